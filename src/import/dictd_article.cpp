@@ -1,0 +1,169 @@
+#include "import/dictd_article.h"
+
+#include <vector>
+
+#include "import/line_collector.h"
+#include "text/case_map.h"
+#include "text/char_class.h"
+
+namespace vokabix {
+namespace {
+
+std::u16string Folded(std::u16string_view text) {
+    std::u16string folded;
+    for (const char16_t unit : text) {
+        if (IsLetterOrDigit(unit)) {
+            folded.push_back(LowerUnit(unit));
+        }
+    }
+    return folded;
+}
+
+std::u16string Lowered(std::u16string_view text) {
+    std::u16string lowered(text);
+    for (char16_t& unit : lowered) {
+        unit = LowerUnit(unit);
+    }
+    return lowered;
+}
+
+// Length of the front of the line that spells the headword, ending at a word boundary;
+// zero when the line does not start with it.
+std::size_t HeadwordLength(std::u16string_view line, std::u16string_view indexHeadword) {
+    const std::u16string wanted = Folded(indexHeadword);
+    std::u16string folded;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (IsLetterOrDigit(line[i])) {
+            folded.push_back(LowerUnit(line[i]));
+            if (folded.size() > wanted.size() || wanted.compare(0, folded.size(), folded) != 0) {
+                return 0;
+            }
+        }
+        const bool boundary = i + 1 == line.size() || !IsLetterOrDigit(line[i + 1]);
+        if (folded == wanted && boundary && (i + 1 == line.size() || IsImportSpace(line[i + 1]))) {
+            return i + 1;
+        }
+    }
+    return 0;
+}
+
+// The index keeps the article's spelling unless it dropped punctuation from it; then the
+// article's spelling is taken, lower-cased like the index.
+std::u16string ArticleHeadword(std::u16string_view spelled, std::u16string_view indexHeadword) {
+    const std::u16string lowered = Lowered(spelled);
+    if (lowered == Lowered(indexHeadword)) {
+        return std::u16string(indexHeadword);
+    }
+    return Lowered(indexHeadword) == indexHeadword ? lowered : std::u16string(spelled);
+}
+
+bool IsDigit(char16_t unit) {
+    return unit >= u'0' && unit <= u'9';
+}
+
+bool IsRoman(char16_t unit) {
+    return unit == u'I' || unit == u'V' || unit == u'X';
+}
+
+// "1)", "12.", "а)", "_II": the start of a numbered sense, a sub-sense or a homonym.
+bool StartsWithSenseMarker(std::u16string_view text) {
+    std::size_t digits = 0;
+    while (digits < text.size() && IsDigit(text[digits])) {
+        ++digits;
+    }
+    if (digits > 0) {
+        return digits < text.size() && (text[digits] == u')' || text[digits] == u'.');
+    }
+    if (text.size() >= 2 && text[1] == u')' && IsLetterOrDigit(text[0])) {
+        return true;
+    }
+    std::size_t roman = text.starts_with(u'_') ? 1 : 0;
+    const std::size_t first = roman;
+    while (roman < text.size() && IsRoman(text[roman])) {
+        ++roman;
+    }
+    return first == 1 && roman > first && (roman == text.size() || !IsLetterOrDigit(text[roman]));
+}
+
+std::vector<std::u16string_view> SplitLines(std::u16string_view text) {
+    std::vector<std::u16string_view> lines;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(u'\n', start);
+        if (end == std::u16string_view::npos) {
+            end = text.size();
+        }
+        std::u16string_view line = text.substr(start, end - start);
+        if (line.ends_with(u'\r')) {
+            line.remove_suffix(1);
+        }
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::size_t IndentOf(std::u16string_view line) {
+    std::size_t indent = 0;
+    while (indent < line.size() && (line[indent] == u' ' || line[indent] == u'\t')) {
+        ++indent;
+    }
+    return indent;
+}
+
+class WrappedBody {
+public:
+    void Add(std::u16string_view line) {
+        const std::size_t indent = IndentOf(line);
+        const std::u16string_view text = line.substr(indent);
+        if (OneLine(text).empty()) {
+            collector_.EndLine();
+            open_ = false;
+            return;
+        }
+        if (!open_ || indent != indent_ || StartsWithSenseMarker(text)) {
+            collector_.EndLine();
+        } else if (!endsInHyphen_) {
+            collector_.Append(u' ');
+        }
+        const std::u16string_view trimmed = text.substr(0, text.find_last_not_of(u" \t") + 1);
+        endsInHyphen_ = trimmed.size() >= 2 && trimmed.back() == u'-' &&
+                        IsLetterOrDigit(trimmed[trimmed.size() - 2]);
+        collector_.Append(trimmed);
+        open_ = true;
+        indent_ = indent;
+    }
+    std::vector<std::u16string> Take() { return collector_.Take(); }
+
+private:
+    LineCollector collector_;
+    bool open_ = false;
+    bool endsInHyphen_ = false;
+    std::size_t indent_ = 0;
+};
+
+}  // namespace
+
+ImportEntry DictdArticleEntry(std::u16string_view indexHeadword, std::u16string_view article) {
+    ImportEntry entry{std::u16string(indexHeadword), {}};
+    std::vector<std::u16string_view> lines = SplitLines(article);
+    std::size_t first = 0;
+    while (first < lines.size() && OneLine(lines[first]).empty()) {
+        ++first;
+    }
+    WrappedBody body;
+    for (std::size_t i = first; i < lines.size(); ++i) {
+        std::u16string_view line = lines[i];
+        if (i == first && IndentOf(line) == 0) {
+            if (const std::size_t length = HeadwordLength(line, indexHeadword)) {
+                entry.headword = ArticleHeadword(line.substr(0, length), indexHeadword);
+                line.remove_prefix(length);
+            }
+        }
+        body.Add(line);
+    }
+    entry.lines = body.Take();
+    return entry;
+}
+
+}  // namespace vokabix

@@ -1,0 +1,192 @@
+#include "import/dictd_reader.h"
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "import/dictd_article.h"
+#include "import/line_collector.h"
+#include "import/source_data.h"
+#include "import/source_language.h"
+#include "platform/file_system_common.h"
+#include "text/utf8.h"
+
+namespace vokabix {
+namespace {
+
+constexpr std::string_view kInfoPrefixes[] = {"00-database-", "00database"};
+
+std::optional<std::uint64_t> DecodeBase64Number(std::string_view digits) {
+    if (digits.empty() || digits.size() > 10) {
+        return std::nullopt;
+    }
+    std::uint64_t value = 0;
+    for (const char digit : digits) {
+        int sextet = -1;
+        if (digit >= 'A' && digit <= 'Z') {
+            sextet = digit - 'A';
+        } else if (digit >= 'a' && digit <= 'z') {
+            sextet = digit - 'a' + 26;
+        } else if (digit >= '0' && digit <= '9') {
+            sextet = digit - '0' + 52;
+        } else if (digit == '+') {
+            sextet = 62;
+        } else if (digit == '/') {
+            sextet = 63;
+        } else {
+            return std::nullopt;
+        }
+        value = value * 64 + static_cast<std::uint64_t>(sextet);
+    }
+    return value;
+}
+
+std::vector<std::string_view> SplitTabs(std::string_view line) {
+    std::vector<std::string_view> fields;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t tab = line.find('\t', start);
+        fields.push_back(line.substr(start, tab - start));
+        if (tab == std::string_view::npos) {
+            return fields;
+        }
+        start = tab + 1;
+    }
+}
+
+std::optional<std::string_view> InfoKey(std::string_view headword) {
+    for (const std::string_view prefix : kInfoPrefixes) {
+        if (headword.starts_with(prefix)) {
+            return headword.substr(prefix.size());
+        }
+    }
+    return std::nullopt;
+}
+
+// The text of a "00-database-" article without the key line that dictfmt puts first.
+std::u16string InfoText(std::string_view headword, std::string_view article) {
+    if (article.starts_with(headword) &&
+        (article.size() == headword.size() || article[headword.size()] == '\n')) {
+        article.remove_prefix(std::min(article.size(), headword.size() + 1));
+    }
+    return OneLine(Utf8ToUtf16(article));
+}
+
+class DictdReader {
+public:
+    DictdReader(std::filesystem::path indexFile, std::filesystem::path dataFile, ImportSink& sink)
+        : indexFile_(std::move(indexFile)), dataFile_(std::move(dataFile)), sink_(sink) {}
+
+    ImportStatus Read(std::string_view index, std::string_view data) {
+        std::size_t lineNumber = 0;
+        for (std::size_t start = 0; start < index.size();) {
+            std::size_t end = index.find('\n', start);
+            if (end == std::string_view::npos) {
+                end = index.size();
+            }
+            ++lineNumber;
+            std::string_view line = index.substr(start, end - start);
+            start = end + 1;
+            if (line.ends_with('\r')) {
+                line.remove_suffix(1);
+            }
+            if (line.empty()) {
+                continue;
+            }
+            if (ImportStatus error = ReadIndexLine(line, lineNumber, data)) {
+                return error;
+            }
+        }
+        if (info_.morphology.empty()) {
+            info_.morphology = MorphologyForLanguagePair(info_.title);
+        }
+        sink_.Describe(info_);
+        return std::nullopt;
+    }
+
+    void SetMorphologyFromName(std::string morphology) { info_.morphology = std::move(morphology); }
+
+private:
+    ImportStatus ReadIndexLine(std::string_view line, std::size_t lineNumber,
+                               std::string_view data) {
+        const std::vector<std::string_view> fields = SplitTabs(line);
+        if (fields.size() < 3 || fields.size() > 4 || fields[0].empty()) {
+            return LineError(indexFile_, lineNumber,
+                             "expected a headword, an offset and a length separated by TABs");
+        }
+        const auto offset = DecodeBase64Number(fields[1]);
+        const auto length = DecodeBase64Number(fields[2]);
+        if (!offset || !length) {
+            return LineError(indexFile_, lineNumber, "the offset or length is not base64");
+        }
+        if (*offset > data.size() || *length > data.size() - *offset) {
+            return LineError(indexFile_, lineNumber,
+                             "the article lies past the end of " + DisplayPath(dataFile_) + " (" +
+                                 std::to_string(data.size()) + " bytes): the data is truncated");
+        }
+        const std::string_view headword = fields.size() == 4 ? fields[3] : fields[0];
+        const std::string_view article = data.substr(*offset, *length);
+        if (const auto key = InfoKey(fields[0])) {
+            Describe(*key, headword, article);
+            return std::nullopt;
+        }
+        sink_.Add(DictdArticleEntry(Utf8ToUtf16(headword), Utf8ToUtf16(article)));
+        return std::nullopt;
+    }
+
+    void Describe(std::string_view key, std::string_view headword, std::string_view article) {
+        if (key == "short") {
+            info_.title = InfoText(headword, article);
+        } else if (key == "url") {
+            info_.source = InfoText(headword, article);
+        } else if (key == "info") {
+            info_.description = InfoText(headword, article);
+        }
+    }
+
+    std::filesystem::path indexFile_;
+    std::filesystem::path dataFile_;
+    ImportSink& sink_;
+    SourceInfo info_;
+};
+
+}  // namespace
+
+std::filesystem::path SourceStem(const std::filesystem::path& source,
+                                 std::initializer_list<std::u16string_view> extensions) {
+    const std::u16string text = source.u16string();
+    for (const std::u16string_view extension : extensions) {
+        if (EndsWithIgnoringAsciiCase(text, extension)) {
+            return std::filesystem::path(text.substr(0, text.size() - extension.size()));
+        }
+    }
+    return source;
+}
+
+ImportStatus ReadDictd(const std::filesystem::path& source, FileSystem& fileSystem,
+                       ImportSink& sink) {
+    const std::filesystem::path stem = SourceStem(source, {u".index", u".dict.dz", u".dict"});
+    std::filesystem::path indexFile = stem;
+    indexFile += ".index";
+    std::filesystem::path dataFile = stem;
+    dataFile += ".dict.dz";
+    std::error_code ignored;
+    if (!std::filesystem::exists(dataFile, ignored)) {
+        dataFile = stem;
+        dataFile += ".dict";
+    }
+    auto index = SourceData::Load(indexFile, fileSystem);
+    if (auto* error = std::get_if<ImportError>(&index)) {
+        return *error;
+    }
+    auto data = SourceData::Load(dataFile, fileSystem);
+    if (auto* error = std::get_if<ImportError>(&data)) {
+        return *error;
+    }
+    DictdReader reader(indexFile, dataFile, sink);
+    reader.SetMorphologyFromName(MorphologyForLanguagePair(stem.filename().u16string()));
+    return reader.Read(std::get<SourceData>(index).Bytes(), std::get<SourceData>(data).Bytes());
+}
+
+}  // namespace vokabix

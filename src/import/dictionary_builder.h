@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "import/import_entry.h"
+
+namespace vokabix {
+
+// An entry as it will be written: both parts already in the dictionary's code page, the
+// translation's lines joined with TAB.
+struct BuiltEntry {
+    std::string headword;
+    std::string translation;
+};
+
+struct SkippedHeadword {
+    std::u16string headword;
+    std::string reason;
+};
+
+struct BuildReport {
+    std::size_t merged = 0;
+    std::size_t skipped = 0;
+    // The first skipped headwords, for the user to see.
+    std::vector<SkippedHeadword> skippedExamples;
+    std::size_t replacedCharacters = 0;
+};
+
+// Collects the entries of an import in the code page of the new dictionary (-1 for
+// UTF-16). Headwords the format cannot hold are skipped and reported; an entry whose
+// headword comes again is merged with the first one, its new lines appended.
+class DictionaryBuilder final : public ImportSink {
+public:
+    explicit DictionaryBuilder(int codePage);
+
+    void Describe(const SourceInfo& info) override { info_ = info; }
+    void Add(ImportEntry entry) override;
+
+    int CodePage() const { return codePage_; }
+    const SourceInfo& Info() const { return info_; }
+    const BuildReport& Report() const { return report_; }
+    std::size_t EntryCount() const { return entries_.size(); }
+    // In the order of first appearance.
+    const std::deque<BuiltEntry>& Entries() const { return entries_; }
+
+private:
+    void Skip(std::u16string headword, std::string reason);
+    std::string Encode(std::u16string_view text);
+    void Merge(BuiltEntry& entry, std::string_view translation);
+
+    int codePage_;
+    SourceInfo info_;
+    BuildReport report_;
+    std::deque<BuiltEntry> entries_;
+    std::unordered_map<std::string_view, BuiltEntry*> byHeadword_;
+    std::string separator_;
+};
+
+}  // namespace vokabix

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vokabix {
+
+// One article of a source dictionary, already reduced to plain translation lines.
+struct ImportEntry {
+    std::u16string headword;
+    std::vector<std::u16string> lines;
+};
+
+// What a source tells about itself; empty where it says nothing.
+struct SourceInfo {
+    std::u16string title;
+    std::u16string source;
+    std::u16string description;
+    // "English" or "Russian" when the source names its headword language.
+    std::string morphology;
+};
+
+// Receives what a reader finds: the entries in the source's order, and once, before or
+// after them, the description.
+class ImportSink {
+public:
+    virtual void Describe(const SourceInfo& info) = 0;
+    virtual void Add(ImportEntry entry) = 0;
+
+protected:
+    ~ImportSink() = default;
+};
+
+}  // namespace vokabix

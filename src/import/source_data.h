@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "import/import_error.h"
+#include "platform/file_system.h"
+
+namespace vokabix {
+
+// The bytes of a source file: mapped as they lie, or inflated when the file is gzip or
+// dictzip compressed (".gz", ".dz").
+class SourceData {
+public:
+    std::string_view Bytes() const;
+
+    // Fails, naming the file, when it is missing, empty or its compressed data is broken.
+    static std::variant<SourceData, ImportError> Load(const std::filesystem::path& file,
+                                                      FileSystem& fileSystem);
+
+private:
+    std::unique_ptr<MappedFile> mapped_;
+    std::string inflated_;
+};
+
+bool IsCompressedName(const std::filesystem::path& file);
+// Decompresses a gzip stream (a dictzip file is one); the error names the byte offset.
+std::variant<std::string, ImportError> InflateGzip(std::string_view compressed,
+                                                   const std::filesystem::path& file);
+
+}  // namespace vokabix
