@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// What crosses between vokabix.exe and vxhook.dll: report numbers, SetData codes, the
+// registered request message and the WM_COPYDATA record. Plain numbers, so that the
+// portable logic on both sides can use them without <windows.h>; the names differ from
+// the system's macros on purpose.
+namespace vokabix::hook {
+
+// Reports posted to the receiving window.
+inline constexpr std::uint32_t kWmUser = 0x0400;
+inline constexpr std::uint32_t HM_ACTIVITY = kWmUser;
+inline constexpr std::uint32_t HM_DOUBLECLICK = kWmUser + 1;
+inline constexpr std::uint32_t HM_WHEEL = kWmUser + 2;
+inline constexpr std::uint32_t HM_ARROW = kWmUser + 3;
+
+// lParam of HM_ACTIVITY with wParam 0.
+inline constexpr std::int64_t kActivityOther = 0;
+inline constexpr std::int64_t kActivityCtrlOrShift = 1;
+
+// Codes of SetData.
+inline constexpr std::uint32_t SD_MSGHOOK = 1;
+inline constexpr std::uint32_t SD_WNDPROCHOOK = 2;
+inline constexpr std::uint32_t SD_RECEIVER = 3;
+inline constexpr std::uint32_t SD_NAVIGATION = 4;
+inline constexpr std::uint32_t SD_QUIETKEYS = 5;
+
+// Both sides register this name and so obtain the number of HM_GETRICHTEXT.
+inline constexpr char kTextRequestName[] = "{3E48A4E4-D0D0-45ff-9205-2BFF3FA9B46C}";
+inline constexpr wchar_t kTextRequestNameW[] = L"{3E48A4E4-D0D0-45ff-9205-2BFF3FA9B46C}";
+
+// The WM_COPYDATA answer: dwData 0; start and end (unsigned 16-bit, little-endian),
+// then the text in UTF-16LE and a terminating 0 unit.
+inline constexpr std::uint64_t kRichTextDataId = 0;
+inline constexpr std::size_t kRichTextStartOffset = 0;
+inline constexpr std::size_t kRichTextEndOffset = 2;
+inline constexpr std::size_t kRichTextTextOffset = 4;
+inline constexpr std::size_t kRichTextMinBytes = 6;
+
+constexpr std::size_t RichTextRecordBytes(std::size_t textUnits) {
+    return 2 * textUnits + kRichTextMinBytes;
+}
+
+// Window and hook handles travel through the shared section as their low 32 bits.
+// User handles are 32-bit significant, and the system documents sign extension as the
+// way back to a full handle.
+constexpr std::uint32_t NarrowHandle(std::uint64_t handle) {
+    return static_cast<std::uint32_t>(handle);
+}
+constexpr std::uint64_t WidenHandle(std::uint32_t value) {
+    return static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<std::int32_t>(value)));
+}
+
+struct ScreenPoint {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+
+    friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
+};
+
+// x in the low 16 bits, y in the high 16 bits.
+constexpr std::int64_t PackPoint(ScreenPoint point) {
+    const auto x = static_cast<std::uint32_t>(point.x) & 0xFFFFu;
+    const auto y = static_cast<std::uint32_t>(point.y) & 0xFFFFu;
+    return static_cast<std::int64_t>((y << 16) | x);
+}
+
+// Sign-extends both halves: monitors left of or above the primary one have negative
+// coordinates.
+constexpr ScreenPoint UnpackPoint(std::int64_t packed) {
+    const auto bits = static_cast<std::uint32_t>(packed);
+    return {static_cast<std::int16_t>(bits & 0xFFFFu), static_cast<std::int16_t>(bits >> 16)};
+}
+
+}  // namespace vokabix::hook

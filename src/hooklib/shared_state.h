@@ -1,0 +1,38 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+namespace vokabix::hook {
+
+// The values every process that maps the hook library shares, in their wire order.
+// Hook procedures of many threads and processes touch them at once without a lock:
+// each field is read and written whole through Load/Store, and the last writer wins.
+struct SharedState {
+    std::uint32_t msgHook = 0;
+    std::uint32_t receiver = 0;
+    std::uint32_t lastWindow = 0;
+    std::int32_t lastX = 0;
+    std::int32_t lastY = 0;
+    std::uint32_t ctrlDown = 0;
+    std::uint32_t shiftDown = 0;
+    std::uint32_t navigation = 0;
+    std::uint32_t quietKeys = 0;
+    std::uint32_t textRequestMsg = 0;
+    std::uint32_t wndProcHook = 0;
+    std::uint32_t menuGuardTick = 0;
+
+    friend bool operator==(const SharedState&, const SharedState&) = default;
+};
+
+template <typename T>
+T Load(T& field) noexcept {
+    return std::atomic_ref<T>(field).load(std::memory_order_relaxed);
+}
+
+template <typename T>
+void Store(T& field, T value) noexcept {
+    std::atomic_ref<T>(field).store(value, std::memory_order_relaxed);
+}
+
+}  // namespace vokabix::hook
