@@ -44,6 +44,8 @@ struct AlphaCase {
     SharedState after;
     int code = kHookAction;
     std::uint32_t removal = kRemoved;
+
+    friend void PrintTo(const AlphaCase& tested, std::ostream* out) { *out << tested.name; }
 };
 
 class AlphaTable : public testing::TestWithParam<AlphaCase> {};
@@ -278,6 +280,8 @@ struct BetaCase {
     std::vector<Posted> posts;
     SharedState after;
     int code = kHookAction;
+
+    friend void PrintTo(const BetaCase& tested, std::ostream* out) { *out << tested.name; }
 };
 
 class BetaTable : public testing::TestWithParam<BetaCase> {};
@@ -370,6 +374,8 @@ struct MenuGuardCase {
     std::uint32_t now;
     bool destroyed;
     std::uint32_t guardAfter;
+
+    friend void PrintTo(const MenuGuardCase& tested, std::ostream* out) { *out << tested.name; }
 };
 
 class MenuGuard : public testing::TestWithParam<MenuGuardCase> {};
