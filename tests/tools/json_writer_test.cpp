@@ -1,0 +1,64 @@
+#include "json_writer.h"
+
+#include <gtest/gtest.h>
+
+namespace vokabix {
+namespace {
+
+struct StringCase {
+    std::u16string text;
+    std::string json;
+};
+
+class JsonStringCases : public ::testing::TestWithParam<StringCase> {};
+
+TEST_P(JsonStringCases, EscapesWhatJsonNeedsAndKeepsEveryUnit) {
+    EXPECT_EQ(JsonString(GetParam().text), GetParam().json);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    JsonString, JsonStringCases,
+    ::testing::Values(
+        StringCase{u"", "\"\""}, StringCase{u"turn off", "\"turn off\""},
+        StringCase{u"стол", "\"стол\""}, StringCase{u"say \"hi\" \\ bye", R"("say \"hi\" \\ bye")"},
+        StringCase{u"a\tb\r\nc", R"("a\tb\r\nc")"},
+        StringCase{std::u16string(u"\0\x01\x1F", 3), R"("\u0000\u0001\u001f")"},
+        StringCase{u"\x7F\x85", R"("\u007f\u0085")"}, StringCase{u"</b>&<", "\"</b>&<\""},
+        StringCase{u"\U0001F600", "\"\xF0\x9F\x98\x80\""}, StringCase{u"a\xD800z", R"("a\ud800z")"},
+        StringCase{u"\xDC00\xD83D", R"("\udc00\ud83d")"},
+        StringCase{u"\xD83D\xD83D\xDE00", "\"\\ud83d\xF0\x9F\x98\x80\""}));
+
+TEST(JsonWriter, SeparatesMembersAndElementsWithCommas) {
+    JsonWriter json;
+    json.BeginObject()
+        .Key("name")
+        .String(u"en-ru")
+        .Key("entries")
+        .Number(577)
+        .Key("morphology")
+        .Null()
+        .Key("lines")
+        .BeginArray()
+        .String(u"a")
+        .String(u"b")
+        .EndArray()
+        .Key("empty")
+        .BeginArray()
+        .EndArray()
+        .Key("nested")
+        .BeginArray()
+        .BeginObject()
+        .Key("x")
+        .Number(-1)
+        .EndObject()
+        .BeginObject()
+        .EndObject()
+        .EndArray()
+        .EndObject();
+    EXPECT_EQ(json.Text(),
+              R"({"name":"en-ru","entries":577,"morphology":null,"lines":["a","b"],"empty":[],)"
+              R"("nested":[{"x":-1},{}]})");
+}
+
+}  // namespace
+}  // namespace vokabix
