@@ -1,0 +1,186 @@
+#include "capture/capture_controller_logic.h"
+
+#include "capture/rich_text_record.h"
+#include "lookup/word_extraction.h"
+
+namespace vokabix {
+
+namespace {
+
+constexpr std::uint64_t kKeyUp = 0x26;
+constexpr std::uint64_t kKeyDown = 0x28;
+
+// The high 16 bits of the wheel message's wParam, signed.
+std::int16_t WheelRotation(std::uint64_t wParam) {
+    return static_cast<std::int16_t>((wParam >> 16) & 0xFFFF);
+}
+
+}  // namespace
+
+void CaptureController::SwitchOn() {
+    active_ = true;
+    system_.SetData(hook::SD_RECEIVER, static_cast<std::int64_t>(system_.ReceiverWindow()));
+}
+
+// A capture still waiting for its rest is dropped as well: once switched off, nothing
+// more is shown.
+void CaptureController::SwitchOff() {
+    active_ = false;
+    system_.SetData(hook::SD_RECEIVER, 0);
+    EndTranslation();
+    StopTimer(REST_TIMER);
+}
+
+bool CaptureController::OnReport(std::uint32_t message, std::uint64_t wParam, std::int64_t lParam) {
+    switch (message) {
+        case hook::HM_ACTIVITY:
+            OnActivity(wParam, lParam);
+            return true;
+        case hook::HM_DOUBLECLICK:
+            OnDoubleClick(wParam, lParam);
+            return true;
+        case hook::HM_WHEEL:
+            OnWheel(wParam);
+            return true;
+        case hook::HM_ARROW:
+            OnArrow(wParam);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void CaptureController::OnTimer(std::uint32_t id) {
+    if (id != REST_TIMER && id != DBLCLICK_TIMER) {
+        return;
+    }
+    const bool pending = Pending(id);
+    StopTimer(id);
+    if (!pending) {
+        return;
+    }
+    if (id == REST_TIMER) {
+        OnRest();
+    } else {
+        OnDoubleClickDelay();
+    }
+}
+
+void CaptureController::OnRichText(std::uint64_t dataId, std::span<const std::byte> data) {
+    if (!active_) {
+        return;
+    }
+    const std::optional<CaptureRequest> request = ParseRichTextRecord(dataId, data);
+    if (!request) {
+        return;
+    }
+    CandidateList candidates;
+    extractCandidates(*request, candidates);
+    view_.TranslateCandidates(candidates);
+}
+
+void CaptureController::OnTranslateSelectionKey() {
+    if (!active_) {
+        return;
+    }
+    targetWindow_ = system_.ForegroundWindow();
+    targetPoint_ = system_.CursorPosition();
+    StopTimer(REST_TIMER);
+    if (!system_.IsOwnProcessWindow(targetWindow_)) {
+        TranslateWindowSelection(targetWindow_);
+    }
+}
+
+// The simulated Ctrl of the copy must neither hide nor capture; key triggers come back
+// at the next rest.
+void CaptureController::TranslateWindowSelection(std::uint64_t window) {
+    keyTriggerArmed_ = false;
+    selection_.TranslateSelectionOf(window);
+}
+
+// A cursor report whose packed point happens to equal 1 is still a cursor report: only
+// a report without a window is a Ctrl or Shift transition.
+void CaptureController::OnActivity(std::uint64_t window, std::int64_t lParam) {
+    const bool modifier = window == 0 && lParam == hook::kActivityCtrlOrShift;
+    if (modifier && !keyTriggerArmed_) {
+        return;
+    }
+    EndTranslation();
+    if (window != 0) {
+        targetWindow_ = window;
+        targetPoint_ = hook::UnpackPoint(lParam);
+        StartTimer(REST_TIMER, kRestAfterMoveMs);
+    } else if (modifier) {
+        StartTimer(REST_TIMER, kRestAfterModifierMs);
+    }
+}
+
+void CaptureController::OnDoubleClick(std::uint64_t window, std::int64_t lParam) {
+    targetWindow_ = window;
+    targetPoint_ = hook::UnpackPoint(lParam);
+    StopTimer(REST_TIMER);
+    StartTimer(DBLCLICK_TIMER, kDoubleClickDelayMs);
+}
+
+void CaptureController::OnWheel(std::uint64_t wParam) {
+    const std::int16_t rotation = WheelRotation(wParam);
+    if (rotation < 0) {
+        view_.NextResult();
+    } else if (rotation > 0) {
+        view_.PreviousResult();
+    }
+}
+
+void CaptureController::OnArrow(std::uint64_t key) {
+    if (key == kKeyDown) {
+        view_.NextResult();
+    } else if (key == kKeyUp) {
+        view_.PreviousResult();
+    } else if (view_.IsShownWithoutResults()) {
+        EndTranslation();
+    }
+}
+
+void CaptureController::OnRest() {
+    keyTriggerArmed_ = true;
+    if (!active_ || targetWindow_ == 0) {
+        return;
+    }
+    if (settings_.JustWithCtrl != 0 && !system_.IsCtrlDown()) {
+        return;
+    }
+    if (system_.IsOwnProcessWindow(targetWindow_)) {
+        return;
+    }
+    CandidateList candidates;
+    if (source_.CaptureAt(targetWindow_, targetPoint_, candidates) == SourceKind::RichEditSource) {
+        system_.RequestRichText(targetWindow_);
+    } else {
+        view_.TranslateCandidates(candidates);
+    }
+}
+
+void CaptureController::OnDoubleClickDelay() {
+    if (!active_ || settings_.DoubleClick == 0 || system_.IsOwnProcessWindow(targetWindow_)) {
+        return;
+    }
+    TranslateWindowSelection(targetWindow_);
+}
+
+void CaptureController::EndTranslation() {
+    view_.HideTranslation();
+    system_.SetData(hook::SD_NAVIGATION, 0);
+    StopTimer(DBLCLICK_TIMER);
+}
+
+void CaptureController::StartTimer(std::uint32_t id, std::uint32_t milliseconds) {
+    Pending(id) = true;
+    system_.StartTimer(id, milliseconds);
+}
+
+void CaptureController::StopTimer(std::uint32_t id) {
+    Pending(id) = false;
+    system_.StopTimer(id);
+}
+
+}  // namespace vokabix

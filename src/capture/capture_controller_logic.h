@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "capture/capture_ports.h"
+#include "hooklib/hook_protocol.h"
+#include "shell/settings.h"
+
+namespace vokabix {
+
+inline constexpr std::uint32_t REST_TIMER = 100;
+inline constexpr std::uint32_t DBLCLICK_TIMER = 101;
+inline constexpr std::uint32_t kRestAfterMoveMs = 500;
+inline constexpr std::uint32_t kRestAfterModifierMs = 10;
+inline constexpr std::uint32_t kDoubleClickDelayMs = 200;
+
+// The state machine of CHook: what each hook report, timer and switch does.
+class CaptureController {
+public:
+    CaptureController(const Settings& settings, CaptureSystem& system, TextSource& source,
+                      TranslationView& view, SelectionSource& selection)
+        : settings_(settings),
+          system_(system),
+          source_(source),
+          view_(view),
+          selection_(selection) {}
+
+    void SwitchOn();
+    void SwitchOff();
+    bool IsActive() const { return active_; }
+
+    // HM_ACTIVITY, HM_DOUBLECLICK, HM_WHEEL or HM_ARROW; false for other messages.
+    bool OnReport(std::uint32_t message, std::uint64_t wParam, std::int64_t lParam);
+    void OnTimer(std::uint32_t id);
+    // The WM_COPYDATA answer to a rich text request.
+    void OnRichText(std::uint64_t dataId, std::span<const std::byte> data);
+
+    void OnTranslateSelectionKey();
+    void TranslateWindowSelection(std::uint64_t window);
+
+    std::uint64_t TargetWindow() const { return targetWindow_; }
+    hook::ScreenPoint TargetPoint() const { return targetPoint_; }
+
+private:
+    void OnActivity(std::uint64_t window, std::int64_t lParam);
+    void OnDoubleClick(std::uint64_t window, std::int64_t lParam);
+    void OnWheel(std::uint64_t wParam);
+    void OnArrow(std::uint64_t key);
+    void OnRest();
+    void OnDoubleClickDelay();
+    void EndTranslation();
+    void StartTimer(std::uint32_t id, std::uint32_t milliseconds);
+    void StopTimer(std::uint32_t id);
+    bool& Pending(std::uint32_t id) { return id == REST_TIMER ? restPending_ : clickPending_; }
+
+    const Settings& settings_;
+    CaptureSystem& system_;
+    TextSource& source_;
+    TranslationView& view_;
+    SelectionSource& selection_;
+
+    bool active_ = false;
+    std::uint64_t targetWindow_ = 0;
+    hook::ScreenPoint targetPoint_;
+    bool keyTriggerArmed_ = true;
+    // A WM_TIMER already queued when its timer was stopped is ignored.
+    bool restPending_ = false;
+    bool clickPending_ = false;
+};
+
+}  // namespace vokabix

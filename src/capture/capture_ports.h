@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+
+#include "capture/source_kind.h"
+#include "hooklib/hook_protocol.h"
+#include "lookup/word_candidate.h"
+
+// What the capture controller needs from the system, the text sources, the
+// translation tooltip and the selection translation. Windows are handle values.
+namespace vokabix {
+
+class CaptureSystem {
+public:
+    virtual ~CaptureSystem() = default;
+    // The hook library's SetData; skipped when the library is missing.
+    virtual void SetData(std::uint32_t code, std::int64_t value) = 0;
+    // Window timers of the controller's window; starting a running timer restarts it.
+    virtual void StartTimer(std::uint32_t id, std::uint32_t milliseconds) = 0;
+    virtual void StopTimer(std::uint32_t id) = 0;
+    virtual bool IsCtrlDown() = 0;
+    virtual bool IsOwnProcessWindow(std::uint64_t window) = 0;
+    virtual std::uint64_t ForegroundWindow() = 0;
+    virtual hook::ScreenPoint CursorPosition() = 0;
+    // The controller's own window, the receiver of every report.
+    virtual std::uint64_t ReceiverWindow() = 0;
+    // Posts HM_GETRICHTEXT to a rich edit window; the answer comes as WM_COPYDATA.
+    virtual void RequestRichText(std::uint64_t window) = 0;
+};
+
+class TextSource {
+public:
+    virtual ~TextSource() = default;
+    virtual SourceKind CaptureAt(std::uint64_t window, hook::ScreenPoint point,
+                                 CandidateList& candidates) = 0;
+};
+
+class TranslationView {
+public:
+    virtual ~TranslationView() = default;
+    virtual void TranslateCandidates(const CandidateList& candidates) = 0;
+    virtual void HideTranslation() = 0;
+    virtual void NextResult() = 0;
+    virtual void PreviousResult() = 0;
+    virtual bool IsShownWithoutResults() = 0;
+};
+
+class SelectionSource {
+public:
+    virtual ~SelectionSource() = default;
+    // Copies the window's selection through the clipboard and translates it.
+    virtual void TranslateSelectionOf(std::uint64_t window) = 0;
+};
+
+}  // namespace vokabix

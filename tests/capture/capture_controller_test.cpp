@@ -1,0 +1,429 @@
+#include "capture/capture_controller_logic.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace vokabix {
+namespace {
+
+constexpr std::uint64_t kReceiver = 0x1234;
+constexpr std::uint64_t kEdit = 0x700;
+constexpr std::uint64_t kRichEdit = 0x710;
+constexpr std::uint64_t kOwnWindow = 0x720;
+constexpr std::uint64_t kForeground = 0x730;
+
+std::string Hex(std::uint64_t value) {
+    char buffer[24];
+    std::snprintf(buffer, sizeof buffer, "%llx", static_cast<unsigned long long>(value));
+    return buffer;
+}
+
+// Window timers on a fake clock; like the system's they repeat until stopped.
+class FakeSystem final : public CaptureSystem {
+public:
+    explicit FakeSystem(std::vector<std::string>& log) : log_(log) {}
+
+    bool ctrlDown = false;
+    std::uint64_t foreground = kForeground;
+    hook::ScreenPoint cursor{640, 400};
+
+    void SetData(std::uint32_t code, std::int64_t value) override {
+        const char* names[] = {"", "msghook", "wndprochook", "receiver", "navigation", "quietkeys"};
+        log_.push_back(std::string(code < 6 ? names[code] : "?") + " " + Hex(value));
+    }
+    void StartTimer(std::uint32_t id, std::uint32_t milliseconds) override {
+        timers_[id] = {now_ + milliseconds, milliseconds};
+    }
+    void StopTimer(std::uint32_t id) override { timers_.erase(id); }
+    bool IsCtrlDown() override { return ctrlDown; }
+    bool IsOwnProcessWindow(std::uint64_t window) override { return window == kOwnWindow; }
+    std::uint64_t ForegroundWindow() override { return foreground; }
+    hook::ScreenPoint CursorPosition() override { return cursor; }
+    std::uint64_t ReceiverWindow() override { return kReceiver; }
+    void RequestRichText(std::uint64_t window) override {
+        log_.push_back("request " + Hex(window));
+    }
+
+    void Advance(std::uint32_t milliseconds, CaptureController& controller) {
+        const std::uint64_t until = now_ + milliseconds;
+        for (;;) {
+            const auto next = std::min_element(
+                timers_.begin(), timers_.end(),
+                [](const auto& a, const auto& b) { return a.second.due < b.second.due; });
+            if (next == timers_.end() || next->second.due > until) {
+                break;
+            }
+            const std::uint32_t id = next->first;
+            now_ = next->second.due;
+            next->second.due += next->second.period;
+            controller.OnTimer(id);
+        }
+        now_ = until;
+    }
+
+private:
+    struct Timer {
+        std::uint64_t due;
+        std::uint32_t period;
+    };
+    std::vector<std::string>& log_;
+    std::map<std::uint32_t, Timer> timers_;
+    std::uint64_t now_ = 0;
+};
+
+class FakeSource final : public TextSource {
+public:
+    explicit FakeSource(std::vector<std::string>& log) : log_(log) {}
+
+    SourceKind CaptureAt(std::uint64_t window, hook::ScreenPoint point,
+                         CandidateList& candidates) override {
+        log_.push_back("capture " + Hex(window) + " at " + std::to_string(point.x) + "," +
+                       std::to_string(point.y));
+        if (window == kRichEdit) {
+            return SourceKind::RichEditSource;
+        }
+        candidates.push_front({u"word", {}});
+        return SourceKind::EditSource;
+    }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+std::string Narrow(const std::u16string& text) {
+    return std::string(text.begin(), text.end());
+}
+
+class FakeView final : public TranslationView {
+public:
+    explicit FakeView(std::vector<std::string>& log) : log_(log) {}
+
+    bool shownWithoutResults = false;
+
+    void TranslateCandidates(const CandidateList& candidates) override {
+        std::string entry = "translate";
+        for (const WordCandidate& candidate : candidates) {
+            entry += " [" + Narrow(candidate.text) + "]";
+        }
+        log_.push_back(entry);
+    }
+    void HideTranslation() override { log_.push_back("hide"); }
+    void NextResult() override { log_.push_back("next"); }
+    void PreviousResult() override { log_.push_back("previous"); }
+    bool IsShownWithoutResults() override { return shownWithoutResults; }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+class FakeSelection final : public SelectionSource {
+public:
+    explicit FakeSelection(std::vector<std::string>& log) : log_(log) {}
+    void TranslateSelectionOf(std::uint64_t window) override {
+        log_.push_back("select " + Hex(window));
+    }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+// One thing that happens to the controller.
+struct Step {
+    enum Kind { Report, Wait, HoldCtrl, ReleaseCtrl, SelectionKey, SwitchOff } kind;
+    std::uint32_t message = 0;
+    std::uint64_t wParam = 0;
+    std::int64_t lParam = 0;
+    std::uint32_t milliseconds = 0;
+};
+
+Step Move(std::uint64_t window, std::int32_t x, std::int32_t y) {
+    return {Step::Report, hook::HM_ACTIVITY, window, hook::PackPoint({x, y})};
+}
+Step Press() {
+    return {Step::Report, hook::HM_ACTIVITY, 0, hook::kActivityOther};
+}
+Step CtrlOrShift() {
+    return {Step::Report, hook::HM_ACTIVITY, 0, hook::kActivityCtrlOrShift};
+}
+Step DoubleClick(std::uint64_t window, std::int32_t x, std::int32_t y) {
+    return {Step::Report, hook::HM_DOUBLECLICK, window, hook::PackPoint({x, y})};
+}
+Step Wheel(std::int16_t rotation) {
+    const auto high = static_cast<std::uint64_t>(static_cast<std::uint16_t>(rotation)) << 16;
+    return {Step::Report, hook::HM_WHEEL, high, 0};
+}
+Step Arrow(std::uint64_t key) {
+    return {Step::Report, hook::HM_ARROW, key, 0};
+}
+Step Wait(std::uint32_t milliseconds) {
+    return {Step::Wait, 0, 0, 0, milliseconds};
+}
+Step HoldCtrl() {
+    return {Step::HoldCtrl};
+}
+Step ReleaseCtrl() {
+    return {Step::ReleaseCtrl};
+}
+Step SelectionKey() {
+    return {Step::SelectionKey};
+}
+Step Off() {
+    return {Step::SwitchOff};
+}
+
+const std::vector<std::string> kEnd = {"hide", "navigation 0"};
+
+std::vector<std::string> Then(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+struct SequenceCase {
+    std::string name;
+    std::vector<Step> steps;
+    std::vector<std::string> log;
+    bool justWithCtrl = false;
+    bool doubleClick = false;
+
+    friend void PrintTo(const SequenceCase& tested, std::ostream* out) { *out << tested.name; }
+};
+
+class Rig {
+public:
+    Rig() { controller.SwitchOn(); }
+
+    void Run(const Step& step) {
+        switch (step.kind) {
+            case Step::Report:
+                controller.OnReport(step.message, step.wParam, step.lParam);
+                break;
+            case Step::Wait:
+                system.Advance(step.milliseconds, controller);
+                break;
+            case Step::HoldCtrl:
+                system.ctrlDown = true;
+                break;
+            case Step::ReleaseCtrl:
+                system.ctrlDown = false;
+                break;
+            case Step::SelectionKey:
+                controller.OnTranslateSelectionKey();
+                break;
+            case Step::SwitchOff:
+                controller.SwitchOff();
+                break;
+        }
+    }
+
+    std::vector<std::string> log;
+    Settings settings;
+    FakeSystem system{log};
+    FakeSource source{log};
+    FakeView view{log};
+    FakeSelection selection{log};
+    CaptureController controller{settings, system, source, view, selection};
+};
+
+class Sequences : public testing::TestWithParam<SequenceCase> {};
+
+TEST_P(Sequences, ProduceTheExpectedCapturesAndHides) {
+    Rig rig;
+    rig.settings.JustWithCtrl = GetParam().justWithCtrl ? 1 : 0;
+    rig.settings.DoubleClick = GetParam().doubleClick ? 1 : 0;
+    rig.log.clear();
+
+    for (const Step& step : GetParam().steps) {
+        rig.Run(step);
+    }
+
+    EXPECT_EQ(rig.log, GetParam().log);
+}
+
+const std::vector<std::string> kCaptureEdit = {"capture 700 at 10,20", "translate [word]"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Capture, Sequences,
+    testing::Values(
+        SequenceCase{"RestCapturesAfterHalfASecond", {Move(kEdit, 10, 20), Wait(499)}, kEnd},
+        SequenceCase{"RestCapturesAtTheReportedPoint",
+                     {Move(kEdit, 10, 20), Wait(500)},
+                     Then(kEnd, kCaptureEdit)},
+        SequenceCase{"TimerIsOneShot", {Move(kEdit, 10, 20), Wait(5000)}, Then(kEnd, kCaptureEdit)},
+        SequenceCase{"MovingCursorCapturesOnlyAfterItsLastReport",
+                     {Move(kEdit, 1, 1), Wait(400), Move(kEdit, 10, 20), Wait(400)},
+                     Then(kEnd, kEnd)},
+        SequenceCase{"LastReportOfAMoveIsCaptured",
+                     {Move(kEdit, 1, 1), Wait(400), Move(kEdit, 10, 20), Wait(500)},
+                     Then(Then(kEnd, kEnd), kCaptureEdit)},
+        SequenceCase{"ClickDuringTheWaitDoesNotStopTheRest",
+                     {Move(kEdit, 10, 20), Wait(200), Press(), Wait(300)},
+                     Then(Then(kEnd, kEnd), kCaptureEdit)},
+        SequenceCase{"PointLeftOfAndAboveThePrimaryMonitor",
+                     {Move(kEdit, -300, -20), Wait(500)},
+                     Then(kEnd, {"capture 700 at -300,-20", "translate [word]"})},
+        SequenceCase{"OwnWindowsAreNeverRead", {Move(kOwnWindow, 10, 20), Wait(500)}, kEnd},
+        SequenceCase{"RichEditIsAskedThroughTheHookLibrary",
+                     {Move(kRichEdit, 10, 20), Wait(500)},
+                     Then(kEnd, {"capture 710 at 10,20", "request 710"})},
+        SequenceCase{"CtrlOrShiftHidesAndCapturesAgainAfter10ms",
+                     {Move(kEdit, 10, 20), Wait(500), CtrlOrShift(), Wait(9)},
+                     Then(Then(kEnd, kCaptureEdit), kEnd)},
+        SequenceCase{"CtrlOrShiftCapturesAtTheStoredTarget",
+                     {Move(kEdit, 10, 20), Wait(500), CtrlOrShift(), Wait(10)},
+                     Then(Then(Then(kEnd, kCaptureEdit), kEnd), kCaptureEdit)},
+        SequenceCase{
+            "JustWithCtrlIgnoresTheRestWithoutCtrl", {Move(kEdit, 10, 20), Wait(500)}, kEnd, true},
+        SequenceCase{"JustWithCtrlCapturesWhenCtrlIsPressed",
+                     {Move(kEdit, 10, 20), Wait(500), HoldCtrl(), CtrlOrShift(), Wait(10)},
+                     Then(Then(kEnd, kEnd), kCaptureEdit),
+                     true},
+        SequenceCase{"JustWithCtrlCapturesWhenCtrlIsHeldDuringTheRest",
+                     {HoldCtrl(), Move(kEdit, 10, 20), Wait(500)},
+                     Then(kEnd, kCaptureEdit),
+                     true},
+        SequenceCase{
+            "JustWithCtrlReleaseHidesAndCapturesNothing",
+            {HoldCtrl(), Move(kEdit, 10, 20), Wait(500), ReleaseCtrl(), CtrlOrShift(), Wait(10)},
+            Then(Then(kEnd, kCaptureEdit), kEnd),
+            true},
+        SequenceCase{"CtrlBeforeAnyMoveCapturesNothing", {CtrlOrShift(), Wait(10)}, kEnd},
+        SequenceCase{"DoubleClickTranslatesTheSelectionAfter200ms",
+                     {Press(), DoubleClick(kEdit, 5, 6), Wait(199), Wait(1)},
+                     Then(kEnd, {"select 700"}),
+                     false,
+                     true},
+        SequenceCase{
+            "DoubleClickStopsTheRest",
+            {Move(kEdit, 10, 20), Wait(100), Press(), DoubleClick(kEdit, 10, 20), Wait(1000)},
+            Then(Then(kEnd, kEnd), {"select 700"}),
+            false,
+            true},
+        SequenceCase{"DoubleClickIsIgnoredWhenSwitchedOffInSettings",
+                     {Press(), DoubleClick(kEdit, 5, 6), Wait(200)},
+                     kEnd},
+        SequenceCase{"DoubleClickInOwnWindowIsIgnored",
+                     {Press(), DoubleClick(kOwnWindow, 5, 6), Wait(200)},
+                     kEnd,
+                     false,
+                     true},
+        SequenceCase{"AfterASelectionCtrlDoesNotHideUntilTheNextRest",
+                     {DoubleClick(kEdit, 5, 6), Wait(200), CtrlOrShift(), Wait(10), Press()},
+                     Then({"select 700"}, kEnd),
+                     false,
+                     true},
+        SequenceCase{
+            "KeyTriggersComeBackAtTheNextRest",
+            {DoubleClick(kEdit, 5, 6), Wait(200), Move(kEdit, 10, 20), Wait(500), CtrlOrShift()},
+            Then(Then(Then({"select 700"}, kEnd), kCaptureEdit), kEnd),
+            false,
+            true},
+        SequenceCase{"CursorReportAtPointOneIsNoModifier",
+                     {DoubleClick(kEdit, 5, 6), Wait(200), Move(kEdit, 1, 0), Wait(500)},
+                     Then(Then({"select 700"}, kEnd), {"capture 700 at 1,0", "translate [word]"}),
+                     false,
+                     true},
+        SequenceCase{"WheelTowardsTheUserIsNext", {Wheel(-120)}, {"next"}},
+        SequenceCase{"WheelAwayFromTheUserIsPrevious", {Wheel(120)}, {"previous"}},
+        SequenceCase{"WheelWithoutRotationDoesNothing", {Wheel(0)}, {}},
+        SequenceCase{"DownArrowIsNext", {Arrow(0x28)}, {"next"}},
+        SequenceCase{"UpArrowIsPrevious", {Arrow(0x26)}, {"previous"}},
+        SequenceCase{"OtherArrowDoesNothing", {Arrow(0x25)}, {}},
+        SequenceCase{"SwitchOffDropsAPendingCapture",
+                     {Move(kEdit, 10, 20), Off(), Wait(500)},
+                     Then(Then(kEnd, {"receiver 0"}), kEnd)},
+        SequenceCase{"SwitchOffDropsAPendingSelection",
+                     {Press(), DoubleClick(kEdit, 5, 6), Off(), Wait(200)},
+                     Then(Then(kEnd, {"receiver 0"}), kEnd),
+                     false,
+                     true},
+        SequenceCase{"ReportsQueuedBeforeSwitchOffCaptureNothing",
+                     {Off(), Move(kEdit, 10, 20), Wait(500)},
+                     Then(Then({"receiver 0"}, kEnd), kEnd)},
+        SequenceCase{"SelectionKeyTranslatesTheForegroundWindow",
+                     {Move(kEdit, 10, 20), SelectionKey(), Wait(500)},
+                     Then(kEnd, {"select 730"})},
+        SequenceCase{
+            "SelectionKeyWhileOffDoesNothing", {Off(), SelectionKey()}, Then({"receiver 0"}, kEnd)},
+        SequenceCase{
+            "SelectionKeyWorksWhateverJustWithCtrl", {SelectionKey()}, {"select 730"}, true}),
+    [](const testing::TestParamInfo<SequenceCase>& tested) { return tested.param.name; });
+
+TEST(CaptureController, SwitchOnMakesTheControllerTheReceiver) {
+    Rig rig;
+
+    EXPECT_TRUE(rig.controller.IsActive());
+    EXPECT_EQ(rig.log, std::vector<std::string>{"receiver 1234"});
+}
+
+TEST(CaptureController, SelectionKeyOnOwnForegroundWindowDoesNothing) {
+    Rig rig;
+    rig.system.foreground = kOwnWindow;
+    rig.log.clear();
+
+    rig.controller.OnTranslateSelectionKey();
+
+    EXPECT_TRUE(rig.log.empty());
+    EXPECT_EQ(rig.controller.TargetWindow(), kOwnWindow);
+    EXPECT_EQ(rig.controller.TargetPoint(), (hook::ScreenPoint{640, 400}));
+}
+
+TEST(CaptureController, OtherArrowHidesATipShownWithoutResults) {
+    Rig rig;
+    rig.view.shownWithoutResults = true;
+    rig.log.clear();
+
+    rig.controller.OnReport(hook::HM_ARROW, 0x25, 0);
+
+    EXPECT_EQ(rig.log, kEnd);
+}
+
+TEST(CaptureController, OtherMessagesAreNotReports) {
+    Rig rig;
+    rig.log.clear();
+
+    EXPECT_FALSE(rig.controller.OnReport(hook::kWmUser + 4, kEdit, 0));
+    rig.controller.OnTimer(102);
+    rig.controller.OnTimer(REST_TIMER);
+
+    EXPECT_TRUE(rig.log.empty());
+}
+
+std::vector<std::byte> Bytes(std::u16string_view units) {
+    std::vector<std::byte> bytes(units.size() * 2);
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        bytes[2 * i] = static_cast<std::byte>(units[i] & 0xFF);
+        bytes[2 * i + 1] = static_cast<std::byte>(units[i] >> 8);
+    }
+    return bytes;
+}
+
+TEST(CaptureController, RichTextIsExtractedAndTranslated) {
+    Rig rig;
+    rig.log.clear();
+    const std::u16string record = std::u16string{5, 8} + u"turn it off" + u'\0';
+
+    rig.controller.OnRichText(0, Bytes(record));
+
+    EXPECT_EQ(rig.log, std::vector<std::string>{"translate [turn it off] [it off] [turn it] [it]"});
+}
+
+TEST(CaptureController, RichTextIsIgnoredWhileOffOrMalformed) {
+    Rig rig;
+    const std::u16string record = std::u16string{5, 8} + u"turn it off" + u'\0';
+    rig.controller.OnRichText(1, Bytes(record));
+    rig.controller.OnRichText(0, Bytes(u"\x0005\x0008"));
+    rig.controller.SwitchOff();
+    rig.log.clear();
+
+    rig.controller.OnRichText(0, Bytes(record));
+
+    EXPECT_TRUE(rig.log.empty());
+}
+
+}  // namespace
+}  // namespace vokabix
