@@ -54,7 +54,7 @@ std::optional<Token> FindCentreWord(const Fragment& fragment, std::int32_t start
 
 void extractCandidates(const CaptureRequest& request, CandidateList& candidates) {
     const Fragment fragment(request.text);
-    // Offsets outside the text would make every read below a read past it.
+    // Callers promise offsets inside the text; a request that breaks it marks no word.
     const auto inText = [&](std::int32_t offset) {
         return offset >= 0 && offset <= fragment.length();
     };
