@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vokabix {
+
+// The translation lines of one StarDict article. With a type sequence (the .ifo's
+// "sametypesequence") the fields carry no type bytes and the last one runs to the end;
+// without, each field starts with its type. Plain and phonetic text, Pango, HTML and
+// XDXF markup become lines; sounds, pictures and resource lists are left out.
+// False when a field runs past the end of the article.
+bool StardictArticleLines(std::string_view article, std::string_view typeSequence,
+                          std::vector<std::u16string>& lines);
+
+}  // namespace vokabix

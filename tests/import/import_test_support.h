@@ -1,0 +1,76 @@
+#pragma once
+
+#include <zlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "import/import_entry.h"
+#include "text/utf8.h"
+
+namespace vokabix {
+
+// Keeps what a reader hands over, lines in UTF-8 for readable expectations.
+class RecordingSink final : public ImportSink {
+public:
+    struct Entry {
+        std::string headword;
+        std::vector<std::string> lines;
+        bool operator==(const Entry&) const = default;
+    };
+
+    void Describe(const SourceInfo& info) override {
+        info_ = info;
+        ++describes_;
+    }
+    void Add(ImportEntry entry) override {
+        Entry recorded{Utf16ToUtf8(entry.headword), {}};
+        for (const std::u16string& line : entry.lines) {
+            recorded.lines.push_back(Utf16ToUtf8(line));
+        }
+        entries_.push_back(std::move(recorded));
+    }
+
+    const std::vector<Entry>& Entries() const { return entries_; }
+    const SourceInfo& Info() const { return info_; }
+    int Describes() const { return describes_; }
+
+private:
+    std::vector<Entry> entries_;
+    SourceInfo info_;
+    int describes_ = 0;
+};
+
+inline void WriteBytes(const std::filesystem::path& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline std::string Utf16LeWithMark(std::string_view utf8) {
+    std::string bytes = "\xFF\xFE";
+    for (const char16_t unit : Utf8ToUtf16(utf8)) {
+        bytes.push_back(static_cast<char>(unit & 0xFF));
+        bytes.push_back(static_cast<char>(unit >> 8));
+    }
+    return bytes;
+}
+
+// A gzip stream as dictzip writes it (its extra field is not needed to read it whole).
+inline std::string Gzip(std::string_view bytes) {
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    std::string out(deflateBound(&stream, static_cast<uLong>(bytes.size())) + 32, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    deflate(&stream, Z_FINISH);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return out;
+}
+
+}  // namespace vokabix
