@@ -14,6 +14,9 @@ namespace {
 constexpr int kMaxPixels = 4096;
 constexpr int kDefaultIconSize = 16;
 constexpr int kPlainBreakSpace = 1;
+// Deeper elements are flattened into their parent, so that hostile markup cannot
+// exhaust the stack of the recursive layout.
+constexpr std::size_t kMaxOpenElements = 48;
 
 struct KnownTag {
     std::u16string_view name;
@@ -130,6 +133,9 @@ public:
             default:
                 EnsureInlineContext();
                 break;
+        }
+        if (stack_.size() >= kMaxOpenElements) {
+            return;
         }
         Push(std::move(node));
         if (kind == MarkupKind::Cell) {

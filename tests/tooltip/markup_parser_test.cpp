@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "markup_describe.h"
 #include "text/utf8.h"
 
@@ -95,6 +97,27 @@ INSTANTIATE_TEST_SUITE_P(Tables, ParseMarkupCases, testing::ValuesIn(kTables));
 
 TEST(ParseMarkup, EmptyTextGivesNoNodes) {
     EXPECT_TRUE(ParseMarkup(u"").empty());
+}
+
+int Depth(const std::vector<MarkupNode>& nodes) {
+    int deepest = 0;
+    for (const MarkupNode& node : nodes) {
+        deepest = std::max(deepest, 1 + Depth(node.children));
+    }
+    return deepest;
+}
+
+TEST(ParseMarkup, DeepNestingIsFlattenedButKeepsTheText) {
+    std::u16string markup;
+    for (int i = 0; i < 5000; ++i) {
+        markup += u"<table><tr><td><b>";
+    }
+    markup += u"deep";
+
+    const std::vector<MarkupNode> nodes = ParseMarkup(markup);
+
+    EXPECT_LE(Depth(nodes), 52);
+    EXPECT_NE(Describe(nodes).find("'deep'"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tooltip/font_metrics.h"
+#include "tooltip/markup_node.h"
+#include "tooltip/style_sheet.h"
+
+namespace vokabix {
+
+struct LayoutRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    friend bool operator==(const LayoutRect&, const LayoutRect&) = default;
+};
+
+struct TextBox {
+    LayoutRect rect;
+    FontSpec font;
+    std::u16string text;
+    std::u16string href;  // empty outside links
+};
+
+struct IconBox {
+    LayoutRect rect;
+    std::uint32_t handle = 0;
+};
+
+// Boxes in pixels from the top left corner of the content.
+struct TipLayout {
+    int width = 0;
+    int height = 0;
+    std::vector<TextBox> texts;
+    std::vector<IconBox> icons;
+};
+
+struct LayoutOptions {
+    // Text wraps at spaces to stay within this; words longer than a line are broken.
+    int maxWidth = 0;
+    int defaultFontSize = 12;
+};
+
+TipLayout LayoutMarkup(const std::vector<MarkupNode>& nodes, const StyleSheet& styles,
+                       FontMetrics& metrics, const LayoutOptions& options);
+
+}  // namespace vokabix
