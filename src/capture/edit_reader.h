@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "hooklib/hook_protocol.h"
+#include "lookup/capture_request.h"
+
+namespace vokabix {
+
+// The messages a standard edit control of another process answers.
+class EditControl {
+public:
+    virtual ~EditControl() = default;
+    virtual std::optional<hook::ScreenPoint> ScreenToClient(hook::ScreenPoint screen) = 0;
+    // EM_CHARFROMPOS: character index in the low 16 bits, line in the high 16 bits.
+    virtual std::uint32_t CharFromPos(hook::ScreenPoint client) = 0;
+    virtual std::int32_t LineIndex(std::int32_t line) = 0;
+    virtual std::int32_t LineLength(std::int32_t index) = 0;
+    // EM_GETLINE: the buffer's first unit holds its size; returns the units copied.
+    virtual std::int32_t GetLine(std::int32_t line, std::span<char16_t> buffer) = 0;
+    // WM_GETTEXT: at most buffer.size() - 1 units and a terminator; returns the units copied.
+    virtual std::int32_t GetText(std::span<char16_t> buffer) = 0;
+};
+
+// Reads the line under a point and the cursor's place in it. Keeps its buffer between
+// captures.
+class EditReader {
+public:
+    // The longest text read whole when the line read answers short.
+    static constexpr std::int32_t kMaxTextUnits = 1 << 20;
+
+    explicit EditReader(std::int32_t maxTextUnits = kMaxTextUnits) : maxTextUnits_(maxTextUnits) {}
+
+    std::optional<CaptureRequest> Read(EditControl& edit, hook::ScreenPoint screen);
+
+private:
+    bool ReadLine(EditControl& edit, std::int32_t line, std::int32_t lineStart, std::int32_t length,
+                  std::u16string& text);
+    bool ReadLineFromText(EditControl& edit, std::int32_t lineStart, std::int32_t length,
+                          std::u16string& text);
+
+    std::int32_t maxTextUnits_;
+    std::vector<char16_t> buffer_;
+};
+
+}  // namespace vokabix

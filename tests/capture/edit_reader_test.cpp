@@ -1,0 +1,182 @@
+#include "capture/edit_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace vokabix {
+namespace {
+
+enum class LineRead { Whole, HalfTheFirstUnit, Nothing };
+
+// A multi-line edit control: lines joined by CR LF, 8 x 16 pixels a character, its
+// client area at (50, 60) on the screen.
+class FakeEdit final : public EditControl {
+public:
+    static constexpr hook::ScreenPoint kOrigin{50, 60};
+
+    explicit FakeEdit(std::vector<std::u16string> lines, LineRead lineRead = LineRead::Whole)
+        : lines_(std::move(lines)), lineRead_(lineRead) {
+        std::int32_t start = 0;
+        for (const std::u16string& line : lines_) {
+            starts_.push_back(start);
+            text_ += line + u"\r\n";
+            start += static_cast<std::int32_t>(line.size()) + 2;
+        }
+    }
+
+    std::optional<std::uint32_t> forcedCharFromPos;
+    int textReads = 0;
+
+    static hook::ScreenPoint On(std::int32_t line, std::int32_t column) {
+        return {kOrigin.x + column * 8 + 3, kOrigin.y + line * 16 + 3};
+    }
+
+    std::optional<hook::ScreenPoint> ScreenToClient(hook::ScreenPoint screen) override {
+        return hook::ScreenPoint{screen.x - kOrigin.x, screen.y - kOrigin.y};
+    }
+    std::uint32_t CharFromPos(hook::ScreenPoint client) override {
+        if (forcedCharFromPos) {
+            return *forcedCharFromPos;
+        }
+        const auto line = std::min<std::int32_t>(client.y / 16, lines_.size() - 1);
+        const std::int32_t column = std::min<std::int32_t>(client.x / 8, lines_[line].size());
+        const auto index = static_cast<std::uint32_t>(starts_[line] + column);
+        return (index & 0xFFFF) | (static_cast<std::uint32_t>(line & 0xFFFF) << 16);
+    }
+    std::int32_t LineIndex(std::int32_t line) override {
+        return line < static_cast<std::int32_t>(starts_.size()) ? starts_[line] : -1;
+    }
+    std::int32_t LineLength(std::int32_t index) override {
+        const auto after = std::upper_bound(starts_.begin(), starts_.end(), index);
+        return static_cast<std::int32_t>(lines_[after - starts_.begin() - 1].size());
+    }
+    std::int32_t GetLine(std::int32_t line, std::span<char16_t> buffer) override {
+        const std::u16string& text = lines_[line];
+        std::size_t count = 0;
+        switch (lineRead_) {
+            case LineRead::Whole:
+                count = std::min<std::size_t>(text.size(), buffer[0]);
+                break;
+            case LineRead::HalfTheFirstUnit:
+                count = std::min<std::size_t>(text.size(), buffer[0] / 2);
+                break;
+            case LineRead::Nothing:
+                break;
+        }
+        std::copy_n(text.begin(), count, buffer.begin());
+        return static_cast<std::int32_t>(count);
+    }
+    std::int32_t GetText(std::span<char16_t> buffer) override {
+        ++textReads;
+        const std::size_t count = std::min(text_.size(), buffer.size() - 1);
+        std::copy_n(text_.begin(), count, buffer.begin());
+        buffer[count] = u'\0';
+        return static_cast<std::int32_t>(count);
+    }
+
+private:
+    std::vector<std::u16string> lines_;
+    std::vector<std::int32_t> starts_;
+    std::u16string text_;
+    LineRead lineRead_;
+};
+
+std::vector<std::u16string> ManyLines(int count) {
+    std::vector<std::u16string> lines;
+    for (int i = 0; i < count; ++i) {
+        const std::string number = std::to_string(i);
+        lines.push_back(u"line " + std::u16string(95 - number.size(), u'x') +
+                        std::u16string(number.begin(), number.end()));
+    }
+    return lines;
+}
+
+struct EditCase {
+    std::string name;
+    std::vector<std::u16string> lines;
+    hook::ScreenPoint point;
+    std::optional<std::int32_t> lineWanted;  // nullopt: nothing is read
+    std::int32_t position = 0;
+
+    friend void PrintTo(const EditCase& tested, std::ostream* out) { *out << tested.name; }
+};
+
+class EditLines : public testing::TestWithParam<std::tuple<EditCase, LineRead>> {};
+
+TEST_P(EditLines, GiveTheLineAndThePlaceInIt) {
+    const auto& [c, lineRead] = GetParam();
+    FakeEdit edit(c.lines, lineRead);
+    EditReader reader;
+
+    const std::optional<CaptureRequest> request = reader.Read(edit, c.point);
+
+    ASSERT_EQ(request.has_value(), c.lineWanted.has_value());
+    if (request) {
+        EXPECT_EQ(request->text, c.lines[*c.lineWanted]);
+        EXPECT_EQ(request->start, c.position);
+        EXPECT_EQ(request->end, c.position);
+    }
+}
+
+const std::vector<std::u16string> kShort = {u"please turn it off", u"Привет, мир", u"", u"end"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Points, EditLines,
+    testing::Combine(
+        testing::Values(
+            EditCase{"FirstLine", kShort, FakeEdit::On(0, 8), 0, 8},
+            EditCase{"CyrillicLine", kShort, FakeEdit::On(1, 9), 1, 9},
+            EditCase{"EndOfALine", kShort, FakeEdit::On(3, 30), 3, 3},
+            EditCase{"EmptyLineGivesNothing", kShort, FakeEdit::On(2, 0), std::nullopt},
+            EditCase{"LeftEdgeGivesNothing", kShort, {FakeEdit::kOrigin.x, 70}, std::nullopt},
+            EditCase{"AboveTheClientAreaGivesNothing",
+                     kShort,
+                     {70, FakeEdit::kOrigin.y - 1},
+                     std::nullopt},
+            EditCase{"IndexBeyond65535", ManyLines(1400), FakeEdit::On(700, 5), 700, 5},
+            EditCase{"LineAcross65536", ManyLines(1400), FakeEdit::On(642, 60), 642, 60},
+            EditCase{"IndexBeyond131071", ManyLines(1400), FakeEdit::On(1300, 5), 1300, 5},
+            EditCase{"LineLongerThan65535Units",
+                     {u"one", std::u16string(70000, u'a') + u" z"},
+                     FakeEdit::On(1, 7),
+                     1,
+                     7}),
+        testing::Values(LineRead::Whole, LineRead::HalfTheFirstUnit, LineRead::Nothing)));
+
+TEST(EditReader, IndexOf0xFFFFGivesNothing) {
+    FakeEdit edit(kShort);
+    edit.forcedCharFromPos = 0x0000FFFF;
+    EditReader reader;
+
+    EXPECT_FALSE(reader.Read(edit, FakeEdit::On(0, 1)));
+}
+
+TEST(EditReader, LineStartOf0xFFFFGivesNothing) {
+    std::vector<std::u16string> lines = {std::u16string(0xFFFF - 2, u'a'), u"next line"};
+    FakeEdit edit(lines);
+    EditReader reader;
+
+    EXPECT_FALSE(reader.Read(edit, FakeEdit::On(1, 2)));
+}
+
+TEST(EditReader, WholeLineReadNeedsNoText) {
+    FakeEdit edit(kShort);
+    EditReader reader;
+
+    ASSERT_TRUE(reader.Read(edit, FakeEdit::On(1, 2)));
+    EXPECT_EQ(edit.textReads, 0);
+}
+
+TEST(EditReader, ShortLineReadFallsBackOnlyWithinTheBound) {
+    FakeEdit edit(ManyLines(20), LineRead::HalfTheFirstUnit);
+    EditReader reader(500);
+
+    EXPECT_TRUE(reader.Read(edit, FakeEdit::On(3, 2)));
+    EXPECT_FALSE(reader.Read(edit, FakeEdit::On(10, 2)));
+}
+
+}  // namespace
+}  // namespace vokabix
