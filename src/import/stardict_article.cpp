@@ -47,6 +47,13 @@ std::vector<std::u16string> XdxfLines(std::string_view utf8) {
     return lines.Take();
 }
 
+std::u16string PhoneticLine(std::string_view utf8) {
+    std::u16string line(1, u'[');
+    line += OneLine(Utf8ToUtf16(utf8));
+    line.push_back(u']');
+    return line;
+}
+
 std::vector<std::u16string> FieldLines(char type, std::string_view field) {
     switch (type) {
         case 'm':
@@ -56,7 +63,7 @@ std::vector<std::u16string> FieldLines(char type, std::string_view field) {
         case 'n':
             return PlainLines(field);
         case 't':
-            return {u"[" + OneLine(Utf8ToUtf16(field)) + u"]"};
+            return {PhoneticLine(field)};
         case 'g':
             return HtmlArticleLines(field, true);
         case 'h':

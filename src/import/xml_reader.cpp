@@ -271,7 +271,7 @@ bool XmlReader::ReadAttributes(XmlToken& token) {
                     return strict_ ? Fail("unterminated attribute value in <" + token.name + ">")
                                    : (Advance(bytes_.size()), true);
                 }
-                if (!DecodeEntities(bytes_.substr(position_ + 1, end - position_ - 1), value)) {
+                if (!DecodeEntities(bytes_.substr(position_ + 1, end - position_ - 1), 1, value)) {
                     return false;
                 }
                 Advance(end + 1 - position_);
@@ -298,14 +298,14 @@ bool XmlReader::ReadText(XmlToken& token) {
         end = bytes_.size();
     }
     token.kind = XmlToken::Kind::Text;
-    if (!DecodeEntities(bytes_.substr(position_, end - position_), token.text)) {
+    if (!DecodeEntities(bytes_.substr(position_, end - position_), 0, token.text)) {
         return false;
     }
     Advance(end - position_);
     return true;
 }
 
-bool XmlReader::DecodeEntities(std::string_view raw, std::string& out) {
+bool XmlReader::DecodeEntities(std::string_view raw, std::size_t rawStart, std::string& out) {
     out.reserve(out.size() + raw.size());
     for (std::size_t i = 0; i < raw.size(); ++i) {
         if (raw[i] != '&') {
@@ -336,6 +336,7 @@ bool XmlReader::DecodeEntities(std::string_view raw, std::string& out) {
         if (decoded) {
             i = semicolon;
         } else if (strict_) {
+            Advance(rawStart + i);
             return Fail("unknown or broken entity after \"&\"");
         } else {
             out.push_back('&');

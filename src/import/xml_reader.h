@@ -42,7 +42,8 @@ private:
     bool ReadAttributes(XmlToken& token);
     bool ReadText(XmlToken& token);
     bool SkipPast(std::string_view terminator, std::string_view what);
-    bool DecodeEntities(std::string_view raw, std::string& out);
+    // rawStart: where raw begins, counted from the reader's position.
+    bool DecodeEntities(std::string_view raw, std::size_t rawStart, std::string& out);
 
     std::string_view bytes_;
     bool strict_;

@@ -4,14 +4,18 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "import/import_entry.h"
+#include "import/import_error.h"
 #include "text/utf8.h"
 
 namespace vokabix {
+
+inline void PrintTo(const ImportError& error, std::ostream* out) { *out << error.message; }
 
 // Keeps what a reader hands over, lines in UTF-8 for readable expectations.
 class RecordingSink final : public ImportSink {
