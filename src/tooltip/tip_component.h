@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace vokabix {
+
+using TipColor = std::uint32_t;  // 0x00BBGGRR
+
+struct TipPoint {
+    int x = 0;
+    int y = 0;
+
+    friend bool operator==(const TipPoint&, const TipPoint&) = default;
+};
+
+// Where the tip opens relative to its anchor point.
+inline constexpr int kTipBelowRight = 0;
+inline constexpr int kTipBelowLeft = 1;
+inline constexpr int kTipAboveRight = 16;
+inline constexpr int kTipAboveLeft = 17;
+
+inline constexpr int kTipDelayAutoHide = 2;
+
+inline constexpr int kTipEffectPlain = 0;
+inline constexpr int kTipEffectCushion = 13;
+
+// The operations of the HTML tooltip that the program's logic calls. The Win32
+// CPPToolTip implements them; tests record them.
+class TipComponent {
+public:
+    virtual void SetTipDelay(int kind, int milliseconds) = 0;
+    virtual void SetTipShape(bool balloon) = 0;
+    virtual bool IsTipBalloon() const = 0;
+    virtual void SetTipDirection(int direction) = 0;
+    virtual int GetTipDirection() const = 0;
+    // Offsets 0, 0 mean no shadow.
+    virtual void SetTipShadow(int offsetX, int offsetY, int darknessPercent, bool gradient,
+                              int softEdgeX, int softEdgeY) = 0;
+    virtual void SetTipFill(TipColor first, TipColor second, TipColor third) = 0;
+    virtual void SetTipEffect(int effect, int grain) = 0;
+    virtual void SetTipBorder(TipColor color, int width, int height) = 0;
+    virtual void SetTipCssClass(std::u16string_view selector, std::u16string_view declarations) = 0;
+    // Replaces whatever the tip showed before.
+    virtual void ShowTipAt(TipPoint anchor, std::u16string_view markup) = 0;
+    virtual void HideTip() = 0;
+
+protected:
+    ~TipComponent() = default;
+};
+
+}  // namespace vokabix
