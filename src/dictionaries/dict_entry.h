@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace vokabix {
+
+class Dictionary;
+
+// Headword and translation as byte slices in the dictionary's own encodings: slices of
+// the mapped file as read, or blocks the dictionary keeps for text made in the program.
+// Slices are 32-bit sized: mapped files are below 4 GiB, and the small entry keeps the
+// index of a million entries within a node of 64 bytes.
+struct DictEntry {
+public:
+    DictEntry(std::string_view headword, std::string_view translation)
+        : headword_(headword.data()),
+          translation_(translation.data()),
+          headwordSize_(static_cast<std::uint32_t>(headword.size())),
+          translationSize_(static_cast<std::uint32_t>(translation.size())) {}
+
+    std::string_view Headword() const { return {headword_, headwordSize_}; }
+    std::string_view Translation() const { return {translation_, translationSize_}; }
+
+private:
+    friend class Dictionary;
+
+    // The translation is not part of the index key, so it may change inside the index.
+    void ReplaceTranslation(std::string_view translation) const {
+        translation_ = translation.data();
+        translationSize_ = static_cast<std::uint32_t>(translation.size());
+    }
+
+    const char* headword_;
+    mutable const char* translation_;
+    std::uint32_t headwordSize_;
+    mutable std::uint32_t translationSize_;
+};
+
+inline constexpr std::uint64_t kMaxSliceSize = UINT32_MAX;
+
+}  // namespace vokabix

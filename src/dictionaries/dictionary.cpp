@@ -1,0 +1,120 @@
+#include "dictionaries/dictionary.h"
+
+#include <utility>
+
+#include "dictionaries/dic_scanner.h"
+#include "dictionaries/dic_writer.h"
+#include "dictionaries/index_builder.h"
+#include "morphology/morphology_rules.h"
+#include "text/case_map.h"
+#include "text/code_page.h"
+
+namespace vokabix {
+namespace {
+
+std::u16string LowerCased(std::u16string_view text) {
+    std::u16string lower(text);
+    for (char16_t& unit : lower) {
+        unit = LowerUnit(unit);
+    }
+    return lower;
+}
+
+}  // namespace
+
+Dictionary::Dictionary() = default;
+
+Dictionary::~Dictionary() = default;
+
+void Dictionary::Load(std::u16string name, const std::filesystem::path& folder,
+                      FileSystem& fileSystem, const MorphologyCatalog* catalog,
+                      std::u16string_view fileStem) {
+    Release();
+    name_ = std::move(name);
+    fileSystem_ = &fileSystem;
+    const std::u16string stem(fileStem.empty() ? std::u16string_view(name_) : fileStem);
+    filePath_ = folder / std::filesystem::path(stem + u".dic");
+    iconPath_ = folder / std::filesystem::path(stem + u".ico");
+
+    const auto configText =
+        fileSystem.ReadSmallFile(folder / std::filesystem::path(stem + u".cfg"), kMaxConfigBytes);
+    config_ = configText ? ReadDictionaryConfig(*configText, catalog) : DictionaryConfig{};
+
+    view_ = fileSystem.MapReadOnly(filePath_);
+    const std::string_view bytes = view_ ? view_->Bytes() : std::string_view{};
+    if (StartsWithByteOrderMark(bytes)) {
+        config_.headwordCodePage = kUtf16CodePage;
+        config_.translationCodePage = kUtf16CodePage;
+    }
+    const bool utf16 = config_.headwordCodePage == kUtf16CodePage;
+    index_ = DictionaryIndex(KeyOrder(utf16));
+
+    DicScanner scanner(bytes, utf16);
+    IndexBuilder builder(index_);
+    while (const auto entry = scanner.Next()) {
+        builder.Add(entry->headword, entry->translation);
+    }
+    builder.Finish();
+}
+
+const DictEntry* Dictionary::Find(std::u16string_view text) const {
+    if (findObserver_ != nullptr) {
+        findObserver_->OnFind(*this, text);
+    }
+    if (text.empty()) {
+        return nullptr;
+    }
+    std::string key;
+    if (TextToBytes(text, config_.headwordCodePage, key)) {
+        return nullptr;
+    }
+    const auto found = index_.find(std::string_view(key));
+    return found != index_.end() ? &*found : nullptr;
+}
+
+void Dictionary::LookupCandidate(const WordCandidate& candidate,
+                                 std::vector<LookupResult>& results) const {
+    if (candidate.text.empty()) {
+        return;
+    }
+    const WordCandidate lower{LowerCased(candidate.text), candidate.joints};
+    if (candidate.joints.empty() && lower.text != candidate.text) {
+        if (const DictEntry* exact = Find(candidate.text)) {
+            results.push_back({exact, this});
+        }
+    }
+    if (const DictEntry* lowered = Find(lower.text)) {
+        results.push_back({lowered, this});
+        return;
+    }
+    if (config_.morphology != nullptr) {
+        if (const DictEntry* base = config_.morphology->findBaseForm(this, lower)) {
+            results.push_back({base, this});
+        }
+    }
+}
+
+bool Dictionary::Close() {
+    const bool saved = !dirty_ || Save();
+    Release();
+    return saved;
+}
+
+void Dictionary::Release() {
+    index_.clear();
+    owned_.Clear();
+    view_.reset();
+    dirty_ = false;
+}
+
+bool Dictionary::Save() {
+    if (fileSystem_ == nullptr) {
+        return false;
+    }
+    const std::string contents = DicFileContents(index_, view_ ? view_->Bytes().size() : 0);
+    // Windows refuses to replace a file while a view of it is open.
+    Release();
+    return fileSystem_->ReplaceFileContents(filePath_, contents);
+}
+
+}  // namespace vokabix

@@ -1,0 +1,76 @@
+#include "dictionaries/dictionary.h"
+
+namespace vokabix {
+namespace {
+
+bool ContainsUnit(std::string_view bytes, char16_t unit, bool utf16) {
+    if (!utf16) {
+        return bytes.find(static_cast<char>(unit)) != std::string_view::npos;
+    }
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        if (static_cast<unsigned char>(bytes[i]) == (unit & 0xFF) &&
+            static_cast<unsigned char>(bytes[i + 1]) == (unit >> 8)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FitsSlice(std::string_view bytes, bool utf16) {
+    return bytes.size() <= kMaxSliceSize && (!utf16 || bytes.size() % 2 == 0);
+}
+
+}  // namespace
+
+bool Dictionary::Holds(const DictEntry& entry) const {
+    const auto found = index_.find(entry.Headword());
+    return found != index_.end() && &*found == &entry;
+}
+
+// "=" would end the headword early and NUL ends the readable file: either would corrupt
+// the saved dictionary.
+const DictEntry* Dictionary::AddHeadword(std::string bytes) {
+    const bool utf16 = Utf16();
+    if (bytes.empty() || !FitsSlice(bytes, utf16) || ContainsUnit(bytes, u'=', utf16) ||
+        ContainsUnit(bytes, u'\0', utf16) || index_.contains(std::string_view(bytes))) {
+        return nullptr;
+    }
+    const std::string_view headword = owned_.Keep(std::move(bytes));
+    const DictEntry& entry = *index_.emplace(headword, std::string_view{}).first;
+    dirty_ = true;
+    return &entry;
+}
+
+// LF would split the entry in the saved file, and nothing after a NUL is read back.
+bool Dictionary::SetTranslation(const DictEntry& entry, std::string bytes) {
+    const bool utf16 = Utf16();
+    if (!Holds(entry)) {
+        return false;
+    }
+    if (entry.Translation() == bytes) {
+        return true;
+    }
+    if (!FitsSlice(bytes, utf16) || ContainsUnit(bytes, u'\n', utf16) ||
+        ContainsUnit(bytes, u'\0', utf16)) {
+        return false;
+    }
+    owned_.Release(entry.Translation().data());
+    entry.ReplaceTranslation(owned_.Keep(std::move(bytes)));
+    dirty_ = true;
+    return true;
+}
+
+bool Dictionary::RemoveEntry(const DictEntry& entry) {
+    if (!Holds(entry)) {
+        return false;
+    }
+    const char* headword = entry.Headword().data();
+    const char* translation = entry.Translation().data();
+    index_.erase(index_.find(entry.Headword()));
+    owned_.Release(headword);
+    owned_.Release(translation);
+    dirty_ = true;
+    return true;
+}
+
+}  // namespace vokabix

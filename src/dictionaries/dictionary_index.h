@@ -1,0 +1,13 @@
+#pragma once
+
+#include <set>
+
+#include "dictionaries/dict_entry.h"
+#include "dictionaries/key_order.h"
+
+namespace vokabix {
+
+// Node-based, so that entries keep their address while others come and go.
+using DictionaryIndex = std::set<DictEntry, KeyOrder>;
+
+}  // namespace vokabix

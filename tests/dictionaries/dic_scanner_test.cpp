@@ -1,0 +1,125 @@
+#include "dictionaries/dic_scanner.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "dictionary_bytes.h"
+
+namespace vokabix {
+namespace {
+
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+Entries Scan(std::string_view bytes, bool utf16) {
+    Entries entries;
+    DicScanner scanner(bytes, utf16);
+    while (const auto entry = scanner.Next()) {
+        entries.emplace_back(entry->headword, entry->translation);
+    }
+    return entries;
+}
+
+struct ScanCase {
+    const char* name;
+    std::string file;
+    Entries expected;
+};
+
+class EightBitScan : public testing::TestWithParam<ScanCase> {};
+
+TEST_P(EightBitScan, YieldsTheEntriesOfTheFile) {
+    EXPECT_EQ(Scan(GetParam().file, false), GetParam().expected);
+}
+
+using namespace std::string_literals;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EightBitScan,
+    testing::Values(
+        ScanCase{"Empty", "", {}}, ScanCase{"OnlyEquals", "=", {}},
+        ScanCase{"OnlyLineEnds", "\r\n\n\r\n\n", {}},
+        ScanCase{"FurtherEqualsBelongToTheTranslation", "a=b=c\r\n", {{"a", "b=c"}}},
+        ScanCase{"EmptyHeadwordIsDropped", "=x\r\nword=\r\n", {{"word", ""}}},
+        ScanCase{"LastLineWithoutLineEnd", "a=b\r\nb=c", {{"a", "b"}, {"b", "c"}}},
+        ScanCase{"CrAtTheVeryEndIsDropped", "a=b\r", {{"a", "b"}}},
+        ScanCase{"LoneCrIsText", "a=b\rc=d\n", {{"a", "b\rc=d"}}},
+        ScanCase{"OnlyOneCrIsDropped", "a=b\r\r\n", {{"a", "b\r"}}},
+        ScanCase{"LineWithoutEqualsStartsTheNextHeadword",
+                 "\r\nnote\r\nx=y\r\n",
+                 {{"\r\nnote\r\nx", "y"}}},
+        ScanCase{"TrailingTextWithoutEqualsIsIgnored", "a=b\r\ntail", {{"a", "b"}}},
+        ScanCase{
+            "TabSeparatedLinesStayOneTranslation", "w=first\tsecond\n", {{"w", "first\tsecond"}}},
+        ScanCase{"DuplicatesAreLeftToTheIndex", "a=1\na=2\n", {{"a", "1"}, {"a", "2"}}},
+        ScanCase{"NulCutsTheTranslationAndEndsTheFile", "a=b\0c\r\nd=e\r\n"s, {{"a", "b"}}},
+        ScanCase{"NulInAHeadwordEndsBeforeIt", "a=b\nc\0=d\ne=f\n"s, {{"a", "b"}}},
+        ScanCase{"MarkIsTextInEightBitMode",
+                 "\xFF\xFE"
+                 "a=b\n",
+                 {{"\xFF\xFE"
+                   "a",
+                   "b"}}}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST(DicScanner, ReadsLinesOfMegabytes) {
+    const std::string longHeadword(3'000'000, 'h');
+    const std::string longTranslation(5'000'000, 't');
+    const std::string file = "a=1\n" + longHeadword + "=" + longTranslation + "\r\nb=2";
+    const Entries entries = Scan(file, false);
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[1].first, longHeadword);
+    EXPECT_EQ(entries[1].second, longTranslation);
+    EXPECT_EQ(entries[2], (std::pair<std::string, std::string>{"b", "2"}));
+}
+
+TEST(DicScanner, GivesSlicesOfTheFileNotCopies) {
+    const std::string file = "apple=яблоко\r\n";
+    DicScanner scanner(file, false);
+    const auto entry = scanner.Next();
+    ASSERT_TRUE(entry.has_value());
+    EXPECT_EQ(entry->headword.data(), file.data());
+    EXPECT_EQ(entry->translation.data(), file.data() + 6);
+}
+
+TEST(DicScanner, Utf16_SkipsTheMarkAndReadsUnits) {
+    const std::string file = ByteOrderMark() + Utf16Bytes("кот=cat\r\nпёс=dog=hund\r\n");
+    EXPECT_EQ(Scan(file, true), (Entries{{Utf16Bytes("кот"), Utf16Bytes("cat")},
+                                         {Utf16Bytes("пёс"), Utf16Bytes("dog=hund")}}));
+}
+
+TEST(DicScanner, Utf16_MarkIsOptional) {
+    EXPECT_EQ(Scan(Utf16Bytes("a=b"), true), (Entries{{Utf16Bytes("a"), Utf16Bytes("b")}}));
+}
+
+TEST(DicScanner, Utf16_BytesThatOnlyLookLikeSeparatorsAreText) {
+    // U+3D0A holds the bytes of "=" and LF; U+0A3D the same the other way round.
+    const std::string file = Utf16Bytes("a\u3D0Ab=c\u0A3Dd\r\n");
+    EXPECT_EQ(Scan(file, true), (Entries{{Utf16Bytes("a\u3D0Ab"), Utf16Bytes("c\u0A3Dd")}}));
+}
+
+TEST(DicScanner, Utf16_OddLastByteIsIgnored) {
+    const std::string file = ByteOrderMark() + Utf16Bytes("a=bc") + "\x0A";
+    EXPECT_EQ(Scan(file, true), (Entries{{Utf16Bytes("a"), Utf16Bytes("bc")}}));
+}
+
+TEST(DicScanner, Utf16_NulUnitEndsTheFile) {
+    const std::string file = Utf16Bytes("a=b") + std::string(2, '\0') + Utf16Bytes("c\r\nd=e\r\n");
+    EXPECT_EQ(Scan(file, true), (Entries{{Utf16Bytes("a"), Utf16Bytes("b")}}));
+}
+
+TEST(DicScanner, Utf16_OnlyTheMark) {
+    EXPECT_TRUE(Scan(ByteOrderMark(), true).empty());
+}
+
+TEST(StartsWithByteOrderMark, OnlyFfFeCounts) {
+    EXPECT_TRUE(StartsWithByteOrderMark("\xFF\xFE"));
+    EXPECT_FALSE(StartsWithByteOrderMark("\xFE\xFF"));
+    EXPECT_FALSE(StartsWithByteOrderMark("\xEF\xBB\xBF"));
+    EXPECT_FALSE(StartsWithByteOrderMark("\xFF"));
+}
+
+}  // namespace
+}  // namespace vokabix

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "dictionary_bytes.h"
+#include "dictionary_fixture.h"
+
+namespace vokabix {
+namespace {
+
+class DictionaryLoad : public DictionaryFixture {};
+
+TEST_F(DictionaryLoad, IndexesEntriesInKeyOrderWhateverTheFileOrder) {
+    Load("b=2\r\nAPPLE=3\r\napple=1\r\nabc=4\r\nApple=5\r\n");
+    EXPECT_EQ(Headwords(), (std::vector<std::string>{"abc", "apple", "Apple", "APPLE", "b"}));
+    EXPECT_EQ(dictionary_.EntryCount(), 5u);
+}
+
+TEST_F(DictionaryLoad, KeepsTheFirstOfEqualHeadwordsInSortedFiles) {
+    Load("a=1\r\nb=first\r\nb=second\r\nc=3\r\n");
+    EXPECT_EQ(Translation(u"b"), "first");
+    EXPECT_EQ(dictionary_.EntryCount(), 3u);
+}
+
+TEST_F(DictionaryLoad, KeepsTheFirstOfEqualHeadwordsInUnsortedFiles) {
+    // The first "b" goes in while the file still looks sorted, the others after the sort.
+    Load("b=first\r\nd=4\r\nc=3\r\nb=second\r\nd=late\r\nc=late\r\nb=third\r\n");
+    EXPECT_EQ(Headwords(), (std::vector<std::string>{"b", "c", "d"}));
+    EXPECT_EQ(Translation(u"b"), "first");
+    EXPECT_EQ(Translation(u"c"), "3");
+    EXPECT_EQ(Translation(u"d"), "4");
+}
+
+TEST_F(DictionaryLoad, KeepsTheFirstOfEqualHeadwordsAmongThoseSortedLater) {
+    Load("z=0\r\nm=first\r\na=1\r\nm=second\r\nm=third\r\n");
+    EXPECT_EQ(Headwords(), (std::vector<std::string>{"a", "m", "z"}));
+    EXPECT_EQ(Translation(u"m"), "first");
+}
+
+TEST_F(DictionaryLoad, ShuffledFileGivesTheSameIndexAsTheSortedOne) {
+    const KeyOrder order(false);
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (int i = 0; i < 3000; ++i) {
+        // Long shared prefixes, so that ordering is decided beyond the first eight bytes.
+        const char* stem = i % 3 == 0 ? "Interpretation" : i % 3 == 1 ? "interpretation" : "INTER";
+        entries.emplace_back(stem + std::to_string(i / 3), std::to_string(i));
+    }
+    std::sort(entries.begin(), entries.end(), [&order](const auto& a, const auto& b) {
+        return order.Compare(a.first, b.first) < 0;
+    });
+    const auto fileOf = [](const auto& lines) {
+        std::string file;
+        for (const auto& [headword, translation] : lines) {
+            file += headword + "=" + translation + "\r\n";
+        }
+        return file;
+    };
+    const auto indexed = [this] {
+        std::vector<std::pair<std::string, std::string>> all;
+        for (const DictEntry& entry : dictionary_) {
+            all.emplace_back(entry.Headword(), entry.Translation());
+        }
+        return all;
+    };
+
+    Load(fileOf(entries));
+    EXPECT_EQ(indexed(), entries);
+
+    auto shuffled = entries;
+    std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(7));
+    Load(fileOf(shuffled));
+    EXPECT_EQ(indexed(), entries);
+}
+
+TEST_F(DictionaryLoad, EntriesAreSlicesOfTheMappedFile) {
+    Load("one=1\r\ntwo=2\r\n");
+    const std::string_view mapped = files_.lastMapped;
+    for (const DictEntry& entry : dictionary_) {
+        EXPECT_GE(entry.Headword().data(), mapped.data());
+        EXPECT_LE(entry.Translation().data() + entry.Translation().size(),
+                  mapped.data() + mapped.size());
+    }
+}
+
+TEST_F(DictionaryLoad, FileWithMarkIsUtf16WhateverTheConfiguration) {
+    Load(ByteOrderMark() + Utf16Bytes("кот=cat\r\n"), "codepage=1251");
+    EXPECT_EQ(dictionary_.Config().headwordCodePage, kUtf16CodePage);
+    EXPECT_EQ(dictionary_.Config().translationCodePage, kUtf16CodePage);
+    const DictEntry* entry = dictionary_.Find(u"кот");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(dictionary_.TranslationText(*entry, u""), u"cat");
+}
+
+TEST_F(DictionaryLoad, Utf16WithoutMarkIsReadAsEightBitUnlessConfigured) {
+    const std::string file = Utf16Bytes("cat=кот\r\n");
+    Load(file);
+    EXPECT_EQ(dictionary_.Find(u"cat"), nullptr);
+
+    Load(file, "codepage=-1");
+    EXPECT_EQ(dictionary_.Config().translationCodePage, kUtf16CodePage);
+    const DictEntry* entry = dictionary_.Find(u"cat");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(dictionary_.TranslationText(*entry, u""), u"кот");
+}
+
+struct BadFile {
+    const char* name;
+    std::string bytes;
+};
+
+class DictionaryLoadOfBadFile : public DictionaryFixture,
+                                public testing::WithParamInterface<BadFile> {};
+
+TEST_P(DictionaryLoadOfBadFile, GivesAnEmptyDictionaryThatStillWorks) {
+    Load(GetParam().bytes, Cp1251("title=Пусто"));
+    EXPECT_EQ(dictionary_.EntryCount(), 0u);
+    EXPECT_EQ(dictionary_.Find(u"a"), nullptr);
+    EXPECT_EQ(dictionary_.Title(false), u"Пусто");
+    EXPECT_NE(
+        dictionary_.AddHeadword(TextToBytes(u"a", dictionary_.Config().headwordCodePage).bytes),
+        nullptr);
+}
+
+using namespace std::string_literals;
+
+INSTANTIATE_TEST_SUITE_P(Cases, DictionaryLoadOfBadFile,
+                         testing::Values(BadFile{"ZeroBytes", ""}, BadFile{"OnlyEquals", "="},
+                                         BadFile{"OnlyLineEnds", "\r\n\r\n\n"},
+                                         BadFile{"OnlyMark", "\xFF\xFE"},
+                                         BadFile{"NulFirst", "\0a=b\r\n"s},
+                                         BadFile{"NoEquals", "just text\r\nmore"}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST_F(DictionaryLoad, MissingFileGivesAnEmptyDictionary) {
+    dictionary_.Load(u"absent", folder_, files_, nullptr);
+    EXPECT_EQ(dictionary_.EntryCount(), 0u);
+    EXPECT_EQ(dictionary_.Title(true), u"absent.dic");
+}
+
+TEST_F(DictionaryLoad, FileTooLargeToMapGivesAnEmptyDictionary) {
+    files_.unmappable.insert(dicPath_);
+    Load("a=b\r\n");
+    EXPECT_EQ(dictionary_.EntryCount(), 0u);
+}
+
+TEST_F(DictionaryLoad, OversizedConfigurationIsIgnored) {
+    std::string cfg = "title=Big\r\ncodepage=1252\r\n";
+    cfg.resize(kMaxConfigBytes, '\n');
+    files_.files[cfgPath_] = cfg;
+    Load("a=b\r\n");
+    EXPECT_EQ(dictionary_.Title(false), u"test");
+    EXPECT_EQ(dictionary_.Config().headwordCodePage, 0);
+
+    cfg.resize(kMaxConfigBytes - 1);
+    files_.files[cfgPath_] = cfg;
+    Load("a=b\r\n");
+    EXPECT_EQ(dictionary_.Title(false), u"Big");
+    EXPECT_EQ(dictionary_.Config().headwordCodePage, 1252);
+}
+
+}  // namespace
+}  // namespace vokabix

@@ -1,0 +1,80 @@
+#include "dictionaries/key_order.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "dictionary_bytes.h"
+
+namespace vokabix {
+namespace {
+
+struct OrderCase {
+    std::string first;
+    std::string second;
+};
+
+class EightBitKeyOrder : public testing::TestWithParam<OrderCase> {};
+
+TEST_P(EightBitKeyOrder, PutsFirstBeforeSecond) {
+    const KeyOrder order(false);
+    const OrderCase& c = GetParam();
+    EXPECT_LT(order.Compare(c.first, c.second), 0) << c.first << " / " << c.second;
+    EXPECT_GT(order.Compare(c.second, c.first), 0) << c.second << " / " << c.first;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EightBitKeyOrder,
+                         testing::Values(OrderCase{"abc", "b"}, OrderCase{"ab", "abc"},
+                                         OrderCase{"apple", "Apple"}, OrderCase{"Apple", "APPLE"},
+                                         OrderCase{"apple", "APPLE"}, OrderCase{"Apple", "apples"},
+                                         OrderCase{"aB", "Ab"}, OrderCase{"a", "\xE0"},
+                                         // Windows-1251 folding whatever the dictionary's code
+                                         // page: Б (C1) folds to б (E1), which sorts after а (E0).
+                                         OrderCase{Cp1251("а"), Cp1251("Б")},
+                                         OrderCase{Cp1251("ёж"), Cp1251("Ёж")},
+                                         OrderCase{Cp1251("яблоко"), Cp1251("Яблоко")}));
+
+TEST(KeyOrder, EqualityIsExact) {
+    const KeyOrder order(false);
+    EXPECT_EQ(order.Compare("Apple", "Apple"), 0);
+    EXPECT_NE(order.Compare("Apple", "apple"), 0);
+    EXPECT_EQ(order.Compare("", ""), 0);
+}
+
+TEST(KeyOrder, FoldsUpperHalfBytesAsWindows1251) {
+    const KeyOrder order(false);
+    for (int upper = 0xC0; upper <= 0xDF; ++upper) {
+        const std::string capital(1, static_cast<char>(upper));
+        const std::string small(1, static_cast<char>(upper + 0x20));
+        const std::string next(1, static_cast<char>(upper + 0x21));
+        EXPECT_LT(order.Compare(small, capital), 0) << upper;
+        if (upper < 0xDF) {
+            EXPECT_LT(order.Compare(capital, next), 0) << upper;
+        }
+    }
+}
+
+TEST(KeyOrder, Utf16_ComparesUnitsNotBytes) {
+    const KeyOrder order(true);
+    // As bytes "я" (4F 04) would come before "z" (7A 00); as units it comes after.
+    EXPECT_LT(order.Compare(Utf16Bytes("z"), Utf16Bytes("я")), 0);
+    EXPECT_LT(order.Compare(Utf16Bytes("яблоко"), Utf16Bytes("Яблоко")), 0);
+    EXPECT_LT(order.Compare(Utf16Bytes("Яблоки"), Utf16Bytes("яблоко")), 0);
+    EXPECT_LT(order.Compare(Utf16Bytes("αβ"), Utf16Bytes("Αβγ")), 0);
+    EXPECT_EQ(order.Compare(Utf16Bytes("Ёж"), Utf16Bytes("Ёж")), 0);
+}
+
+TEST(KeyOrder, SortsCaseVariantsNextToEachOtherLowerFirst) {
+    std::vector<std::string> words = {"APPLE", "banana", "Apple", "apple", "Banana", "apples"};
+    std::sort(words.begin(), words.end(),
+              [order = KeyOrder(false)](const std::string& a, const std::string& b) {
+                  return order.Compare(a, b) < 0;
+              });
+    EXPECT_EQ(words,
+              (std::vector<std::string>{"apple", "Apple", "APPLE", "apples", "banana", "Banana"}));
+}
+
+}  // namespace
+}  // namespace vokabix
