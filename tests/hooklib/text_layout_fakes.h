@@ -56,6 +56,27 @@ private:
     std::vector<std::int32_t> lineStarts_;
 };
 
+// Moves a position by word units whose boundaries are given; returns the units moved.
+inline std::int32_t MoveOverBounds(const std::vector<std::int32_t>& bounds, std::int32_t& position,
+                                   std::int32_t units) {
+    std::int32_t moved = 0;
+    for (; moved < units && position < bounds.back(); ++moved) {
+        position = *std::upper_bound(bounds.begin(), bounds.end(), position);
+    }
+    for (; moved > units && position > 0; --moved) {
+        position = *(std::lower_bound(bounds.begin(), bounds.end(), position) - 1);
+    }
+    return moved;
+}
+
+inline std::vector<std::int32_t> BoundsOf(const std::vector<std::u16string>& units) {
+    std::vector<std::int32_t> bounds{0};
+    for (const std::u16string& unit : units) {
+        bounds.push_back(bounds.back() + static_cast<std::int32_t>(unit.size()));
+    }
+    return bounds;
+}
+
 // The text object model over word units given as they are: the truth the fallback's
 // word cutting has to match.
 class FakeTextDocument final : public TextDocument {
@@ -64,14 +85,8 @@ public:
     bool failMoves = false;
 
     explicit FakeTextDocument(const std::vector<std::u16string>& units)
-        : layout_(std::accumulate(units.begin(), units.end(), std::u16string())) {
-        std::int32_t position = 0;
-        bounds_.push_back(0);
-        for (const std::u16string& unit : units) {
-            position += static_cast<std::int32_t>(unit.size());
-            bounds_.push_back(position);
-        }
-    }
+        : layout_(std::accumulate(units.begin(), units.end(), std::u16string())),
+          bounds_(BoundsOf(units)) {}
 
     std::unique_ptr<TextRange> RangeFromPoint(ScreenPoint point) override;
 
@@ -95,7 +110,7 @@ public:
         if (document_.failMoves) {
             return std::nullopt;
         }
-        const std::int32_t moved = Move(start_, units);
+        const std::int32_t moved = MoveOverBounds(document_.Bounds(), start_, units);
         end_ = std::max(start_, end_);
         return moved;
     }
@@ -103,7 +118,7 @@ public:
         if (document_.failMoves) {
             return std::nullopt;
         }
-        const std::int32_t moved = Move(end_, units);
+        const std::int32_t moved = MoveOverBounds(document_.Bounds(), end_, units);
         start_ = std::min(start_, end_);
         return moved;
     }
@@ -129,18 +144,6 @@ public:
     }
 
 private:
-    std::int32_t Move(std::int32_t& position, std::int32_t units) const {
-        const auto& bounds = document_.Bounds();
-        std::int32_t moved = 0;
-        for (; moved < units && position < bounds.back(); ++moved) {
-            position = *std::upper_bound(bounds.begin(), bounds.end(), position);
-        }
-        for (; moved > units && position > 0; --moved) {
-            position = *(std::lower_bound(bounds.begin(), bounds.end(), position) - 1);
-        }
-        return moved;
-    }
-
     const FakeTextDocument& document_;
     std::int32_t start_;
     std::int32_t end_;
