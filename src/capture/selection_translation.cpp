@@ -1,0 +1,70 @@
+#include "capture/selection_translation.h"
+
+#include "capture/selection_text.h"
+#include "hooklib/hook_protocol.h"
+#include "lookup/word_extraction.h"
+#include "text/code_page.h"
+
+namespace vokabix {
+
+void SelectionTranslation::TranslateSelectionOf(std::uint64_t window) {
+    // The simulated C must not be reported as a key press that ends a translation.
+    system_.SetData(hook::SD_QUIETKEYS, 1);
+    system_.JoinClipboardViewers();
+    CandidateList candidates;
+    CopySelection(window, candidates);
+    system_.LeaveClipboardViewers();
+    system_.SetData(hook::SD_QUIETKEYS, 0);
+    if (!candidates.empty()) {
+        view_.TranslateCandidates(candidates);
+    }
+}
+
+void SelectionTranslation::CopySelection(std::uint64_t window, CandidateList& candidates) {
+    if (IsExcluded(window)) {
+        return;
+    }
+    ClipboardSnapshot snapshot(clipboard_);
+    snapshot.Save();
+    SimulateCtrlC();
+    const std::u16string text = ReadCopiedText();
+    snapshot.Restore();
+    CaptureRequest request;
+    request.text = TrimSelection(text);
+    extractCandidates(request, candidates);
+}
+
+bool SelectionTranslation::IsExcluded(std::uint64_t window) {
+    return window == 0 ||
+           CopyExclusions::IsExcluded(system_.ProcessNameOf(window), system_.ClassNameOf(window));
+}
+
+// The clipboard is read as soon as the last event is sent: the application has the
+// pause between the C's press and release to copy.
+void SelectionTranslation::SimulateCtrlC() {
+    system_.SendKey(kVirtualKeyControl, kKeyEventExtended);
+    system_.SendKey(kVirtualKeyC, kKeyEventExtended);
+    system_.Sleep(kCopyPauseMs);
+    system_.SendKey(kVirtualKeyC, kKeyEventExtended | kKeyEventUp);
+    system_.SendKey(kVirtualKeyControl, kKeyEventExtended | kKeyEventUp);
+}
+
+std::u16string SelectionTranslation::ReadCopiedText() {
+    if (!clipboard_.Open()) {
+        return {};
+    }
+    std::u16string text;
+    if (clipboard_.HasFormat(kClipboardUnicodeText)) {
+        text = clipboard_.UnicodeText();
+    } else {
+        // Tells the system which code page the 8-bit text is in.
+        clipboard_.PutLocale(kRussianLocale);
+        if (clipboard_.HasFormat(kClipboardText)) {
+            text = BytesToText(clipboard_.AnsiText(), 0);
+        }
+    }
+    clipboard_.Close();
+    return text;
+}
+
+}  // namespace vokabix
