@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vokabix {
+
+// The row of the translation tip: headword over the translation, a 7-pixel spacer, and
+// the dictionary's icon with "number/count" below it when there are several results.
+// Word and translation go in unescaped: markup in them takes effect.
+std::u16string TranslationMarkup(std::u16string_view word, std::u16string_view translation,
+                                 std::uint32_t icon, std::uint32_t number, std::uint32_t count);
+
+std::u16string NotFoundMarkup(std::u16string_view word);
+
+}  // namespace vokabix
