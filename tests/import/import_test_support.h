@@ -15,7 +15,9 @@
 
 namespace vokabix {
 
-inline void PrintTo(const ImportError& error, std::ostream* out) { *out << error.message; }
+inline void PrintTo(const ImportError& error, std::ostream* out) {
+    *out << error.message;
+}
 
 // Keeps what a reader hands over, lines in UTF-8 for readable expectations.
 class RecordingSink final : public ImportSink {

@@ -1,0 +1,22 @@
+#include "import/dictionary_import.h"
+
+namespace vokabix {
+
+std::variant<ImportSummary, ImportError> ImportDictionary(SourceFormat format,
+                                                          const std::filesystem::path& source,
+                                                          const ImportTarget& target, int codePage,
+                                                          FileSystem& fileSystem) {
+    if (ImportStatus error = CheckTargetIsFree(target)) {
+        return *error;
+    }
+    DictionaryBuilder builder(codePage);
+    if (ImportStatus error = ReadSource(format, source, fileSystem, builder)) {
+        return *error;
+    }
+    if (ImportStatus error = WriteImportedDictionary(builder, target, fileSystem)) {
+        return *error;
+    }
+    return ImportSummary{builder.EntryCount(), builder.Report(), TargetFile(target, ".dic")};
+}
+
+}  // namespace vokabix

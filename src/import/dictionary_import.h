@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <variant>
+
+#include "import/dictionary_builder.h"
+#include "import/dictionary_writer.h"
+#include "import/import_error.h"
+#include "import/source_format.h"
+#include "platform/file_system.h"
+
+namespace vokabix {
+
+struct ImportSummary {
+    std::size_t entries = 0;
+    BuildReport report;
+    std::filesystem::path dicFile;
+};
+
+// Reads the whole source, then writes the dictionary; a source that fails to read leaves
+// the folder untouched.
+std::variant<ImportSummary, ImportError> ImportDictionary(SourceFormat format,
+                                                          const std::filesystem::path& source,
+                                                          const ImportTarget& target, int codePage,
+                                                          FileSystem& fileSystem);
+
+}  // namespace vokabix

@@ -1,0 +1,104 @@
+#include "import/dictionary_writer.h"
+
+#include "dictionaries/dic_writer.h"
+#include "dictionaries/dictionary_index.h"
+#include "import/line_collector.h"
+#include "text/code_page.h"
+
+namespace vokabix {
+namespace {
+
+constexpr int kCfgCodePage = 1251;
+// The tooltip shows the description whole; long source notices are cut at a word.
+constexpr std::size_t kMaxDescription = 400;
+
+std::u16string Shortened(std::u16string text) {
+    if (text.size() <= kMaxDescription) {
+        return text;
+    }
+    std::size_t cut = text.rfind(u' ', kMaxDescription);
+    if (cut == std::u16string::npos || cut < kMaxDescription / 2) {
+        cut = kMaxDescription;
+    }
+    text.resize(cut);
+    return text + u"\u2026";
+}
+
+void AppendCfgLine(std::string& out, std::string_view key, std::u16string_view value) {
+    const std::u16string line = OneLine(value);
+    if (line.empty()) {
+        return;
+    }
+    out += key;
+    out += TextToBytes(line, kCfgCodePage).bytes;
+    out += "\r\n";
+}
+
+}  // namespace
+
+std::string DicContents(const DictionaryBuilder& builder) {
+    // The dictionary's own index and writer give the saved layout; the index only borrows
+    // the builder's bytes.
+    DictionaryIndex index(KeyOrder(builder.CodePage() == kUtf16CodePage));
+    std::size_t size = 0;
+    for (const BuiltEntry& entry : builder.Entries()) {
+        index.emplace_hint(index.end(), entry.headword, entry.translation);
+        size += entry.headword.size() + entry.translation.size();
+    }
+    return DicFileContents(index, size);
+}
+
+std::string CfgContents(const SourceInfo& info, int codePage) {
+    std::string out;
+    AppendCfgLine(out, "title=", info.title);
+    AppendCfgLine(out, "source=", info.source);
+    AppendCfgLine(out, "description=", Shortened(OneLine(info.description)));
+    AppendCfgLine(out,
+                  "morphology=", std::u16string(info.morphology.begin(), info.morphology.end()));
+    if (codePage != kUtf16CodePage) {
+        // Both numbers: without the second the translations would fall back to code page 0.
+        const std::string number = std::to_string(codePage);
+        out += "codepage=" + number + "-" + number + "\r\n";
+    }
+    return out;
+}
+
+std::filesystem::path TargetFile(const ImportTarget& target, std::string_view extension) {
+    std::filesystem::path file = target.folder / target.name;
+    file += std::string(extension);
+    return file;
+}
+
+ImportStatus CheckTargetIsFree(const ImportTarget& target) {
+    const std::filesystem::path dic = TargetFile(target, ".dic");
+    std::error_code error;
+    if (!target.force && std::filesystem::exists(dic, error)) {
+        return FileError(dic, "a dictionary of this name exists already (--force replaces it)");
+    }
+    return std::nullopt;
+}
+
+ImportStatus WriteImportedDictionary(const DictionaryBuilder& builder, const ImportTarget& target,
+                                     FileSystem& fileSystem) {
+    if (ImportStatus error = CheckTargetIsFree(target)) {
+        return error;
+    }
+    const std::filesystem::path dic = TargetFile(target, ".dic");
+    const std::filesystem::path cfg = TargetFile(target, ".cfg");
+    SourceInfo info = builder.Info();
+    if (target.title) {
+        info.title = *target.title;
+    }
+    if (target.morphology) {
+        info.morphology = *target.morphology;
+    }
+    if (!fileSystem.ReplaceFileContents(dic, DicContents(builder))) {
+        return FileError(dic, "cannot be written");
+    }
+    if (!fileSystem.ReplaceFileContents(cfg, CfgContents(info, builder.CodePage()))) {
+        return FileError(cfg, "cannot be written");
+    }
+    return std::nullopt;
+}
+
+}  // namespace vokabix

@@ -1,0 +1,105 @@
+#include "import/dictionary_writer.h"
+
+#include <gtest/gtest.h>
+
+#include "import/import_test_support.h"
+#include "temp_folder.h"
+#include "text/code_page.h"
+
+namespace vokabix {
+namespace {
+
+std::string Utf16Bytes(std::u16string_view text) {
+    return TextToBytes(text, kUtf16CodePage).bytes;
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+DictionaryBuilder SampleBuilder(int codePage) {
+    DictionaryBuilder builder(codePage);
+    builder.Add({u"b", {u"бэ"}});
+    builder.Add({u"Apple", {u"Яблоко"}});
+    builder.Add({u"apple", {u"яблоко", u"яблоня"}});
+    builder.Add({u"ab", {u"аб"}});
+    builder.Describe({u"Пример", u"http://example.org", u"Маленький словарь", "English"});
+    return builder;
+}
+
+TEST(DictionaryWriterTest, DicContents_WritesTheSavedLayoutInKeyOrder) {
+    EXPECT_EQ(
+        DicContents(SampleBuilder(kUtf16CodePage)),
+        "\xFF\xFE" + Utf16Bytes(u"ab=аб\r\napple=яблоко\tяблоня\r\nApple=Яблоко\r\nb=бэ\r\n"));
+    EXPECT_EQ(
+        DicContents(SampleBuilder(1251)),
+        TextToBytes(u"ab=аб\r\napple=яблоко\tяблоня\r\nApple=Яблоко\r\nb=бэ\r\n", 1251).bytes);
+}
+
+TEST(DictionaryWriterTest, CfgContents_GivesEveryFieldInWindows1251) {
+    const SourceInfo info{u"Пример", u"http://example.org", u"Маленький\nсловарь", "English"};
+    EXPECT_EQ(CfgContents(info, kUtf16CodePage),
+              TextToBytes(u"title=Пример\r\nsource=http://example.org\r\n"
+                          u"description=Маленький словарь\r\nmorphology=English\r\n",
+                          1251)
+                  .bytes);
+    EXPECT_EQ(CfgContents({u"T", {}, {}, {}}, 1252), "title=T\r\ncodepage=1252-1252\r\n");
+}
+
+TEST(DictionaryWriterTest, CfgContents_ShortensALongDescriptionAtAWord) {
+    std::u16string words;
+    std::string kept;
+    for (int i = 0; i < 100; ++i) {
+        words += u"word ";
+        kept += i < 80 ? (i == 0 ? "word" : " word") : "";
+    }
+    EXPECT_EQ(CfgContents({{}, {}, words, {}}, kUtf16CodePage), "description=" + kept + "\x85\r\n");
+}
+
+class WriteImportedDictionaryTest : public ::testing::Test {
+protected:
+    ImportTarget Target(bool force) const { return {folder_.path(), u"sample", {}, {}, force}; }
+
+    TempFolder folder_;
+};
+
+TEST_F(WriteImportedDictionaryTest, Write_PutsDicAndCfgIntoTheFolder) {
+    ImportTarget target = Target(false);
+    target.title = u"Другое";
+    target.morphology = "Russian";
+    ASSERT_EQ(WriteImportedDictionary(SampleBuilder(kUtf16CodePage), target, RealFileSystem()),
+              std::nullopt);
+    EXPECT_EQ(ReadAll(folder_.path() / "sample.dic"), DicContents(SampleBuilder(kUtf16CodePage)));
+    EXPECT_EQ(ReadAll(folder_.path() / "sample.cfg"),
+              TextToBytes(u"title=Другое\r\nsource=http://example.org\r\n"
+                          u"description=Маленький словарь\r\nmorphology=Russian\r\n",
+                          1251)
+                  .bytes);
+}
+
+TEST_F(WriteImportedDictionaryTest, Write_KeepsAnExistingDictionaryUnlessForced) {
+    WriteBytes(folder_.path() / "sample.dic", "old=старый\r\n");
+    const auto refused =
+        WriteImportedDictionary(SampleBuilder(1251), Target(false), RealFileSystem());
+    ASSERT_TRUE(refused);
+    EXPECT_NE(refused->message.find("--force"), std::string::npos);
+    EXPECT_EQ(ReadAll(folder_.path() / "sample.dic"), "old=старый\r\n");
+    EXPECT_FALSE(std::filesystem::exists(folder_.path() / "sample.cfg"));
+
+    ASSERT_EQ(WriteImportedDictionary(SampleBuilder(1251), Target(true), RealFileSystem()),
+              std::nullopt);
+    EXPECT_EQ(ReadAll(folder_.path() / "sample.dic"), DicContents(SampleBuilder(1251)));
+}
+
+TEST_F(WriteImportedDictionaryTest, Write_LeavesNothingBehindWhenTheFolderCannotBeWritten) {
+    ImportTarget target = Target(false);
+    target.folder = folder_.path() / "missing";
+    const auto error = WriteImportedDictionary(SampleBuilder(1251), target, RealFileSystem());
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->message.find("sample.dic: cannot be written"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_empty(folder_.path()));
+}
+
+}  // namespace
+}  // namespace vokabix
