@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dictionaries/dictionary.h"
+#include "dictionaries/find_observer.h"
+#include "dictionaries/lookup_result.h"
+#include "lookup/word_candidate.h"
+#include "platform/file_system.h"
+
+namespace vokabix {
+
+class MorphologyCatalog;
+
+// What a save at the end could not write. The failed files were left as they were.
+struct SaveReport {
+    bool orderFileSaved = true;
+    std::vector<std::u16string> failedDictionaries;
+
+    bool Succeeded() const { return orderFileSaved && failedDictionaries.empty(); }
+};
+
+// All dictionaries of the folder in the user's order; every lookup runs through all of them.
+class DictionarySet {
+public:
+    DictionarySet();
+    DictionarySet(const DictionarySet&) = delete;
+    DictionarySet& operator=(const DictionarySet&) = delete;
+    // Releases without saving: only SaveAndClose writes.
+    ~DictionarySet();
+
+    // The process-wide set, created empty on first use.
+    static DictionarySet& Instance();
+    // Saves and destroys the process-wide set; an empty report when there was none.
+    static SaveReport DestroyInstance();
+    // ProgramFolder()/Dicts.
+    static std::filesystem::path DefaultFolder();
+
+    // Every *.dic of the folder, first in the order file's order, then in listing order.
+    void Load(const std::filesystem::path& folder, FileSystem& fileSystem,
+              const MorphologyCatalog* catalog);
+
+    std::size_t Count() const { return dictionaries_.size(); }
+    Dictionary* At(std::size_t index);
+    const Dictionary* At(std::size_t index) const;
+    const std::filesystem::path& Folder() const { return folder_; }
+
+    // Grouped by candidate from the front of the list, then by dictionary in set order.
+    void LookupAll(const CandidateList& candidates, std::vector<LookupResult>& results) const;
+    void MoveUp(std::size_t index);
+    void MoveDown(std::size_t index);
+    void SetFindObserver(FindObserver* observer);
+
+    // Writes the order file and every changed dictionary, then empties the set. A failed
+    // file does not stop the others.
+    SaveReport SaveAndClose();
+    // Empties the set without writing anything.
+    void Release();
+
+private:
+    void Add(std::u16string_view fileName, std::u16string_view listedFileName,
+             const MorphologyCatalog* catalog);
+
+    std::filesystem::path folder_;
+    FileSystem* fileSystem_ = nullptr;
+    FindObserver* findObserver_ = nullptr;
+    std::vector<std::unique_ptr<Dictionary>> dictionaries_;
+};
+
+}  // namespace vokabix

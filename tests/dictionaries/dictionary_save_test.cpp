@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "dictionary_bytes.h"
+#include "dictionary_fixture.h"
+#include "temp_folder.h"
+
+namespace vokabix {
+namespace {
+
+class DictionarySave : public DictionaryFixture {
+protected:
+    std::string Saved() const { return files_.files.at(dicPath_); }
+};
+
+TEST_F(DictionarySave, CleanDictionaryWritesNothing) {
+    Load("b=2\na=1\n");
+    EXPECT_TRUE(dictionary_.Close());
+    EXPECT_TRUE(files_.writes.empty());
+    EXPECT_EQ(Saved(), "b=2\na=1\n");
+}
+
+TEST_F(DictionarySave, WritesSortedEntriesWithCrLfAndWithoutWhatParsingDropped) {
+    Load("b=2\n=nothing\nApple=A\r\napple=a\nb=dup\nword=\nnote\r\nx=y\ntrailing");
+    dictionary_.MarkDirty();
+    EXPECT_TRUE(dictionary_.Close());
+    EXPECT_EQ(Saved(), "apple=a\r\nApple=A\r\nb=2\r\nnote\r\nx=y\r\nword=\r\n");
+    EXPECT_EQ(dictionary_.EntryCount(), 0u);
+}
+
+TEST_F(DictionarySave, SavedFileReadsBackAsTheEditedIndex) {
+    Load(Cp1251("яблоко=apple\r\nгруша=pear\r\n"));
+    dictionary_.SetTranslation(*dictionary_.Find(u"груша"), "pear\tpear tree");
+    dictionary_.AddHeadword(Cp1251("слива"));
+    dictionary_.RemoveEntry(*dictionary_.Find(u"яблоко"));
+    ASSERT_TRUE(dictionary_.Close());
+
+    Dictionary reloaded;
+    reloaded.Load(u"test", folder_, files_, nullptr);
+    ASSERT_EQ(reloaded.EntryCount(), 2u);
+    EXPECT_EQ(reloaded.TranslationText(*reloaded.Find(u"груша"), u""), u"pear\r\npear tree");
+    EXPECT_NE(reloaded.Find(u"слива"), nullptr);
+    EXPECT_EQ(reloaded.Find(u"яблоко"), nullptr);
+}
+
+TEST_F(DictionarySave, Utf16WritesTheMarkAndUnitLineEnds) {
+    Load(ByteOrderMark() + Utf16Bytes("b=2\na=1"));
+    dictionary_.MarkDirty();
+    ASSERT_TRUE(dictionary_.Close());
+    EXPECT_EQ(Saved(), ByteOrderMark() + Utf16Bytes("a=1\r\nb=2\r\n"));
+}
+
+TEST_F(DictionarySave, RemovingEveryEntryWritesAnEmptyFile) {
+    Load("a=1\r\nb=2\r\n");
+    while (dictionary_.EntryCount() > 0) {
+        dictionary_.RemoveEntry(*dictionary_.begin());
+    }
+    ASSERT_TRUE(dictionary_.Close());
+    EXPECT_EQ(Saved(), "");
+}
+
+TEST_F(DictionarySave, RemovingEveryUtf16EntryLeavesOnlyTheMark) {
+    Load(ByteOrderMark() + Utf16Bytes("a=1\r\n"));
+    dictionary_.RemoveEntry(*dictionary_.begin());
+    ASSERT_TRUE(dictionary_.Close());
+    EXPECT_EQ(Saved(), ByteOrderMark());
+}
+
+TEST_F(DictionarySave, MissingFileIsCreatedBySaving) {
+    dictionary_.Load(u"test", folder_, files_, nullptr);
+    dictionary_.SetTranslation(*dictionary_.AddHeadword("new"), "word");
+    ASSERT_TRUE(dictionary_.Close());
+    EXPECT_EQ(Saved(), "new=word\r\n");
+}
+
+TEST_F(DictionarySave, Save_KeepsOldFileWhenWriteFails) {
+    Load("a=1\r\n");
+    dictionary_.AddHeadword("b");
+    files_.failingWrites.insert(dicPath_);
+    EXPECT_FALSE(dictionary_.Close());
+    EXPECT_EQ(Saved(), "a=1\r\n");
+    EXPECT_EQ(dictionary_.EntryCount(), 0u);
+}
+
+TEST(DictionarySaveOnDisk, ReplacesTheFileAndLeavesNoTemporary) {
+    const TempFolder folder;
+    { std::ofstream(folder.path() / "words.dic", std::ios::binary) << "b=2\r\na=1\r\n"; }
+    Dictionary dictionary;
+    dictionary.Load(u"words", folder.path(), RealFileSystem(), nullptr);
+    ASSERT_EQ(dictionary.EntryCount(), 2u);
+    dictionary.SetTranslation(*dictionary.Find(u"a"), "one");
+    ASSERT_TRUE(dictionary.Close());
+
+    std::ifstream saved(folder.path() / "words.dic", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), {}), "a=one\r\nb=2\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+}  // namespace
+}  // namespace vokabix
