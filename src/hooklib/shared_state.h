@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <type_traits>
 
 namespace vokabix::hook {
 
@@ -24,6 +25,10 @@ struct SharedState {
 
     friend bool operator==(const SharedState&, const SharedState&) = default;
 };
+
+static_assert(sizeof(SharedState) == 12 * sizeof(std::uint32_t) &&
+                  std::is_standard_layout_v<SharedState>,
+              "the shared section holds twelve 32-bit values in order");
 
 template <typename T>
 T Load(T& field) noexcept {
