@@ -13,17 +13,6 @@ using Entry = RecordingSink::Entry;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-std::string Base64Number(std::size_t value) {
-    static constexpr char kDigits[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string digits;
-    do {
-        digits.insert(digits.begin(), kDigits[value % 64]);
-        value /= 64;
-    } while (value > 0);
-    return digits;
-}
-
 // Index and data of a dictd database, the articles laid out in the order given.
 struct DictdFixture {
     std::string index;

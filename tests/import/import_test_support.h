@@ -64,6 +64,28 @@ inline std::string Utf16LeWithMark(std::string_view utf8) {
     return bytes;
 }
 
+// The numbers of a dictd index.
+inline std::string Base64Number(std::size_t value) {
+    static constexpr char kDigits[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), kDigits[value % 64]);
+        value /= 64;
+    } while (value > 0);
+    return digits;
+}
+
+// The numbers of a StarDict index.
+inline std::string BigEndian32(std::size_t value) {
+    std::string bytes(4, '\0');
+    for (int i = 3; i >= 0; --i) {
+        bytes[static_cast<std::size_t>(i)] = static_cast<char>(value & 0xFF);
+        value >>= 8;
+    }
+    return bytes;
+}
+
 // A gzip stream as dictzip writes it (its extra field is not needed to read it whole).
 inline std::string Gzip(std::string_view bytes) {
     z_stream stream{};

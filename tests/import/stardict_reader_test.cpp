@@ -13,15 +13,6 @@ using Entry = RecordingSink::Entry;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-std::string BigEndian32(std::size_t value) {
-    std::string bytes(4, '\0');
-    for (int i = 3; i >= 0; --i) {
-        bytes[static_cast<std::size_t>(i)] = static_cast<char>(value & 0xFF);
-        value >>= 8;
-    }
-    return bytes;
-}
-
 struct StardictFixture {
     std::string typeSequence;
     std::string idx;
