@@ -1,6 +1,9 @@
 #include "tooltip/flow_items.h"
 
+#include "tooltip/dpi_scale.h"
+
 #include <algorithm>
+#include <optional>
 
 namespace vokabix {
 namespace {
@@ -21,21 +24,22 @@ void CollectText(std::u16string_view text, const InlineStyle& style, std::vector
     }
 }
 
-void CollectNode(const MarkupNode& node, InlineStyle style, const StyleSheet& styles,
+void CollectNode(const MarkupNode& node, InlineStyle style, const StyleSheet& styles, int dpi,
                  std::vector<FlowItem>& items) {
     switch (node.kind) {
         case MarkupKind::Text:
             CollectText(node.text, style, items);
             return;
         case MarkupKind::Break:
-            items.push_back(
-                {.kind = FlowItemKind::Break, .font = style.font, .breakSpace = node.breakSpace});
+            items.push_back({.kind = FlowItemKind::Break,
+                             .font = style.font,
+                             .breakSpace = ScaleToDpi(node.breakSpace, dpi)});
             return;
         case MarkupKind::Icon:
             items.push_back({.kind = FlowItemKind::Icon,
                              .href = style.href,
-                             .width = node.width,
-                             .height = node.height,
+                             .width = ScaleToDpi(node.width, dpi),
+                             .height = ScaleToDpi(node.height, dpi),
                              .iconHandle = node.iconHandle});
             return;
         case MarkupKind::Table:
@@ -48,7 +52,9 @@ void CollectNode(const MarkupNode& node, InlineStyle style, const StyleSheet& st
             style.font.bold = true;
             break;
         case MarkupKind::Span:
-            style.font.pixelSize = styles.FontSize(node.className).value_or(style.font.pixelSize);
+            if (const std::optional<int> size = styles.FontSize(node.className)) {
+                style.font.pixelSize = ScaleToDpi(*size, dpi);
+            }
             break;
         case MarkupKind::Link:
             style.font.underline = true;
@@ -58,15 +64,15 @@ void CollectNode(const MarkupNode& node, InlineStyle style, const StyleSheet& st
         case MarkupKind::Cell:
             break;
     }
-    CollectFlowItems(node.children, style, styles, items);
+    CollectFlowItems(node.children, style, styles, dpi, items);
 }
 
 }  // namespace
 
 void CollectFlowItems(const std::vector<MarkupNode>& nodes, const InlineStyle& style,
-                      const StyleSheet& styles, std::vector<FlowItem>& items) {
+                      const StyleSheet& styles, int dpi, std::vector<FlowItem>& items) {
     for (const MarkupNode& node : nodes) {
-        CollectNode(node, style, styles, items);
+        CollectNode(node, style, styles, dpi, items);
     }
 }
 

@@ -31,7 +31,8 @@ struct InlineStyle {
     std::u16string_view href;
 };
 
+// style holds sizes already scaled; the markup's own sizes are scaled to dpi here.
 void CollectFlowItems(const std::vector<MarkupNode>& nodes, const InlineStyle& style,
-                      const StyleSheet& styles, std::vector<FlowItem>& items);
+                      const StyleSheet& styles, int dpi, std::vector<FlowItem>& items);
 
 }  // namespace vokabix

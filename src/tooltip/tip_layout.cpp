@@ -5,6 +5,7 @@
 #include <map>
 #include <numeric>
 
+#include "tooltip/dpi_scale.h"
 #include "tooltip/flow_items.h"
 #include "tooltip/flow_layout.h"
 
@@ -92,9 +93,10 @@ std::vector<int> FitColumns(const ColumnWidths& columns, int available) {
 
 class LayoutEngine {
 public:
-    LayoutEngine(const StyleSheet& styles, FontMetrics& metrics)
+    LayoutEngine(const StyleSheet& styles, FontMetrics& metrics, int dpi)
         : styles_(styles),
           metrics_(metrics),
+          dpi_(dpi),
           layoutTable_([this](const FlowItem& table, int available) {
               return LayoutTable(table, available);
           }) {}
@@ -124,7 +126,7 @@ private:
             rows.emplace_back();
             for (const MarkupNode& cell : row.children) {
                 Cell& added = rows.back().emplace_back(Cell{&cell, {}});
-                CollectFlowItems(cell.children, style, styles_, added.items);
+                CollectFlowItems(cell.children, style, styles_, dpi_, added.items);
                 const std::size_t column = rows.back().size() - 1;
                 if (column >= columns.natural.size()) {
                     columns.natural.push_back(0);
@@ -176,14 +178,15 @@ private:
         breakWords_ = false;
         const int minimum = LayoutFlow(cell.items, 0).width;
         breakWords_ = breakWords;
-        const CellWidths widths{std::max(natural, cell.node->width),
-                                std::max(minimum, cell.node->width)};
+        const int fixed = ScaleToDpi(cell.node->width, dpi_);
+        const CellWidths widths{std::max(natural, fixed), std::max(minimum, fixed)};
         widthsCache_.emplace(cell.node, widths);
         return widths;
     }
 
     const StyleSheet& styles_;
     FontMetrics& metrics_;
+    const int dpi_;
     const TableLayouter layoutTable_;
     bool breakWords_ = true;
     std::map<const MarkupNode*, CellWidths> widthsCache_;
@@ -194,8 +197,9 @@ private:
 TipLayout LayoutMarkup(const std::vector<MarkupNode>& nodes, const StyleSheet& styles,
                        FontMetrics& metrics, const LayoutOptions& options) {
     std::vector<FlowItem> items;
-    CollectFlowItems(nodes, {FontSpec{.pixelSize = options.defaultFontSize}, {}}, styles, items);
-    return LayoutEngine(styles, metrics)
+    const FontSpec font{.pixelSize = ScaleToDpi(options.defaultFontSize, options.dpi)};
+    CollectFlowItems(nodes, {font, {}}, styles, options.dpi, items);
+    return LayoutEngine(styles, metrics, options.dpi)
         .LayoutFlow(items, options.maxWidth > 0 ? options.maxWidth : kUnbounded);
 }
 

@@ -40,9 +40,13 @@ struct TipLayout {
 };
 
 struct LayoutOptions {
-    // Text wraps at spaces to stay within this; words longer than a line are broken.
+    // Text wraps at spaces to stay within this, in device pixels; words longer than a line
+    // are broken. 0: no limit.
     int maxWidth = 0;
     int defaultFontSize = 12;
+    // Every size of the markup and the style sheet is scaled from 96 to this; the metrics
+    // and the result are in device pixels.
+    int dpi = 96;
 };
 
 TipLayout LayoutMarkup(const std::vector<MarkupNode>& nodes, const StyleSheet& styles,

@@ -54,10 +54,10 @@ protected:
         styles_.SetClass(u".small", u"font-size: 6px");
     }
 
-    std::vector<std::string> Layout(const char* markup, int maxWidth = 0) {
+    std::vector<std::string> Layout(const char* markup, int maxWidth = 0, int dpi = 96) {
         const std::vector<MarkupNode> nodes = ParseMarkup(Utf8ToUtf16(markup));
-        return Describe(
-            LayoutMarkup(nodes, styles_, metrics_, {.maxWidth = maxWidth, .defaultFontSize = 10}));
+        return Describe(LayoutMarkup(nodes, styles_, metrics_,
+                                     {.maxWidth = maxWidth, .defaultFontSize = 10, .dpi = dpi}));
     }
 
     StyleSheet styles_;
@@ -166,6 +166,16 @@ TEST_F(LayoutMarkupTest, DeeplyNestedTablesLayOutTheirText) {
     }
     markup += "deep";
     EXPECT_EQ(Layout(markup.c_str()), (Lines{"size 20x14", "'deep' 0,0 20x14"}));
+}
+
+TEST_F(LayoutMarkupTest, EverySizeScalesWithTheDpi) {
+    const char* markup =
+        "<table><tr><td>a<br=3><span class=big>B</span></td><td width=7></td>"
+        "<td><icon handle=1 width=16 height=16></td></tr></table>";
+    EXPECT_EQ(Layout(markup, 0, 96),
+              (Lines{"size 33x41", "'a' 0,0 5x14", "'B' 0,17 10x24 20px", "icon 1 17,12 16x16"}));
+    EXPECT_EQ(Layout(markup, 0, 192), (Lines{"size 66x74", "'a' 0,0 10x24 20px",
+                                             "'B' 0,30 20x44 40px", "icon 1 34,21 32x32"}));
 }
 
 TEST_F(LayoutMarkupTest, NothingGivesAnEmptyLayout) {
