@@ -5,6 +5,7 @@ namespace vokabix {
 namespace {
 
 constexpr std::int32_t kNoIndex = 0xFFFF;
+constexpr std::int32_t kMaxLineUnitsAsked = 0xFFFF;
 
 // EM_CHARFROMPOS keeps only 16 bits of the index; the line start tells the rest.
 std::int32_t RepairIndex(std::int32_t index, std::int32_t lineStart) {
@@ -46,11 +47,14 @@ std::optional<CaptureRequest> EditReader::Read(EditControl& edit, hook::ScreenPo
 
 bool EditReader::ReadLine(EditControl& edit, std::int32_t line, std::int32_t lineStart,
                           std::int32_t length, std::u16string& text) {
+    // The control reads its buffer's size from the first unit, 16 bits only, so a
+    // longer line cannot be asked for.
+    if (length > kMaxLineUnitsAsked) {
+        return ReadLineFromText(edit, lineStart, length, text);
+    }
     if (buffer_.size() < static_cast<std::size_t>(length) + 1) {
         buffer_.resize(static_cast<std::size_t>(length) + 1);
     }
-    // The control reads its buffer's size from the first unit, 16 bits only: a longer
-    // line comes back short and is taken from the whole text instead.
     buffer_[0] = static_cast<char16_t>(length);
     const std::int32_t copied = edit.GetLine(line, std::span(buffer_).first(length + 1));
     if (copied < length) {

@@ -29,6 +29,7 @@ public:
 
     std::optional<std::uint32_t> forcedCharFromPos;
     int textReads = 0;
+    int lineReads = 0;
 
     static hook::ScreenPoint On(std::int32_t line, std::int32_t column) {
         return {kOrigin.x + column * 8 + 3, kOrigin.y + line * 16 + 3};
@@ -54,6 +55,7 @@ public:
         return static_cast<std::int32_t>(lines_[after - starts_.begin() - 1].size());
     }
     std::int32_t GetLine(std::int32_t line, std::span<char16_t> buffer) override {
+        ++lineReads;
         const std::u16string& text = lines_[line];
         std::size_t count = 0;
         switch (lineRead_) {
@@ -168,6 +170,15 @@ TEST(EditReader, WholeLineReadNeedsNoText) {
 
     ASSERT_TRUE(reader.Read(edit, FakeEdit::On(1, 2)));
     EXPECT_EQ(edit.textReads, 0);
+}
+
+TEST(EditReader, LineTooLongToAskForIsTakenFromTheText) {
+    FakeEdit edit({u"one", std::u16string(70000, u'a') + u" z"});
+    EditReader reader;
+
+    ASSERT_TRUE(reader.Read(edit, FakeEdit::On(1, 7)));
+    EXPECT_EQ(edit.textReads, 1);
+    EXPECT_EQ(edit.lineReads, 0);
 }
 
 TEST(EditReader, ShortLineReadFallsBackOnlyWithinTheBound) {
