@@ -82,7 +82,8 @@ private:
 
 class FakeElement final : public HtmlElement {
 public:
-    FakeElement(std::u16string tag, const FrameData* frame) : tag_(std::move(tag)), frame_(frame) {}
+    FakeElement(std::u16string tag, const FrameData* frame, std::vector<ScreenPoint>& asked)
+        : tag_(std::move(tag)), frame_(frame), asked_(asked) {}
 
     std::u16string TagName() override { return tag_; }
     std::optional<HtmlFrame> Frame() override;
@@ -90,6 +91,7 @@ public:
 private:
     std::u16string tag_;
     const FrameData* frame_;
+    std::vector<ScreenPoint>& asked_;
 };
 
 class FakeDocument final : public HtmlDocument {
@@ -105,16 +107,14 @@ public:
             const HtmlBox& b = frame.box;
             if (b.left <= point.x && point.x < b.left + b.width && b.top <= point.y &&
                 point.y < b.top + b.height) {
-                return std::make_unique<FakeElement>(frame.tag, &frame);
+                return std::make_unique<FakeElement>(frame.tag, &frame, asked_);
             }
         }
-        return std::make_unique<FakeElement>(u"P", nullptr);
+        return std::make_unique<FakeElement>(u"P", nullptr, asked_);
     }
     std::unique_ptr<HtmlTextRange> CreateBodyTextRange() override {
         return std::make_unique<FakeRange>(page_, layout_);
     }
-
-    std::vector<ScreenPoint>& Asked() { return asked_; }
 
 private:
     const Page& page_;
@@ -122,14 +122,12 @@ private:
     std::vector<ScreenPoint>& asked_;
 };
 
-std::vector<ScreenPoint>* gAsked = nullptr;
-
 std::optional<HtmlFrame> FakeElement::Frame() {
     if (!frame_ || !frame_->content) {
         return std::nullopt;
     }
     return HtmlFrame{frame_->screenOrigin,
-                     std::make_unique<FakeDocument>(*frame_->content, *gAsked)};
+                     std::make_unique<FakeDocument>(*frame_->content, asked_)};
 }
 
 // The top document's client area sits at (200, 250) on the screen.
@@ -137,9 +135,6 @@ constexpr ScreenPoint kWindowOrigin{200, 250};
 
 class BrowserReader : public testing::Test {
 protected:
-    BrowserReader() { gAsked = &asked_; }
-    ~BrowserReader() override { gAsked = nullptr; }
-
     std::optional<CaptureRequest> ReadAt(const Page& page, ScreenPoint client) {
         const ScreenPoint screen{client.x + kWindowOrigin.x, client.y + kWindowOrigin.y};
         return ReadBrowserDocument(std::make_unique<FakeDocument>(page, asked_), client, screen);

@@ -1,0 +1,80 @@
+// The hook procedures run inside every user-interface thread of the system: their
+// decisions must neither allocate nor throw.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <utility>
+
+#include "fake_hook_platform.h"
+#include "hooklib/hook_logic.h"
+
+namespace {
+std::atomic<bool> gCounting{false};
+std::atomic<int> gAllocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (gCounting.load()) {
+        ++gAllocations;
+    }
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+namespace vokabix::hook {
+namespace {
+
+static_assert(noexcept(OnQueuedMessage(std::declval<SharedState&>(), 0, 0,
+                                       std::declval<const QueuedMessage&>(),
+                                       std::declval<HookPlatform&>())));
+static_assert(noexcept(OnSentMessage(std::declval<SharedState&>(), 0,
+                                     std::declval<const SentMessage&>(),
+                                     std::declval<HookPlatform&>())));
+static_assert(noexcept(StoreSharedValue(std::declval<SharedState&>(), 0, 0,
+                                        std::declval<HookPlatform&>())));
+
+TEST(HookDecisions, NeverAllocate) {
+    FakeHookPlatform platform;
+    // The fake's own records must not count.
+    platform.posted.reserve(64);
+    platform.classBufferSizes.reserve(16);
+    platform.destroyed.reserve(4);
+    platform.classNames[0x700] = "#32768";
+    platform.cursor = ScreenPoint{50, 50};
+    SharedState state{
+        .receiver = 0x500, .navigation = 1, .textRequestMsg = 0xC123, .menuGuardTick = 990};
+    const std::uint32_t queued[] = {0x000F, 0x0100, 0x0101, 0x0201, 0x0203, 0x0204, 0x020A};
+    const std::uint64_t keys[] = {0x10, 0x11, 0x26, 0x28, 'A'};
+    const std::int64_t clientMove = (std::int64_t{0x0200} << 16) | 1;
+
+    gCounting = true;
+    for (const std::uint32_t message : queued) {
+        for (const std::uint64_t key : keys) {
+            OnQueuedMessage(state, kHookAction, kRemoved, {0x700, message, key, 0, {1, 2}},
+                            platform);
+        }
+    }
+    OnSentMessage(state, kHookAction, {0x700, 0x0020, 0, clientMove}, platform);
+    OnSentMessage(state, kHookAction, {0x700, 0x0020, 0, clientMove}, platform);
+    OnSentMessage(state, kHookAction, {0x700, 0x0001, 0, 0}, platform);
+    OnSentMessage(state, kHookAction, {0x700, 0x0084, 0, 0}, platform);
+    gCounting = false;
+
+    EXPECT_EQ(gAllocations.load(), 0);
+    EXPECT_GT(platform.posted.size(), 10u);
+    EXPECT_EQ(platform.destroyed.size(), 1u);
+}
+
+}  // namespace
+}  // namespace vokabix::hook
