@@ -49,6 +49,15 @@ ParsedArguments ParseArguments(std::span<const std::string> arguments,
     return parsed;
 }
 
+std::filesystem::path PathFromArgument(const std::string& argument) {
+    return std::u8string(argument.begin(), argument.end());
+}
+
+std::string PathText(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
+}
+
 std::optional<std::int32_t> ParseCount(std::string_view text) {
     if (text.empty() || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) {
         return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <span>
@@ -32,6 +33,11 @@ struct ParsedArguments {
 // Unknown options, missing values and an option given twice are errors.
 ParsedArguments ParseArguments(std::span<const std::string> arguments,
                                std::span<const OptionSpec> options);
+
+// An argument taken as UTF-8, as the tools receive every argument.
+std::filesystem::path PathFromArgument(const std::string& argument);
+// A path for messages, in UTF-8.
+std::string PathText(const std::filesystem::path& path);
 
 // Plain decimal digits only, within the 32-bit signed range.
 std::optional<std::int32_t> ParseCount(std::string_view text);

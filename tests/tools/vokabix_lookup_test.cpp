@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include "tool_fixture.h"
+
+namespace vokabix {
+namespace {
+
+class VokabixLookup : public ToolTest {
+protected:
+    VokabixLookup() { CopySamplesInOrder(); }
+};
+
+TEST_F(VokabixLookup, LongerPhrasesAreFoundBeforeTheWord) {
+    const auto run = Lookup({"--json", "--at", "8", "please turn it off now"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out,
+              R"({"candidates":[{"text":"please turn it","joints":[6,11]},)"
+              R"({"text":"turn it off","joints":[4,7]},{"text":"turn off","joints":[4]},)"
+              R"({"text":"turn it","joints":[4]},{"text":"please turn","joints":[6]},)"
+              R"({"text":"turn","joints":[]}],"results":[)"
+              R"({"dictionary":"en-ru","headword":"turn it off","translation":["выключи это"]},)"
+              R"({"dictionary":"en-ru","headword":"turn off","translation":["выключать",)"
+              R"j("сворачивать (с дороги)"]},{"dictionary":"en-ru","headword":"turn",)j"
+              R"("translation":["поворачивать","поворот","очередь"]}]})"
+              "\n");
+}
+
+TEST_F(VokabixLookup, TextShowsWhatTheTooltipWould) {
+    const auto run = Lookup({"--at", "8", "please turn it off now"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out,
+              "turn it off  [Англо-русский словарь]  1/3\n"
+              "• выключи это\n"
+              "\n"
+              "turn off  [Англо-русский словарь]  2/3\n"
+              "• выключать\n"
+              "• сворачивать (с дороги)\n"
+              "\n"
+              "turn  [Англо-русский словарь]  3/3\n"
+              "• поворачивать\n"
+              "• поворот\n"
+              "• очередь\n");
+    const auto single = Lookup({"кошкой"});
+    EXPECT_EQ(single.out, "кошка  [Русско-английский словарь]\n• cat\n");
+}
+
+struct MorphologyCase {
+    std::string word;
+    std::string headword;
+};
+
+class SampleMorphology : public VokabixLookup,
+                         public ::testing::WithParamInterface<MorphologyCase> {};
+
+TEST_P(SampleMorphology, FindsTheHeadword) {
+    const auto run = Lookup({"--json", GetParam().word});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find(R"("headword":")" + GetParam().headword + R"(")"), std::string::npos)
+        << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    VokabixLookup, SampleMorphology,
+    ::testing::Values(MorphologyCase{"stopped", "stop"}, MorphologyCase{"cities", "city"},
+                      MorphologyCase{"making", "make"}, MorphologyCase{"running", "run"},
+                      MorphologyCase{"tried", "try"}, MorphologyCase{"bigger", "big"},
+                      MorphologyCase{"boxes", "box"}, MorphologyCase{"goes", "go"},
+                      MorphologyCase{"Looked", "look"}, MorphologyCase{"столы", "стол"},
+                      MorphologyCase{"книгу", "книга"}, MorphologyCase{"делали", "делать"},
+                      MorphologyCase{"читаю", "читать"}, MorphologyCase{"красивая", "красивый"},
+                      MorphologyCase{"беру", "брать"}, MorphologyCase{"пишет", "писать"},
+                      MorphologyCase{"Кошки", "кошка"}));
+
+TEST_F(VokabixLookup, TraceListsEveryFindInCallOrder) {
+    const auto run = Lookup({"--json", "--trace", "stopped"});
+    EXPECT_EQ(run.out,
+              R"({"candidates":[{"text":"stopped","joints":[]}],"tried":[)"
+              R"({"dictionary":"en-ru","form":"stopped"},{"dictionary":"en-ru","form":"stopped"},)"
+              R"({"dictionary":"en-ru","form":"stoppe"},{"dictionary":"en-ru","form":"stopp"},)"
+              R"({"dictionary":"en-ru","form":"stop"},{"dictionary":"ru-en","form":"stopped"}],)"
+              R"("results":[{"dictionary":"en-ru","headword":"stop","translation":)"
+              R"(["останавливать","останавливаться","остановка"]}]})"
+              "\n");
+}
+
+TEST_F(VokabixLookup, CapitalisedWordIsTriedAsWrittenThenInLowerCase) {
+    const auto run = Lookup({"--json", "--trace", "May"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out,
+              R"({"candidates":[{"text":"May","joints":[]}],"tried":[)"
+              R"({"dictionary":"en-ru","form":"May"},{"dictionary":"en-ru","form":"may"},)"
+              R"({"dictionary":"ru-en","form":"May"},{"dictionary":"ru-en","form":"may"}],)"
+              R"("results":[{"dictionary":"en-ru","headword":"May","translation":["май"]},)"
+              R"({"dictionary":"en-ru","headword":"may","translation":)"
+              R"j(["мочь (иметь разрешение)","может быть"]}]})j"
+              "\n");
+}
+
+TEST_F(VokabixLookup, RangeIsTakenAsMarked) {
+    const auto run = Lookup({"--json", "--range", "0", "7", "give up smoking"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out,
+              R"({"candidates":[{"text":"give up smoking","joints":[7]},)"
+              R"({"text":"give up","joints":[]}],"results":[{"dictionary":"en-ru",)"
+              R"("headword":"give up","translation":["бросать, отказываться","сдаваться"]}]})"
+              "\n");
+}
+
+TEST_F(VokabixLookup, PositionsCountUtf16Units) {
+    // Each emoji is two units: unit 10 is the "o" of "dog"; code point 10 would lie beyond
+    // the text.
+    const auto run = Lookup({"--json", "--at", "10", "\U0001F600\U0001F600\U0001F600 a dog"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.starts_with(
+        R"({"candidates":[{"text":"a dog","joints":[1]},{"text":"dog","joints":[]}],)"))
+        << run.out;
+    ExpectUsageError(Lookup({"--at", "13", "\U0001F600\U0001F600\U0001F600 a dog"}));
+}
+
+TEST_F(VokabixLookup, WithoutPositionTheTextIsLookedUpFromItsStart) {
+    const auto run = Lookup({"--json", "look up the word"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find(R"("results":[{"dictionary":"en-ru","headword":"look up")"),
+              std::string::npos)
+        << run.out;
+}
+
+TEST_F(VokabixLookup, NothingFoundShowsTheNotFoundSentence) {
+    const auto run = Lookup({"xyzzy"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "Слово \"xyzzy\" не найдено в словаре\n");
+    const auto json = Lookup({"--json", "--at", "5", "the xyzzy"});
+    EXPECT_EQ(json.status, 1);
+    EXPECT_EQ(json.out,
+              R"({"candidates":[{"text":"the xyzzy","joints":[3]},{"text":"xyzzy","joints":[]}],)"
+              R"("results":[]})"
+              "\n");
+}
+
+TEST_F(VokabixLookup, NoWordAtThePlaceFindsNothing) {
+    const auto run = Lookup({"--at", "6", "hello, world"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    const auto json = Lookup({"--json", " "});
+    EXPECT_EQ(json.status, 1);
+    EXPECT_EQ(json.out, R"({"candidates":[],"results":[]})"
+                        "\n");
+}
+
+TEST_F(VokabixLookup, DoubleDashLetsTheTextBeginWithADash) {
+    const auto run = Lookup({"--json", "--at", "1", "--", "-turn"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find(R"("headword":"turn")"), std::string::npos) << run.out;
+    ExpectUsageError(Lookup({"-turn"}));
+}
+
+TEST_F(VokabixLookup, BadCommandLinesAreUsageErrors) {
+    const std::vector<std::vector<std::string>> cases{
+        {},
+        {"one", "two"},
+        {"--at", "1", "--range", "0", "2", "word"},
+        {"--at", "5", "word"},
+        {"--at", "-1", "word"},
+        {"--at", "x", "word"},
+        {"--range", "0", "word"},
+        {"--range", "0", "9", "word"},
+        {"--json", "--json", "word"},
+        {"--colour", "word"},
+    };
+    for (const auto& arguments : cases) {
+        SCOPED_TRACE(testing::PrintToString(arguments));
+        ExpectUsageError(Lookup(arguments));
+    }
+    ExpectUsageError(RunProgram(VOKABIX_LOOKUP_TOOL, {"--dicts", (Temp() / "none").string(), "x"}));
+}
+
+TEST_F(VokabixLookup, WritesNothing) {
+    std::filesystem::remove(Dicts() / "order");
+    const auto before = FolderState(Dicts());
+    Lookup({"--trace", "--at", "8", "please turn it off now"});
+    Lookup({"--json", "столы"});
+    Lookup({"xyzzy"});
+    EXPECT_EQ(FolderState(Dicts()), before);
+    EXPECT_FALSE(std::filesystem::exists(Dicts() / "order"));
+}
+
+}  // namespace
+}  // namespace vokabix

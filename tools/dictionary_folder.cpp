@@ -1,0 +1,47 @@
+#include "dictionary_folder.h"
+
+#include <algorithm>
+
+#include "morphology/morphology_registry.h"
+#include "platform/file_system.h"
+#include "text/case_map.h"
+
+namespace vokabix {
+namespace {
+
+bool EqualIgnoringCase(std::u16string_view a, std::u16string_view b) {
+    return std::ranges::equal(a, b,
+                              [](char16_t x, char16_t y) { return LowerUnit(x) == LowerUnit(y); });
+}
+
+}  // namespace
+
+std::filesystem::path DictionariesFolder(const ParsedArguments& arguments) {
+    const auto values = arguments.Values(kDictsOption.name);
+    return values.empty() ? DictionarySet::DefaultFolder() : PathFromArgument(values.front());
+}
+
+bool LoadDictionaries(DictionarySet& set, const std::filesystem::path& folder) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        return false;
+    }
+    set.Load(folder, RealFileSystem(), &MorphologyRegistry::Instance());
+    return true;
+}
+
+Dictionary* FindDictionaryNamed(DictionarySet& set, std::u16string_view name) {
+    Dictionary* ignoringCase = nullptr;
+    for (std::size_t i = 0; i < set.Count(); ++i) {
+        Dictionary* dictionary = set.At(i);
+        if (dictionary->Name() == name) {
+            return dictionary;
+        }
+        if (ignoringCase == nullptr && EqualIgnoringCase(dictionary->Name(), name)) {
+            ignoringCase = dictionary;
+        }
+    }
+    return ignoringCase;
+}
+
+}  // namespace vokabix

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "command_line.h"
+#include "dictionaries/dictionary_set.h"
+
+namespace vokabix {
+
+inline constexpr OptionSpec kDictsOption{"--dicts", 1};
+
+// The folder of --dicts, or the Dicts folder beside the executable.
+std::filesystem::path DictionariesFolder(const ParsedArguments& arguments);
+
+// Loads every dictionary of the folder with the program's rule sets, writing nothing.
+// False when the folder does not exist.
+bool LoadDictionaries(DictionarySet& set, const std::filesystem::path& folder);
+
+// The dictionary of exactly this name, else the first whose name equals it ignoring case.
+Dictionary* FindDictionaryNamed(DictionarySet& set, std::u16string_view name);
+
+}  // namespace vokabix

@@ -1,0 +1,102 @@
+#include <array>
+#include <iostream>
+
+#include "command_line.h"
+#include "dictionaries/information_text.h"
+#include "dictionary_folder.h"
+#include "dictionary_records.h"
+#include "morphology/morphology_rules.h"
+#include "text/code_page.h"
+#include "text/utf8.h"
+#include "tool_main.h"
+
+namespace vokabix {
+namespace {
+
+constexpr std::array<OptionSpec, 1> kOptions{kDictsOption};
+constexpr std::string_view kUsage =
+    "usage: vokabix-dict list [--dicts DIR] | dump [--dicts DIR] NAME | "
+    "normalize [--dicts DIR] NAME";
+
+int UsageError(std::string_view reason) {
+    return ReportError(kExitUsage, std::string(reason) + "; " + std::string(kUsage));
+}
+
+DictionaryRecord RecordOf(const Dictionary& dictionary) {
+    const DictionaryConfig& config = dictionary.Config();
+    DictionaryRecord record{dictionary.Name(),          dictionary.Title(false),
+                            dictionary.EntryCount(),    config.headwordCodePage,
+                            config.translationCodePage, std::nullopt,
+                            InformationText(dictionary)};
+    if (config.morphology != nullptr) {
+        record.morphology = config.morphology->name();
+    }
+    return record;
+}
+
+int List(DictionarySet& set) {
+    for (std::size_t i = 0; i < set.Count(); ++i) {
+        std::cout << DictionaryRecordJson(RecordOf(*set.At(i))) << '\n';
+    }
+    return kExitSuccess;
+}
+
+int Dump(const Dictionary& dictionary) {
+    const int translationCodePage = dictionary.Config().translationCodePage;
+    for (const DictEntry& entry : dictionary) {
+        std::cout << EntryRecordJson(dictionary.HeadwordText(entry),
+                                     BytesToText(entry.Translation(), translationCodePage))
+                  << '\n';
+    }
+    return kExitSuccess;
+}
+
+int Normalize(Dictionary& dictionary) {
+    dictionary.MarkDirty();
+    if (!dictionary.Close()) {
+        return ReportError(kExitFailure, "cannot write " + PathText(dictionary.FilePath()));
+    }
+    return kExitSuccess;
+}
+
+}  // namespace
+
+std::string_view ToolName() {
+    return "vokabix-dict";
+}
+
+int RunTool(const std::vector<std::string>& arguments) {
+    const ParsedArguments parsed = ParseArguments(arguments, kOptions);
+    if (!parsed.error.empty()) {
+        return UsageError(parsed.error);
+    }
+    const auto& positionals = parsed.positionals;
+    if (positionals.empty()) {
+        return UsageError("no command");
+    }
+    const std::string& command = positionals.front();
+    const bool takesName = command == "dump" || command == "normalize";
+    if (!takesName && command != "list") {
+        return UsageError("unknown command " + command);
+    }
+    if (positionals.size() != (takesName ? 2u : 1u)) {
+        return UsageError(takesName ? command + " takes one dictionary name"
+                                    : command + " takes no names");
+    }
+
+    const auto folder = DictionariesFolder(parsed);
+    DictionarySet set;
+    if (!LoadDictionaries(set, folder)) {
+        return ReportError(kExitUsage, "no dictionaries folder " + PathText(folder));
+    }
+    if (!takesName) {
+        return List(set);
+    }
+    Dictionary* dictionary = FindDictionaryNamed(set, Utf8ToUtf16(positionals[1]));
+    if (dictionary == nullptr) {
+        return ReportError(kExitUsage, "no dictionary named " + positionals[1]);
+    }
+    return command == "dump" ? Dump(*dictionary) : Normalize(*dictionary);
+}
+
+}  // namespace vokabix
