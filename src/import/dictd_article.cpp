@@ -19,14 +19,6 @@ std::u16string Folded(std::u16string_view text) {
     return folded;
 }
 
-std::u16string Lowered(std::u16string_view text) {
-    std::u16string lowered(text);
-    for (char16_t& unit : lowered) {
-        unit = LowerUnit(unit);
-    }
-    return lowered;
-}
-
 // Length of the front of the line that spells the headword, ending at a word boundary;
 // zero when the line does not start with it.
 std::size_t HeadwordLength(std::u16string_view line, std::u16string_view indexHeadword) {
@@ -45,16 +37,6 @@ std::size_t HeadwordLength(std::u16string_view line, std::u16string_view indexHe
         }
     }
     return 0;
-}
-
-// The index keeps the article's spelling unless it dropped punctuation from it; then the
-// article's spelling is taken, lower-cased like the index.
-std::u16string ArticleHeadword(std::u16string_view spelled, std::u16string_view indexHeadword) {
-    const std::u16string lowered = Lowered(spelled);
-    if (lowered == Lowered(indexHeadword)) {
-        return std::u16string(indexHeadword);
-    }
-    return Lowered(indexHeadword) == indexHeadword ? lowered : std::u16string(spelled);
 }
 
 bool IsDigit(char16_t unit) {
@@ -155,10 +137,7 @@ ImportEntry DictdArticleEntry(std::u16string_view indexHeadword, std::u16string_
     for (std::size_t i = first; i < lines.size(); ++i) {
         std::u16string_view line = lines[i];
         if (i == first && IndentOf(line) == 0) {
-            if (const std::size_t length = HeadwordLength(line, indexHeadword)) {
-                entry.headword = ArticleHeadword(line.substr(0, length), indexHeadword);
-                line.remove_prefix(length);
-            }
+            line.remove_prefix(HeadwordLength(line, indexHeadword));
         }
         body.Add(line);
     }

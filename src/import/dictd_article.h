@@ -8,8 +8,8 @@ namespace vokabix {
 
 // A dictd article is plain text: its first line repeats the headword (FreeDict adds the
 // pronunciation), the body is wrapped at a fixed width with indented senses. The entry
-// gets the headword as the article spells it when the index only dropped punctuation
-// from it, and one line per sense with the wrapped lines joined again.
+// keeps the index's headword, which the counts of the source refer to (dictfmt lower-cases
+// it and may drop punctuation), and gets one line per sense with the wrapped lines joined.
 ImportEntry DictdArticleEntry(std::u16string_view indexHeadword, std::u16string_view article);
 
 }  // namespace vokabix

@@ -1,7 +1,10 @@
 #include "import/dictionary_writer.h"
 
+#include <algorithm>
+
 #include "dictionaries/dic_writer.h"
 #include "dictionaries/dictionary_index.h"
+#include "dictionaries/index_builder.h"
 #include "import/line_collector.h"
 #include "text/code_page.h"
 
@@ -40,11 +43,13 @@ std::string DicContents(const DictionaryBuilder& builder) {
     // The dictionary's own index and writer give the saved layout; the index only borrows
     // the builder's bytes.
     DictionaryIndex index(KeyOrder(builder.CodePage() == kUtf16CodePage));
+    IndexBuilder indexBuilder(index);
     std::size_t size = 0;
     for (const BuiltEntry& entry : builder.Entries()) {
-        index.emplace_hint(index.end(), entry.headword, entry.translation);
+        indexBuilder.Add(entry.headword, entry.translation);
         size += entry.headword.size() + entry.translation.size();
     }
+    indexBuilder.Finish();
     return DicFileContents(index, size);
 }
 
@@ -61,6 +66,16 @@ std::string CfgContents(const SourceInfo& info, int codePage) {
         out += "codepage=" + number + "-" + number + "\r\n";
     }
     return out;
+}
+
+bool IsValidDictionaryName(std::u16string_view name) {
+    constexpr std::u16string_view kReserved = u"<>:\"/\\|?*";
+    if (name.empty() || name == u"." || name == u".." || name.back() == u'.' || name.back() == u' ') {
+        return false;
+    }
+    return std::none_of(name.begin(), name.end(), [&](char16_t unit) {
+        return unit < 0x20 || kReserved.find(unit) != std::u16string_view::npos;
+    });
 }
 
 std::filesystem::path TargetFile(const ImportTarget& target, std::string_view extension) {

@@ -26,6 +26,9 @@ std::string DicContents(const DictionaryBuilder& builder);
 // The .cfg in Windows-1251, one line per field that has a value.
 std::string CfgContents(const SourceInfo& info, int codePage);
 
+// A name that makes a file of its own in the folder on Windows and elsewhere.
+bool IsValidDictionaryName(std::u16string_view name);
+
 std::filesystem::path TargetFile(const ImportTarget& target, std::string_view extension);
 // Fails when NAME.dic exists and target.force is not set.
 ImportStatus CheckTargetIsFree(const ImportTarget& target);

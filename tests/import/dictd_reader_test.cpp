@@ -62,7 +62,7 @@ TEST_F(DictdReaderTest, Read_JoinsWrappedLinesAndKeepsSensesApart) {
     EXPECT_THAT(
         sink_.Entries(),
         ElementsAre(
-            Entry{"ack-ack",
+            Entry{"ackack",
                   {"/\xCB\x88"
                    "ak/",
                    "\xD0\xB7\xD0\xB5\xD0\xBD\xD0\xB8\xD1\x82\xD0\xBA\xD0\xB0"}},

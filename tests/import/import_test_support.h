@@ -26,6 +26,12 @@ public:
         std::string headword;
         std::vector<std::string> lines;
         bool operator==(const Entry&) const = default;
+        friend void PrintTo(const Entry& entry, std::ostream* out) {
+            *out << entry.headword << " =";
+            for (const std::string& line : entry.lines) {
+                *out << " [" << line << "]";
+            }
+        }
     };
 
     void Describe(const SourceInfo& info) override {
