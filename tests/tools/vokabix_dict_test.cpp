@@ -209,6 +209,17 @@ TEST_F(VokabixDict, Normalize_KeepsEveryEntryOfTheSamples) {
     EXPECT_TRUE(normalized.starts_with("about=") && normalized.ends_with("\r\n"));
 }
 
+TEST_F(VokabixDict, Normalize_RefusesAFileItCouldNotRead) {
+    // Sparse: too large to map, yet it takes no room.
+    const std::uintmax_t tooLarge = 0x100000000;
+    Write("huge.dic", "a=1\r\n");
+    std::filesystem::resize_file(Dicts() / "huge.dic", tooLarge);
+    const auto run = Dict({"normalize", "huge"});
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(OutputLines(run.err).size(), 1u) << run.err;
+    EXPECT_EQ(std::filesystem::file_size(Dicts() / "huge.dic"), tooLarge);
+}
+
 TEST_F(VokabixDict, DefaultFolderIsDictsBesideTheExecutable) {
     CopySamples();
     const auto program = Temp() / "vokabix-dict";
