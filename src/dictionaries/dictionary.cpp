@@ -47,7 +47,7 @@ void Dictionary::Load(std::u16string name, const std::filesystem::path& folder,
         config_.translationCodePage = kUtf16CodePage;
     }
     const bool utf16 = config_.headwordCodePage == kUtf16CodePage;
-    index_ = DictionaryIndex(KeyOrder(utf16));
+    index_ = DictionaryIndex(KeyOrder(utf16), NodePoolAllocator<DictEntry>(nodes_));
 
     DicScanner scanner(bytes, utf16);
     IndexBuilder builder(index_);
@@ -68,7 +68,7 @@ const DictEntry* Dictionary::Find(std::u16string_view text) const {
     if (TextToBytes(text, config_.headwordCodePage, key)) {
         return nullptr;
     }
-    const auto found = index_.find(std::string_view(key));
+    const auto found = index_.find(index_.key_comp().KeyOf(key));
     return found != index_.end() ? &*found : nullptr;
 }
 
@@ -102,6 +102,7 @@ bool Dictionary::Close() {
 
 void Dictionary::Release() {
     index_.clear();
+    nodes_.Release();
     owned_.Clear();
     view_.reset();
     dirty_ = false;

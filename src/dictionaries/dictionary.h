@@ -76,7 +76,8 @@ public:
 
 private:
     bool Utf16() const { return index_.key_comp().Utf16(); }
-    bool Holds(const DictEntry& entry) const;
+    // The entry's place when it is this dictionary's, else the end.
+    DictionaryIndex::const_iterator Locate(const DictEntry& entry) const;
     bool Save();
 
     std::u16string name_;
@@ -85,10 +86,11 @@ private:
     FileSystem* fileSystem_ = nullptr;
     DictionaryConfig config_;
     FindObserver* findObserver_ = nullptr;
-    // Declared before the index, so that the slices die before what they point into.
+    // Declared before the index, so that the entries die before what they point into.
     std::unique_ptr<MappedFile> view_;
     OwnedBytes owned_;
-    DictionaryIndex index_;
+    NodePool nodes_;
+    DictionaryIndex index_{KeyOrder(), NodePoolAllocator<DictEntry>(nodes_)};
     bool dirty_ = false;
 };
 

@@ -22,9 +22,9 @@ bool FitsSlice(std::string_view bytes, bool utf16) {
 
 }  // namespace
 
-bool Dictionary::Holds(const DictEntry& entry) const {
-    const auto found = index_.find(entry.Headword());
-    return found != index_.end() && &*found == &entry;
+DictionaryIndex::const_iterator Dictionary::Locate(const DictEntry& entry) const {
+    const auto found = index_.find(entry);
+    return found != index_.end() && &*found == &entry ? found : index_.end();
 }
 
 // "=" would end the headword early and NUL ends the readable file: either would corrupt
@@ -32,11 +32,11 @@ bool Dictionary::Holds(const DictEntry& entry) const {
 const DictEntry* Dictionary::AddHeadword(std::string bytes) {
     const bool utf16 = Utf16();
     if (bytes.empty() || !FitsSlice(bytes, utf16) || ContainsUnit(bytes, u'=', utf16) ||
-        ContainsUnit(bytes, u'\0', utf16) || index_.contains(std::string_view(bytes))) {
+        ContainsUnit(bytes, u'\0', utf16) || index_.contains(index_.key_comp().KeyOf(bytes))) {
         return nullptr;
     }
-    const std::string_view headword = owned_.Keep(std::move(bytes));
-    const DictEntry& entry = *index_.emplace(headword, std::string_view{}).first;
+    const HeadwordKey key = index_.key_comp().KeyOf(owned_.Keep(std::move(bytes)));
+    const DictEntry& entry = *index_.emplace(key.bytes, std::string_view{}, key.prefix).first;
     dirty_ = true;
     return &entry;
 }
@@ -44,7 +44,7 @@ const DictEntry* Dictionary::AddHeadword(std::string bytes) {
 // LF would split the entry in the saved file, and nothing after a NUL is read back.
 bool Dictionary::SetTranslation(const DictEntry& entry, std::string bytes) {
     const bool utf16 = Utf16();
-    if (!Holds(entry)) {
+    if (Locate(entry) == index_.end()) {
         return false;
     }
     if (entry.Translation() == bytes) {
@@ -61,12 +61,13 @@ bool Dictionary::SetTranslation(const DictEntry& entry, std::string bytes) {
 }
 
 bool Dictionary::RemoveEntry(const DictEntry& entry) {
-    if (!Holds(entry)) {
+    const auto found = Locate(entry);
+    if (found == index_.end()) {
         return false;
     }
     const char* headword = entry.Headword().data();
     const char* translation = entry.Translation().data();
-    index_.erase(index_.find(entry.Headword()));
+    index_.erase(found);
     owned_.Release(headword);
     owned_.Release(translation);
     dirty_ = true;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -22,18 +21,13 @@ public:
     void Finish();
 
 private:
-    struct Pending {
-        std::uint64_t prefix;
-        DictEntry entry;
-    };
-
-    std::uint64_t PrefixOf(std::string_view headword) const;
     void SortPending();
     void MergePending();
 
     DictionaryIndex& index_;
     KeyOrder order_;
-    std::vector<Pending> pending_;
+    std::vector<DictEntry> pending_;
+    bool sorted_ = true;
 };
 
 }  // namespace vokabix

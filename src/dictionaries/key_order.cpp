@@ -72,4 +72,21 @@ int KeyOrder::Compare(std::string_view a, std::string_view b) const {
     return utf16_ ? CompareUnits(a, b) : CompareBytes(a, b);
 }
 
+std::uint64_t KeyOrder::PrefixOf(std::string_view headword) const {
+    std::uint64_t prefix = 0;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(headword.data());
+    if (utf16_) {
+        const std::size_t units = std::min<std::size_t>(headword.size() / 2, 4);
+        for (std::size_t i = 0; i < units; ++i) {
+            prefix |= static_cast<std::uint64_t>(LowerUnit(UnitAt(bytes, i))) << (48 - 16 * i);
+        }
+    } else {
+        const std::size_t units = std::min<std::size_t>(headword.size(), 8);
+        for (std::size_t i = 0; i < units; ++i) {
+            prefix |= static_cast<std::uint64_t>(LowerByte(bytes[i])) << (56 - 8 * i);
+        }
+    }
+    return prefix;
+}
+
 }  // namespace vokabix

@@ -76,5 +76,29 @@ TEST(KeyOrder, SortsCaseVariantsNextToEachOtherLowerFirst) {
               (std::vector<std::string>{"apple", "Apple", "APPLE", "apples", "banana", "Banana"}));
 }
 
+// Searches trust the prefix wherever two prefixes differ, so it must never disagree
+// with the full comparison.
+TEST(KeyOrder, PrefixesNeverContradictTheFullOrder) {
+    const std::vector<std::string> words = {
+        "a",        "A",    "ab",   "aB",       "abcdefgh", "abcdefghi", "ABCDEFGHI",  "abcdefgH",
+        "abcdefg",  "\xC0", "\xE0", "\xE0\xE0", "\xFF",     "z",         "zzzzzzzzzz", "\x01",
+        "\x01\x01", "b a",  "ba",   "яблоко",   "Яблоко",   "ЯБЛОКИ",    "ё"};
+    for (const bool utf16 : {false, true}) {
+        const KeyOrder order(utf16);
+        for (const std::string& a : words) {
+            for (const std::string& b : words) {
+                const std::string keyA = utf16 ? Utf16Bytes(a) : a;
+                const std::string keyB = utf16 ? Utf16Bytes(b) : b;
+                const std::uint64_t prefixA = order.PrefixOf(keyA);
+                const std::uint64_t prefixB = order.PrefixOf(keyB);
+                if (prefixA != prefixB) {
+                    EXPECT_EQ(prefixA < prefixB, order.Compare(keyA, keyB) < 0)
+                        << a << " / " << b << (utf16 ? " in UTF-16" : "");
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vokabix
