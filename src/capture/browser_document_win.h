@@ -1,0 +1,16 @@
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+
+#include "hooklib/hook_protocol.h"
+#include "lookup/capture_request.h"
+
+namespace vokabix {
+
+// The words under a screen point (physical pixels) of an "Internet Explorer_Server"
+// window, through the document it hands out for WM_HTML_GETOBJECT.
+std::optional<CaptureRequest> ReadBrowserWindow(HWND window, hook::ScreenPoint point) noexcept;
+
+}  // namespace vokabix

@@ -1,0 +1,38 @@
+#include "capture/edit_control_win.h"
+
+#include "capture/dpi_coordinates_win.h"
+
+namespace vokabix {
+
+std::optional<hook::ScreenPoint> EditControlWin::ScreenToClient(hook::ScreenPoint screen) {
+    const std::optional<POINT> client = PhysicalScreenToClient(window_, POINT{screen.x, screen.y});
+    if (!client) {
+        return std::nullopt;
+    }
+    return hook::ScreenPoint{client->x, client->y};
+}
+
+std::uint32_t EditControlWin::CharFromPos(hook::ScreenPoint client) {
+    const LPARAM point = MAKELPARAM(client.x & 0xFFFF, client.y & 0xFFFF);
+    return static_cast<std::uint32_t>(SendMessageW(window_, EM_CHARFROMPOS, 0, point));
+}
+
+std::int32_t EditControlWin::LineIndex(std::int32_t line) {
+    return static_cast<std::int32_t>(SendMessageW(window_, EM_LINEINDEX, line, 0));
+}
+
+std::int32_t EditControlWin::LineLength(std::int32_t index) {
+    return static_cast<std::int32_t>(SendMessageW(window_, EM_LINELENGTH, index, 0));
+}
+
+std::int32_t EditControlWin::GetLine(std::int32_t line, std::span<char16_t> buffer) {
+    return static_cast<std::int32_t>(
+        SendMessageW(window_, EM_GETLINE, line, reinterpret_cast<LPARAM>(buffer.data())));
+}
+
+std::int32_t EditControlWin::GetText(std::span<char16_t> buffer) {
+    return static_cast<std::int32_t>(
+        SendMessageW(window_, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data())));
+}
+
+}  // namespace vokabix

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <windows.h>
+
+#include "capture/edit_reader.h"
+
+namespace vokabix {
+
+// A standard edit control, of any process, read with its own messages (the system
+// carries their buffers across processes).
+class EditControlWin final : public EditControl {
+public:
+    explicit EditControlWin(HWND edit) : window_(edit) {}
+
+    std::optional<hook::ScreenPoint> ScreenToClient(hook::ScreenPoint screen) override;
+    std::uint32_t CharFromPos(hook::ScreenPoint client) override;
+    std::int32_t LineIndex(std::int32_t line) override;
+    std::int32_t LineLength(std::int32_t index) override;
+    std::int32_t GetLine(std::int32_t line, std::span<char16_t> buffer) override;
+    std::int32_t GetText(std::span<char16_t> buffer) override;
+
+private:
+    HWND window_;
+};
+
+}  // namespace vokabix

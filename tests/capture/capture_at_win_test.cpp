@@ -1,0 +1,94 @@
+// Runs under Wine (or Windows) with a display: CaptureAt on real controls.
+#include <windows.h>
+
+#include <richedit.h>
+
+#include <gtest/gtest.h>
+
+#include "capture/capture_at_win.h"
+
+namespace vokabix {
+namespace {
+
+class CaptureAtWin : public testing::Test {
+protected:
+    void SetUp() override {
+        richEditLibrary_ = LoadLibraryW(L"riched20.dll");
+        host_ = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 120, 80, 600, 300,
+                                nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        ASSERT_NE(host_, nullptr);
+    }
+    void TearDown() override {
+        DestroyWindow(host_);
+        FreeLibrary(richEditLibrary_);
+    }
+
+    HWND Child(const wchar_t* className, const wchar_t* text, DWORD style) {
+        return CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | style, 10, 10, 560, 260,
+                               host_, nullptr, GetModuleHandleW(nullptr), nullptr);
+    }
+
+    static hook::ScreenPoint OnChar(HWND edit, int index) {
+        const auto place = static_cast<DWORD>(SendMessageW(edit, EM_POSFROMCHAR, index, 0));
+        POINT point{static_cast<short>(LOWORD(place)) + 2, static_cast<short>(HIWORD(place)) + 3};
+        ClientToScreen(edit, &point);
+        return {point.x, point.y};
+    }
+
+    static std::vector<std::u16string> Texts(const CandidateList& candidates) {
+        std::vector<std::u16string> texts;
+        for (const WordCandidate& candidate : candidates) {
+            texts.push_back(candidate.text);
+        }
+        return texts;
+    }
+
+    HMODULE richEditLibrary_ = nullptr;
+    HWND host_ = nullptr;
+    TextSourceWin source_;
+};
+
+TEST_F(CaptureAtWin, EditControlGivesTheWordAndItsPhrases) {
+    const HWND edit = Child(L"Edit", L"please turn it off now", 0);
+    CandidateList candidates;
+
+    const SourceKind kind =
+        source_.CaptureAt(reinterpret_cast<std::uintptr_t>(edit), OnChar(edit, 8), candidates);
+
+    EXPECT_EQ(kind, SourceKind::EditSource);
+    EXPECT_EQ(Texts(candidates),
+              (std::vector<std::u16string>{u"please turn it", u"turn it off", u"turn off",
+                                           u"turn it", u"please turn", u"turn"}));
+}
+
+TEST_F(CaptureAtWin, SecondLineOfAMultiLineEditControl) {
+    const HWND edit = Child(L"Edit", L"first line\r\nПривет мир", ES_MULTILINE);
+    CandidateList candidates;
+
+    source_.CaptureAt(reinterpret_cast<std::uintptr_t>(edit), OnChar(edit, 20), candidates);
+
+    ASSERT_FALSE(candidates.empty());
+    EXPECT_EQ(candidates.back().text, u"мир");
+}
+
+TEST_F(CaptureAtWin, RichEditIsLeftToTheHookLibrary) {
+    const HWND edit = Child(RICHEDIT_CLASSW, L"one two", ES_MULTILINE);
+    CandidateList candidates;
+
+    EXPECT_EQ(source_.CaptureAt(reinterpret_cast<std::uintptr_t>(edit), {200, 100}, candidates),
+              SourceKind::RichEditSource);
+    EXPECT_TRUE(candidates.empty());
+}
+
+TEST_F(CaptureAtWin, OtherWindowsGiveNothing) {
+    const HWND button = Child(L"Button", L"OK", 0);
+    CandidateList candidates;
+
+    EXPECT_EQ(source_.CaptureAt(reinterpret_cast<std::uintptr_t>(button), {200, 100}, candidates),
+              SourceKind::NoSource);
+    EXPECT_EQ(source_.CaptureAt(0, {200, 100}, candidates), SourceKind::NoSource);
+    EXPECT_TRUE(candidates.empty());
+}
+
+}  // namespace
+}  // namespace vokabix
