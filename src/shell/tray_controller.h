@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "shell/settings.h"
+
+namespace vokabix {
+
+enum class TrayIconKind { Start, On, Off };
+
+// Mouse messages of the notification-icon callback, as the system numbers them.
+inline constexpr std::uint32_t kMouseLeftButtonUp = 0x0202;
+inline constexpr std::uint32_t kMouseRightButtonUp = 0x0205;
+
+// What the tray's logic does to the system and the capture controller.
+class TrayPorts {
+public:
+    virtual ~TrayPorts() = default;
+    virtual void SwitchCaptureOn() = 0;
+    virtual void SwitchCaptureOff() = 0;
+    virtual void ShowTrayIcon(TrayIconKind icon) = 0;
+    virtual void SetToggleText(std::u16string_view text) = 0;
+    virtual void ShowBalloon(std::u16string_view text) = 0;
+    virtual void ShowMenu() = 0;
+    virtual void RunCommand(std::uint32_t id) = 0;
+};
+
+// The tray's states: not ready (start icon, clicks, hot keys and commands ignored) until
+// the dictionaries are loaded, then on or off as DictIsOn says.
+class TrayController {
+public:
+    TrayController(Settings& settings, TrayPorts& ports) : settings_(settings), ports_(ports) {}
+
+    // The loader thread's message: DictIsOn applied, the balloon shown, ready from now on.
+    void OnDictionariesLoaded(std::span<const std::u16string> titlesWithExtension);
+    void Toggle();
+    void OnIconMessage(std::uint32_t mouseMessage);
+    void OnHotKey(std::uint32_t id);
+    bool IsReady() const { return ready_; }
+
+private:
+    Settings& settings_;
+    TrayPorts& ports_;
+    bool ready_ = false;
+};
+
+}  // namespace vokabix

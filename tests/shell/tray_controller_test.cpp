@@ -1,0 +1,122 @@
+#include "shell/tray_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/tray_commands.h"
+
+namespace vokabix {
+namespace {
+
+class RecordingTrayPorts final : public TrayPorts {
+public:
+    std::vector<std::string> calls;
+    std::u16string toggleText;
+    std::u16string balloon;
+    TrayIconKind icon = TrayIconKind::Start;
+    bool captureOn = false;
+
+    void SwitchCaptureOn() override {
+        captureOn = true;
+        calls.push_back("on");
+    }
+    void SwitchCaptureOff() override {
+        captureOn = false;
+        calls.push_back("off");
+    }
+    void ShowTrayIcon(TrayIconKind kind) override {
+        icon = kind;
+        calls.push_back("icon");
+    }
+    void SetToggleText(std::u16string_view text) override { toggleText = text; }
+    void ShowBalloon(std::u16string_view text) override {
+        balloon = text;
+        calls.push_back("balloon");
+    }
+    void ShowMenu() override { calls.push_back("menu"); }
+    void RunCommand(std::uint32_t id) override { calls.push_back("command " + std::to_string(id)); }
+};
+
+class TrayControllerTest : public ::testing::Test {
+protected:
+    Settings settings;
+    RecordingTrayPorts ports;
+    TrayController tray{settings, ports};
+    const std::vector<std::u16string> titles = {u"en-ru.dic", u"ru-en.dic"};
+};
+
+TEST_F(TrayControllerTest, ClicksAndHotKeysBeforeLoadingDoNothing) {
+    tray.OnIconMessage(kMouseLeftButtonUp);
+    tray.OnIconMessage(kMouseRightButtonUp);
+    tray.OnHotKey(kCommandToggle);
+    EXPECT_TRUE(ports.calls.empty());
+    EXPECT_FALSE(tray.IsReady());
+    EXPECT_EQ(settings.DictIsOn, 1);
+}
+
+TEST_F(TrayControllerTest, LoadingAppliesStoredOnStateAndShowsTheBalloon) {
+    tray.OnDictionariesLoaded(titles);
+    EXPECT_TRUE(tray.IsReady());
+    EXPECT_EQ(settings.DictIsOn, 1);
+    EXPECT_TRUE(ports.captureOn);
+    EXPECT_EQ(ports.icon, TrayIconKind::On);
+    EXPECT_EQ(ports.toggleText, kTextSwitchOff);
+    EXPECT_EQ(ports.balloon, u"Загружено 2 словаря:\r\n\u2022 en-ru.dic\r\n\u2022 ru-en.dic");
+    EXPECT_EQ(ports.calls, (std::vector<std::string>{"on", "icon", "balloon"}));
+}
+
+TEST_F(TrayControllerTest, StoredOffStartsWithOffIconAndSwitchOnText) {
+    settings.DictIsOn = 0;
+    tray.OnDictionariesLoaded(titles);
+    EXPECT_EQ(settings.DictIsOn, 0);
+    EXPECT_FALSE(ports.captureOn);
+    EXPECT_EQ(ports.icon, TrayIconKind::Off);
+    EXPECT_EQ(ports.toggleText, kTextSwitchOn);
+}
+
+TEST_F(TrayControllerTest, StoredValueOtherThanOneCountsAsOn) {
+    settings.DictIsOn = 7;
+    tray.OnDictionariesLoaded(titles);
+    EXPECT_EQ(settings.DictIsOn, 1);
+    EXPECT_TRUE(ports.captureOn);
+}
+
+TEST_F(TrayControllerTest, NoBalloonWhenStartupMessageIsOff) {
+    settings.ShowStartupMsg = 0;
+    tray.OnDictionariesLoaded(titles);
+    EXPECT_TRUE(ports.balloon.empty());
+    EXPECT_TRUE(tray.IsReady());
+}
+
+TEST_F(TrayControllerTest, LeftDoubleClickTogglesTwiceAndEndsWhereItStarted) {
+    tray.OnDictionariesLoaded(titles);
+    tray.OnIconMessage(kMouseLeftButtonUp);
+    EXPECT_EQ(settings.DictIsOn, 0);
+    EXPECT_EQ(ports.icon, TrayIconKind::Off);
+    tray.OnIconMessage(kMouseLeftButtonUp);
+    EXPECT_EQ(settings.DictIsOn, 1);
+    EXPECT_EQ(ports.icon, TrayIconKind::On);
+    EXPECT_EQ(ports.toggleText, kTextSwitchOff);
+}
+
+TEST_F(TrayControllerTest, RightButtonOpensTheMenuAndOtherMouseMessagesDoNothing) {
+    tray.OnDictionariesLoaded(titles);
+    ports.calls.clear();
+    tray.OnIconMessage(0x0200);
+    tray.OnIconMessage(0x0201);
+    tray.OnIconMessage(kMouseRightButtonUp);
+    EXPECT_EQ(ports.calls, (std::vector<std::string>{"menu"}));
+}
+
+TEST_F(TrayControllerTest, HotKeysRunTheirCommandsOnceReady) {
+    tray.OnDictionariesLoaded(titles);
+    ports.calls.clear();
+    tray.OnHotKey(kCommandTranslateSelection);
+    tray.OnHotKey(kCommandDictionaries);
+    EXPECT_EQ(ports.calls, (std::vector<std::string>{"command 139", "command 141"}));
+}
+
+}  // namespace
+}  // namespace vokabix
