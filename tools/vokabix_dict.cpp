@@ -5,8 +5,9 @@
 #include "dictionaries/information_text.h"
 #include "dictionary_folder.h"
 #include "dictionary_records.h"
+#include "import_command.h"
 #include "morphology/morphology_rules.h"
-#include "platform/file_system.h"
+#include "reverse_command.h"
 #include "text/code_page.h"
 #include "text/utf8.h"
 #include "tool_main.h"
@@ -52,18 +53,7 @@ int Dump(const Dictionary& dictionary) {
     return kExitSuccess;
 }
 
-// A file that exists but cannot be mapped loads as an empty dictionary; saving that would
-// replace the user's entries with nothing.
-bool IsUnreadable(const std::filesystem::path& file) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    return !error && size > 0 && RealFileSystem().MapReadOnly(file) == nullptr;
-}
-
 int Normalize(Dictionary& dictionary) {
-    if (IsUnreadable(dictionary.FilePath())) {
-        return ReportError(kExitFailure, "cannot read " + PathText(dictionary.FilePath()));
-    }
     dictionary.MarkDirty();
     if (!dictionary.Close()) {
         return ReportError(kExitFailure, "cannot write " + PathText(dictionary.FilePath()));
@@ -78,6 +68,11 @@ std::string_view ToolName() {
 }
 
 int RunTool(const std::vector<std::string>& arguments) {
+    // These two have options of their own.
+    if (!arguments.empty() && (arguments.front() == "import" || arguments.front() == "reverse")) {
+        const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
+        return arguments.front() == "import" ? RunImportCommand(rest) : RunReverseCommand(rest);
+    }
     const ParsedArguments parsed = ParseArguments(arguments, kOptions);
     if (!parsed.error.empty()) {
         return UsageError(parsed.error);
