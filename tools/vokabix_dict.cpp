@@ -8,6 +8,7 @@
 #include "import_command.h"
 #include "morphology/morphology_rules.h"
 #include "reverse_command.h"
+#include "platform/file_system.h"
 #include "text/code_page.h"
 #include "text/utf8.h"
 #include "tool_main.h"
@@ -53,7 +54,18 @@ int Dump(const Dictionary& dictionary) {
     return kExitSuccess;
 }
 
+// A file that exists but cannot be mapped loads as an empty dictionary; saving that would
+// replace the user's entries with nothing.
+bool IsUnreadable(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    return !error && size > 0 && RealFileSystem().MapReadOnly(file) == nullptr;
+}
+
 int Normalize(Dictionary& dictionary) {
+    if (IsUnreadable(dictionary.FilePath())) {
+        return ReportError(kExitFailure, "cannot read " + PathText(dictionary.FilePath()));
+    }
     dictionary.MarkDirty();
     if (!dictionary.Close()) {
         return ReportError(kExitFailure, "cannot write " + PathText(dictionary.FilePath()));
