@@ -9,6 +9,7 @@
 namespace vokabix {
 
 inline constexpr std::uint32_t kClipboardText = 1;          // CF_TEXT
+inline constexpr std::uint32_t kClipboardOemText = 7;       // CF_OEMTEXT
 inline constexpr std::uint32_t kClipboardLocale = 16;       // CF_LOCALE
 inline constexpr std::uint32_t kClipboardDibV5 = 17;        // CF_DIBV5
 inline constexpr std::uint32_t kClipboardUnicodeText = 13;  // CF_UNICODETEXT
@@ -32,7 +33,9 @@ public:
     // SetClipboardData: true when the clipboard took the block over.
     virtual bool HandOver(std::uint32_t format, ClipboardBlock block) = 0;
     virtual void Free(ClipboardBlock block) = 0;
-    virtual bool HasFormat(std::uint32_t format) = 0;
+    // The first text format in the clipboard's order: the one the application put
+    // there, since the system lists the formats it converts to after it. 0 for none.
+    virtual std::uint32_t FirstTextFormat() = 0;
     // The text up to its terminator.
     virtual std::u16string UnicodeText() = 0;
     virtual std::string AnsiText() = 0;

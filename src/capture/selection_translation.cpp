@@ -53,13 +53,16 @@ std::u16string SelectionTranslation::ReadCopiedText() {
     if (!clipboard_.Open()) {
         return {};
     }
+    // The system offers every text format converted from the one the application put
+    // there; 8-bit text would come back in the system's code page. Told the locale, it
+    // converts into Russian, and the 8-bit text itself is read as Russian.
     std::u16string text;
-    if (clipboard_.HasFormat(kClipboardUnicodeText)) {
+    const std::uint32_t offered = clipboard_.FirstTextFormat();
+    if (offered == kClipboardUnicodeText) {
         text = clipboard_.UnicodeText();
     } else {
-        // Tells the system which code page the 8-bit text is in.
         clipboard_.PutLocale(kRussianLocale);
-        if (clipboard_.HasFormat(kClipboardText)) {
+        if (offered != 0) {
             text = BytesToText(clipboard_.AnsiText(), 0);
         }
     }

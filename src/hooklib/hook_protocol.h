@@ -27,6 +27,9 @@ inline constexpr std::uint32_t SD_RECEIVER = 3;
 inline constexpr std::uint32_t SD_NAVIGATION = 4;
 inline constexpr std::uint32_t SD_QUIETKEYS = 5;
 
+// The signature of the SetData export, as the main program looks it up.
+using SetDataProc = std::uint32_t (*)(std::uint32_t code, std::int64_t value);
+
 // Both sides register this name and so obtain the number of HM_GETRICHTEXT.
 inline constexpr char kTextRequestName[] = "{3E48A4E4-D0D0-45ff-9205-2BFF3FA9B46C}";
 inline constexpr wchar_t kTextRequestNameW[] = L"{3E48A4E4-D0D0-45ff-9205-2BFF3FA9B46C}";

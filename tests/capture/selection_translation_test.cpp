@@ -82,9 +82,14 @@ public:
         log_.push_back("free");
         EXPECT_EQ(liveBlocks.erase(block), 1u) << "block " << block << " freed twice";
     }
-    bool HasFormat(std::uint32_t format) override {
-        return std::ranges::count(content, format, &std::pair<std::uint32_t, std::string>::first) !=
-               0;
+    std::uint32_t FirstTextFormat() override {
+        for (const auto& [format, data] : content) {
+            if (format == kClipboardUnicodeText || format == kClipboardText ||
+                format == kClipboardOemText) {
+                return format;
+            }
+        }
+        return 0;
     }
     std::u16string UnicodeText() override {
         log_.push_back("read unicode");
@@ -303,6 +308,20 @@ TEST_F(SelectionCopy, EightBitTextIsInTheRussianCodePage) {
 
     ASSERT_FALSE(candidates.empty());
     EXPECT_EQ(candidates.back().text, u"мир");
+}
+
+TEST_F(SelectionCopy, EightBitTextWinsOverTheTextTheSystemConvertedFromIt) {
+    clipboard_.content.clear();
+    clipboard_.content.emplace_back(kClipboardText, "\xEC\xE8\xF0");
+    clipboard_.PutUnicode(u"\u00EC\u00E8\u00F0");  // what a Western code page makes of it
+    clipboard_.failOpens = 1;
+    CandidateList candidates;
+
+    selection_.CopySelection(kWindow, candidates);
+
+    ASSERT_FALSE(candidates.empty());
+    EXPECT_EQ(candidates.back().text, u"мир");
+    EXPECT_EQ(std::ranges::count(log_, "read unicode"), 0);
 }
 
 TEST_F(SelectionCopy, ExcludedWindowsAreNotTouched) {

@@ -1,0 +1,71 @@
+#include "capture/selection_system_win.h"
+
+#include <psapi.h>
+
+#include "platform/win_handles.h"
+
+namespace vokabix {
+
+namespace {
+
+constexpr DWORD kProcessReadRights = PROCESS_QUERY_INFORMATION | PROCESS_VM_READ;
+constexpr DWORD kProcessNameBuffer = 260;
+constexpr int kClassNameBuffer = 30;
+
+HWND AsWindow(std::uint64_t value) {
+    return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(value));
+}
+
+std::u16string AsText(const wchar_t* text, std::size_t length) {
+    return std::u16string(reinterpret_cast<const char16_t*>(text), length);
+}
+
+}  // namespace
+
+void SelectionSystemWin::SetData(std::uint32_t code, std::int64_t value) {
+    if (setData_) {
+        setData_(code, value);
+    }
+}
+
+void SelectionSystemWin::JoinClipboardViewers() {
+    nextViewer_ = SetClipboardViewer(window_);
+}
+
+void SelectionSystemWin::LeaveClipboardViewers() {
+    ChangeClipboardChain(window_, nextViewer_);
+    nextViewer_ = nullptr;
+}
+
+std::u16string SelectionSystemWin::ProcessNameOf(std::uint64_t window) {
+    DWORD processId = 0;
+    GetWindowThreadProcessId(AsWindow(window), &processId);
+    const UniqueKernelHandle process(OpenProcess(kProcessReadRights, FALSE, processId));
+    if (!process) {
+        return {};
+    }
+    wchar_t name[kProcessNameBuffer] = {};
+    const DWORD length = GetModuleBaseNameW(process.get(), nullptr, name, kProcessNameBuffer);
+    return AsText(name, length);
+}
+
+std::u16string SelectionSystemWin::ClassNameOf(std::uint64_t window) {
+    wchar_t name[kClassNameBuffer] = {};
+    const int length = GetClassNameW(AsWindow(window), name, kClassNameBuffer);
+    return AsText(name, length > 0 ? static_cast<std::size_t>(length) : 0);
+}
+
+// One event per SendInput call, as the copy expects; a refused event is not retried.
+void SelectionSystemWin::SendKey(std::uint16_t virtualKey, std::uint32_t flags) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = virtualKey;
+    input.ki.dwFlags = flags;
+    SendInput(1, &input, sizeof input);
+}
+
+void SelectionSystemWin::Sleep(std::uint32_t milliseconds) {
+    ::Sleep(milliseconds);
+}
+
+}  // namespace vokabix
