@@ -41,12 +41,23 @@ public:
     using propagate_on_container_move_assignment = std::true_type;
     using propagate_on_container_swap = std::true_type;
 
+    // Without a pool the nodes come from the heap, for short-lived indexes.
+    NodePoolAllocator() = default;
     explicit NodePoolAllocator(NodePool& pool) : pool_(&pool) {}
     template <class U>
     NodePoolAllocator(const NodePoolAllocator<U>& other) : pool_(other.pool_) {}
 
-    T* allocate(std::size_t n) { return static_cast<T*>(pool_->Allocate(n * sizeof(T))); }
-    void deallocate(T* block, std::size_t n) { pool_->Deallocate(block, n * sizeof(T)); }
+    T* allocate(std::size_t n) {
+        return pool_ != nullptr ? static_cast<T*>(pool_->Allocate(n * sizeof(T)))
+                                : std::allocator<T>().allocate(n);
+    }
+    void deallocate(T* block, std::size_t n) {
+        if (pool_ != nullptr) {
+            pool_->Deallocate(block, n * sizeof(T));
+        } else {
+            std::allocator<T>().deallocate(block, n);
+        }
+    }
 
     template <class U>
     bool operator==(const NodePoolAllocator<U>& other) const {
@@ -57,7 +68,7 @@ private:
     template <class U>
     friend class NodePoolAllocator;
 
-    NodePool* pool_;
+    NodePool* pool_ = nullptr;
 };
 
 }  // namespace vokabix

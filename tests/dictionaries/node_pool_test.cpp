@@ -72,5 +72,14 @@ TEST(NodePoolAllocator, ServesAnOrderedSet) {
     pool.Release();
 }
 
+TEST(NodePoolAllocator, WithoutAPoolUsesTheHeap) {
+    std::set<int, std::less<>, NodePoolAllocator<int>> numbers;
+    for (int i = 0; i < 100; ++i) {
+        numbers.insert(99 - i);
+    }
+    EXPECT_EQ(numbers.size(), 100u);
+    EXPECT_EQ(*numbers.begin(), 0);
+}
+
 }  // namespace
 }  // namespace vokabix
