@@ -16,6 +16,10 @@ std::size_t RoundToAlignment(std::size_t size) {
     return (std::max(size, sizeof(void*)) + alignment - 1) / alignment * alignment;
 }
 
+std::size_t HeapUnits(std::size_t size) {
+    return (size + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t);
+}
+
 }  // namespace
 
 void* NodePool::Allocate(std::size_t size) {
@@ -23,8 +27,7 @@ void* NodePool::Allocate(std::size_t size) {
         blockSize_ = RoundToAlignment(size);
     }
     if (RoundToAlignment(size) != blockSize_) {
-        return std::allocator<std::max_align_t>().allocate(RoundToAlignment(size) /
-                                                           sizeof(std::max_align_t));
+        return std::allocator<std::max_align_t>().allocate(HeapUnits(size));
     }
     if (free_ != nullptr) {
         return std::exchange(free_, free_->next);
@@ -37,9 +40,8 @@ void* NodePool::Allocate(std::size_t size) {
 
 void NodePool::Deallocate(void* block, std::size_t size) {
     if (RoundToAlignment(size) != blockSize_) {
-        std::allocator<std::max_align_t>().deallocate(
-            static_cast<std::max_align_t*>(block),
-            RoundToAlignment(size) / sizeof(std::max_align_t));
+        std::allocator<std::max_align_t>().deallocate(static_cast<std::max_align_t*>(block),
+                                                      HeapUnits(size));
         return;
     }
     free_ = std::construct_at(static_cast<FreeBlock*>(block), FreeBlock{free_});
