@@ -1,0 +1,187 @@
+#!/usr/bin/env bash
+# End-to-end tests of the real vokabix.exe under Wine in a virtual X server of their own:
+# start-up to the ready state, the single copy, the hot key, "Закрыть", the log-off query
+# and settings of the wrong size or type.
+# Usage: tests/e2e/tray_program.sh BUILD_DIR   (a build of the windows preset with tests)
+set -uo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+build="$(cd "${1:?usage: tray_program.sh BUILD_DIR}" && pwd)"
+# shellcheck source=../../scripts/wine-env
+source "$root/scripts/wine-env"
+
+probe="$build/e2e/vx_probe.exe"
+[ -f "$build/bin/vokabix.exe" ] && [ -f "$probe" ] ||
+    { echo "tray_program: build $build first (windows preset with tests)" >&2; exit 2; }
+
+work="$(mktemp -d)"
+program_pid=""
+cleanup() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+    vx_wine_cleanup
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+vx_start_xvfb || exit 1
+vx_wine_prefix "$root/build/wine-prefix"
+
+key='HKCU\Software\Tandrel\Vokabix'
+failures=0
+current=""
+
+fail() {
+    echo "  FAILED: $current: $*"
+    failures=$((failures + 1))
+}
+
+probe() { wine "$probe" "$@" 2>/dev/null | tr -d '\r'; }
+
+# A fresh copy of the program folder and an empty settings key for every case.
+fresh_program() {
+    rm -rf "$work/program"
+    cp -r "$build/bin" "$work/program"
+    wine reg delete "$key" /f >/dev/null 2>&1
+}
+
+start_program() {
+    wine "$work/program/vokabix.exe" >/dev/null 2>&1 &
+    program_pid=$!
+    vx_wait_for 30 tray_count_is 1 || { fail "no tray window appeared"; return 1; }
+    probe wait-ready 30 >/dev/null || { fail "the tray never became ready"; return 1; }
+}
+
+tray_count_is() { [ "$(probe count)" = "$1" ]; }
+program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+
+wait_for_end() {
+    vx_wait_for 30 program_ended || { fail "the program did not end"; return 1; }
+    wait "$program_pid"
+    local status=$?
+    program_pid=""
+    [ "$status" -eq 0 ] || fail "exit status $status"
+}
+
+value_of() {
+    wine reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' |
+        awk -v name="$1" '$1 == name { print $2 " " $3 }'
+}
+
+# reg query shows an empty REG_SZ as garbage; the export reads back right.
+exported() {
+    wine reg export "$key" "$work/key.reg" /y >/dev/null 2>&1
+    iconv -f UTF-16 -t UTF-8 "$work/key.reg" | tr -d '\r'
+}
+
+expect_value() {
+    local actual
+    actual="$(value_of "$1")"
+    [ "$actual" = "$2" ] || fail "$1 is '$actual', expected '$2'"
+}
+
+expect_saved_defaults_and_order() {
+    local count
+    count="$(wine reg query "$key" 2>/dev/null | tr -d '\r' | grep -c 'REG_')"
+    [ "$count" = 24 ] || fail "$count values saved, expected 24"
+    expect_value ToolTipFontSize "REG_DWORD 0xf"
+    local order="$work/program/Dicts/order"
+    [ -f "$order" ] || { fail "no order file written"; return; }
+    local lines
+    lines="$(grep -c $'\.dic\r$' "$order")"
+    [ "$lines" = 2 ] || fail "order file holds $lines dictionary lines, expected 2"
+}
+
+run_case() {
+    current="$1"
+    echo "e2e: $current"
+    fresh_program
+    "$2"
+}
+
+case_starts_and_closes() {
+    start_program || return
+    rm -f "$work/program/Dicts/order"
+    probe command 145 >/dev/null
+    wait_for_end || return
+    tray_count_is 0 || fail "a tray window is left"
+    expect_saved_defaults_and_order
+    expect_value DictIsOn "REG_DWORD 0x1"
+}
+
+case_second_copy_ends_at_once() {
+    start_program || return
+    timeout 30 wine "$work/program/vokabix.exe" >/dev/null 2>&1
+    local status=$?
+    [ "$status" -eq 0 ] || fail "the second copy ended with $status"
+    tray_count_is 1 || fail "$(probe count) tray windows, expected 1"
+    probe command 145 >/dev/null
+    wait_for_end
+    # Once the first copy is gone a new start succeeds.
+    start_program || return
+    probe command 145 >/dev/null
+    wait_for_end
+}
+
+case_icon_clicks_toggle() {
+    start_program || return
+    probe click left >/dev/null
+    probe click left >/dev/null
+    probe click left >/dev/null
+    probe command 145 >/dev/null
+    wait_for_end || return
+    expect_value DictIsOn "REG_DWORD 0x0"
+}
+
+case_hot_key_switches_translation() {
+    # Ctrl+F8 as the Switch hot key.
+    wine reg add "$key" /v Switch-VK /t REG_DWORD /d 0x77 /f >/dev/null 2>&1
+    wine reg add "$key" /v Switch-Modifiers /t REG_DWORD /d 2 /f >/dev/null 2>&1
+    start_program || return
+    # Keys reach Wine only while the pointer is over one of its windows.
+    local tray
+    tray="$(xwininfo -root -children | awk '/"Wine System Tray"/ { print $1 }')"
+    [ -n "$tray" ] && xdotool mousemove --window "$tray" 80 10
+    xdotool key ctrl+F8
+    probe command 145 >/dev/null
+    wait_for_end || return
+    expect_value DictIsOn "REG_DWORD 0x0"
+    expect_value Switch-VK "REG_DWORD 0x77"
+    expect_value Switch-Modifiers "REG_DWORD 0x2"
+}
+
+case_log_off_shuts_down_in_order() {
+    start_program || return
+    rm -f "$work/program/Dicts/order"
+    [ "$(probe endsession)" = 1 ] || fail "the log-off query was not answered TRUE"
+    wait_for_end || return
+    tray_count_is 0 || fail "a tray window is left"
+    expect_saved_defaults_and_order
+}
+
+case_values_of_wrong_size_or_type() {
+    # More than 4 bytes: the default stays. Right size, other type: raw bytes are taken.
+    wine reg add "$key" /v ToolTipFontSize /t REG_QWORD /d 40 /f >/dev/null 2>&1
+    wine reg add "$key" /v ToolTipShadow /t REG_DWORD /d 7 /f >/dev/null 2>&1
+    wine reg add "$key" /v DictIsOn /t REG_BINARY /d 00000000 /f >/dev/null 2>&1
+    wine reg add "$key" /v Switch-VK /t REG_DWORD /d 0x10075 /f >/dev/null 2>&1
+    wine reg add "$key" /v Switch-Text /t REG_SZ /d "$(printf 'x%.0s' $(seq 120))" /f \
+        >/dev/null 2>&1
+    start_program || return
+    probe command 145 >/dev/null
+    wait_for_end || return
+    expect_value ToolTipFontSize "REG_DWORD 0xf"
+    expect_value ToolTipShadow "REG_DWORD 0x7"
+    expect_value DictIsOn "REG_DWORD 0x0"
+    expect_value Switch-VK "REG_DWORD 0x75"
+    exported | grep -qx '"Switch-Text"=""' || fail "the overlong Switch-Text was kept"
+}
+
+started=$SECONDS
+run_case "start, ready, Закрыть" case_starts_and_closes
+run_case "a second copy ends at once" case_second_copy_ends_at_once
+run_case "icon clicks toggle" case_icon_clicks_toggle
+run_case "the Switch hot key" case_hot_key_switches_translation
+run_case "log-off" case_log_off_shuts_down_in_order
+run_case "values of wrong size or type" case_values_of_wrong_size_or_type
+
+echo "e2e: $failures failure(s) in $((SECONDS - started)) s"
+[ "$failures" -eq 0 ]
