@@ -20,6 +20,23 @@ std::u16string LowerCased(std::u16string_view text) {
     return lower;
 }
 
+// A file that exists with contents but could not be mapped (locked, unreadable, too large)
+// left the dictionary empty; writing the dictionary back would destroy it.
+bool IsPresentButUnread(FileSystem& fileSystem, const std::filesystem::path& folder,
+                        const std::filesystem::path& file) {
+    if (fileSystem.ReadSmallFile(file, 1).has_value()) {
+        return false;
+    }
+    const std::u16string name = file.filename().u16string();
+    // The listing matches the name as a suffix ignoring case; equal length makes it the file.
+    for (const std::filesystem::path& listed : fileSystem.ListFiles(folder, name)) {
+        if (listed.native().size() == file.filename().native().size()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 Dictionary::Dictionary() = default;
@@ -41,6 +58,7 @@ void Dictionary::Load(std::u16string name, const std::filesystem::path& folder,
     config_ = configText ? ReadDictionaryConfig(*configText, catalog) : DictionaryConfig{};
 
     view_ = fileSystem.MapReadOnly(filePath_);
+    fileUnread_ = !view_ && IsPresentButUnread(fileSystem, folder, filePath_);
     const std::string_view bytes = view_ ? view_->Bytes() : std::string_view{};
     if (StartsWithByteOrderMark(bytes)) {
         config_.headwordCodePage = kUtf16CodePage;
@@ -106,10 +124,11 @@ void Dictionary::Release() {
     owned_.Clear();
     view_.reset();
     dirty_ = false;
+    fileUnread_ = false;
 }
 
 bool Dictionary::Save() {
-    if (fileSystem_ == nullptr) {
+    if (fileSystem_ == nullptr || fileUnread_) {
         return false;
     }
     const std::string contents = DicFileContents(index_, view_ ? view_->Bytes().size() : 0);

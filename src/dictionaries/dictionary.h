@@ -69,7 +69,8 @@ public:
     void SetFindObserver(FindObserver* observer) { findObserver_ = observer; }
 
     // Saves when dirty, then releases everything. False when the save failed; the old
-    // file is then left as it was.
+    // file is then left as it was. A file that exists but could not be read is never
+    // overwritten: the dictionary held none of its entries.
     bool Close();
     // Releases everything without saving.
     void Release();
@@ -92,6 +93,7 @@ private:
     NodePool nodes_;
     DictionaryIndex index_{KeyOrder(), NodePoolAllocator<DictEntry>(nodes_)};
     bool dirty_ = false;
+    bool fileUnread_ = false;
 };
 
 }  // namespace vokabix

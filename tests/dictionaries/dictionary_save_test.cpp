@@ -76,6 +76,23 @@ TEST_F(DictionarySave, MissingFileIsCreatedBySaving) {
     EXPECT_EQ(Saved(), "new=word\r\n");
 }
 
+TEST_F(DictionarySave, EmptyFileIsWrittenLikeAMissingOne) {
+    Load("");
+    dictionary_.AddHeadword("new");
+    ASSERT_TRUE(dictionary_.Close());
+    EXPECT_EQ(Saved(), "new=\r\n");
+}
+
+TEST_F(DictionarySave, FileThatCouldNotBeReadIsNeverOverwritten) {
+    files_.unmappable.insert(dicPath_);
+    Load("a=1\r\nb=2\r\n");
+    ASSERT_EQ(dictionary_.EntryCount(), 0u);
+    dictionary_.AddHeadword("c");
+    EXPECT_FALSE(dictionary_.Close());
+    EXPECT_TRUE(files_.writes.empty());
+    EXPECT_EQ(Saved(), "a=1\r\nb=2\r\n");
+}
+
 TEST_F(DictionarySave, Save_KeepsOldFileWhenWriteFails) {
     Load("a=1\r\n");
     dictionary_.AddHeadword("b");
