@@ -111,13 +111,26 @@ public:
         const std::u16string_view trimmed = text.substr(0, text.find_last_not_of(u" \t") + 1);
         endsInHyphen_ = trimmed.size() >= 2 && trimmed.back() == u'-' &&
                         IsLetterOrDigit(trimmed[trimmed.size() - 2]);
-        collector_.Append(trimmed);
+        AppendWithoutLabelMarks(trimmed);
         open_ = true;
         indent_ = indent;
     }
     std::vector<std::u16string> Take() { return collector_.Take(); }
 
 private:
+    // Mueller's dictionary marks labels and homonym numbers with a leading "_" ("_разг.",
+    // "_II"), its form of italics.
+    void AppendWithoutLabelMarks(std::u16string_view text) {
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const bool startsWord = i == 0 || !IsLetterOrDigit(text[i - 1]);
+            if (text[i] == u'_' && startsWord && i + 1 < text.size() &&
+                IsLetterOrDigit(text[i + 1])) {
+                continue;
+            }
+            collector_.Append(text[i]);
+        }
+    }
+
     LineCollector collector_;
     bool open_ = false;
     bool endsInHyphen_ = false;

@@ -73,7 +73,8 @@ std::string CfgContents(const SourceInfo& info, int codePage) {
 
 bool IsValidDictionaryName(std::u16string_view name) {
     constexpr std::u16string_view kReserved = u"<>:\"/\\|?*";
-    if (name.empty() || name == u"." || name == u".." || name.back() == u'.' || name.back() == u' ') {
+    if (name.empty() || name == u"." || name == u".." || name.back() == u'.' ||
+        name.back() == u' ') {
         return false;
     }
     return std::none_of(name.begin(), name.end(), [&](char16_t unit) {

@@ -9,6 +9,8 @@ namespace vokabix {
 namespace {
 
 constexpr std::size_t kMaxMeaningWords = 3;
+// "бухгалт." and the like; a meaning rarely ends with a dot.
+constexpr std::size_t kMaxLabelLength = 10;
 
 bool IsCyrillic(char16_t unit) {
     return unit >= 0x0400 && unit <= 0x04FF;
@@ -84,9 +86,10 @@ std::size_t GluedMarkerLength(std::u16string_view word) {
     return digits > 0 && digits + 1 < word.size() && word[digits] == u')' ? digits + 1 : 0;
 }
 
-// Mueller marks labels with "_"; elsewhere a label is a short abbreviation with a dot.
+// Mueller marks labels with "_" (an import drops the mark); a label is a short
+// abbreviation with a dot.
 bool IsLabel(std::u16string_view word) {
-    return word.starts_with(u'_') || (word.size() <= 6 && word.ends_with(u'.'));
+    return word.starts_with(u'_') || (word.size() <= kMaxLabelLength && word.ends_with(u'.'));
 }
 
 std::u16string Trimmed(std::u16string_view piece) {

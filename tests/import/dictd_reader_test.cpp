@@ -66,10 +66,10 @@ TEST_F(DictdReaderTest, Read_JoinsWrappedLinesAndKeepsSensesApart) {
                   {"/\xCB\x88"
                    "ak/",
                    "\xD0\xB7\xD0\xB5\xD0\xBD\xD0\xB8\xD1\x82\xD0\xBA\xD0\xB0"}},
-            Entry{"cat", {"[k\xC3\xA6t] _n.", "1) cat one; tom cat more of one", "2) cat two"}},
+            Entry{"cat", {"[k\xC3\xA6t] n.", "1) cat one; tom cat more of one", "2) cat two"}},
             Entry{"north",
-                  {"1. _n.", "1) north; on the run north-east", "\xD0\xB0) sub one;",
-                   "\xD0\xB1) sub two", "2. _a. northern"}}));
+                  {"1. n.", "1) north; on the run north-east", "\xD0\xB0) sub one;",
+                   "\xD0\xB1) sub two", "2. a. northern"}}));
 }
 
 TEST_F(DictdReaderTest, Read_TakesTitleSourceAndLanguageFromTheDatabaseEntries) {
