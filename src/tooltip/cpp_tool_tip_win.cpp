@@ -1,0 +1,371 @@
+#include "tooltip/cpp_tool_tip_win.h"
+
+#include <shellscalingapi.h>
+
+#include <algorithm>
+
+#include "tooltip/dpi_scale.h"
+#include "tooltip/markup_parser.h"
+#include "tooltip/markup_plain_text.h"
+#include "tooltip/tip_layout.h"
+
+namespace vokabix {
+namespace {
+
+constexpr wchar_t kClassName[] = L"CPPToolTip";
+constexpr int kDefaultFontSize = 12;
+
+constexpr UINT_PTR kRestTimer = 1;
+constexpr UINT_PTR kAutoHideTimer = 2;
+constexpr UINT_PTR kLeaveTimer = 3;
+constexpr UINT kLeavePollMs = 150;
+
+// The delay kinds of the standard tooltip control.
+constexpr int kDelayReshow = 1;
+constexpr int kDelayAutoHide = 2;
+constexpr int kDelayInitial = 3;
+
+int MonitorDpi(HMONITOR monitor) {
+    UINT dpiX = 0;
+    UINT dpiY = 0;
+    if (SUCCEEDED(::GetDpiForMonitor(monitor, MDT_EFFECTIVE_DPI, &dpiX, &dpiY)) && dpiX > 0) {
+        return static_cast<int>(dpiX);
+    }
+    return kCssDpi;
+}
+
+TipRect WorkAreaOf(HMONITOR monitor) {
+    MONITORINFO info{};
+    info.cbSize = sizeof(info);
+    if (!::GetMonitorInfoW(monitor, &info)) {
+        return {0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+    }
+    return {info.rcWork.left, info.rcWork.top, info.rcWork.right, info.rcWork.bottom};
+}
+
+TipShadow ScaledShadow(const TipShadow& shadow, int dpi) {
+    return {ScaleToDpi(shadow.offsetX, dpi),
+            ScaleToDpi(shadow.offsetY, dpi),
+            shadow.darknessPercent,
+            shadow.gradient,
+            ScaleToDpi(shadow.softEdgeX, dpi),
+            ScaleToDpi(shadow.softEdgeY, dpi)};
+}
+
+bool Contains(const TipRect& rect, POINT point) {
+    return point.x >= rect.left && point.x < rect.right && point.y >= rect.top &&
+           point.y < rect.bottom;
+}
+
+// Pixels of the old background where the old window covered the new one's place: the
+// screen there still shows the tip being replaced.
+void TakeOverlap(std::vector<std::uint32_t>& background, const TipRect& window,
+                 const std::vector<std::uint32_t>& old, const TipRect& oldWindow) {
+    if (old.size() != static_cast<std::size_t>(oldWindow.Width()) * oldWindow.Height()) {
+        return;
+    }
+    const int left = std::max(window.left, oldWindow.left);
+    const int right = std::min(window.right, oldWindow.right);
+    const int top = std::max(window.top, oldWindow.top);
+    const int bottom = std::min(window.bottom, oldWindow.bottom);
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            background[static_cast<std::size_t>(y - window.top) * window.Width() +
+                       (x - window.left)] =
+                old[static_cast<std::size_t>(y - oldWindow.top) * oldWindow.Width() +
+                    (x - oldWindow.left)];
+        }
+    }
+}
+
+}  // namespace
+
+bool CPPToolTip::CreateTip(HWND parent, bool balloon) {
+    parent_ = parent;
+    look_.balloon = balloon;
+    return CreateWindowOfClass(kClassName, WS_POPUP,
+                               WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, L"",
+                               RECT{0, 0, 0, 0}, parent);
+}
+
+void CPPToolTip::SetTipDelay(int kind, int milliseconds) {
+    const UINT ms = static_cast<UINT>(std::max(0, milliseconds));
+    switch (kind) {
+        case kDelayAutoHide:
+            autoHideMs_ = ms;
+            break;
+        case kDelayInitial:
+        case kDelayReshow:
+            initialMs_ = ms;
+            break;
+        default:
+            break;
+    }
+}
+
+void CPPToolTip::SetTipShadow(int offsetX, int offsetY, int darknessPercent, bool gradient,
+                              int softEdgeX, int softEdgeY) {
+    shadowAt96_ = {offsetX,  offsetY,   std::clamp(darknessPercent, 0, 100),
+                   gradient, softEdgeX, softEdgeY};
+}
+
+void CPPToolTip::SetTipFill(TipColor first, TipColor second, TipColor third) {
+    look_.fill.colors = {first, second, third};
+}
+
+void CPPToolTip::SetTipEffect(int effect, int grain) {
+    look_.fill.effect = effect;
+    look_.fill.grain = grain;
+}
+
+void CPPToolTip::SetTipBorder(TipColor color, int width, int height) {
+    look_.borderColor = color;
+    look_.borderWidth = std::max(0, width);
+    look_.borderHeight = std::max(0, height);
+}
+
+void CPPToolTip::SetTipCssClass(std::u16string_view selector, std::u16string_view declarations) {
+    styles_.SetClass(selector, declarations);
+}
+
+std::vector<std::uint32_t> CPPToolTip::CaptureUnder(const TipRect& window) const {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(window.Width()) * window.Height());
+    const WindowDc screen(nullptr);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = window.Width();
+    info.bmiHeader.biHeight = -window.Height();
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    const UniqueBitmap bitmap(
+        ::CreateDIBSection(screen.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!screen || !bitmap) {
+        return pixels;
+    }
+    {
+        const MemoryDc dc(screen.get());
+        const SelectObjectScope selected(dc.get(), bitmap.get());
+        ::BitBlt(dc.get(), 0, 0, window.Width(), window.Height(), screen.get(), window.left,
+                 window.top, SRCCOPY | CAPTUREBLT);
+        ::GdiFlush();
+    }
+    const auto* source = static_cast<const std::uint32_t*>(bits);
+    std::transform(source, source + pixels.size(), pixels.begin(),
+                   [](std::uint32_t pixel) { return pixel & 0x00FFFFFFu; });
+    if (shownAt_ && ::IsWindowVisible(Handle())) {
+        std::vector<std::uint32_t> overlapped = std::move(pixels);
+        TakeOverlap(overlapped, window, picture_.Background(), *shownAt_);
+        return overlapped;
+    }
+    return pixels;
+}
+
+void CPPToolTip::ShowTipAt(TipPoint anchor, std::u16string_view markup) {
+    if (!Exists()) {
+        return;
+    }
+    const std::vector<MarkupNode> nodes = ParseMarkup(markup);
+    const HMONITOR monitor = ::MonitorFromPoint({anchor.x, anchor.y}, MONITOR_DEFAULTTONEAREST);
+    const TipRect workArea = WorkAreaOf(monitor);
+    const int dpi = MonitorDpi(monitor);
+
+    TipLook look = look_;
+    look.shadow = ScaledShadow(shadowAt96_, dpi);
+    look.borderWidth = ScaleToDpi(look_.borderWidth, dpi);
+    look.borderHeight = ScaleToDpi(look_.borderHeight, dpi);
+    const TipFrameStyle style{look.balloon,        look.borderWidth,    look.borderHeight,
+                              look.shadow.offsetX, look.shadow.offsetY, dpi};
+
+    const TipLayout layout = LayoutMarkup(nodes, styles_, fonts_,
+                                          {.maxWidth = MaxContentWidth(style, workArea),
+                                           .defaultFontSize = kDefaultFontSize,
+                                           .dpi = dpi});
+    const TipFrame frame =
+        PlaceTip(anchor, direction_, layout.width, layout.height, style, workArea);
+    if (!picture_.Compose(CaptureUnder(frame.window), frame, look, layout, fonts_)) {
+        HideTip();
+        return;
+    }
+    shownAt_ = frame.window;
+
+    const std::u16string text = PlainText(nodes);
+    ::SetWindowTextW(Handle(), reinterpret_cast<const wchar_t*>(text.c_str()));
+    UniqueRegion region = picture_.Region();
+    if (region && ::SetWindowRgn(Handle(), region.get(), FALSE)) {
+        region.release();
+    }
+    ::SetWindowPos(Handle(), HWND_TOPMOST, frame.window.left, frame.window.top,
+                   frame.window.Width(), frame.window.Height(), SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    ::RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+
+    ::KillTimer(Handle(), kAutoHideTimer);
+    if (autoHideMs_ > 0 && !(shownForTool_ && (toolFlags_ & kTipToolNoAutoHide))) {
+        ::SetTimer(Handle(), kAutoHideTimer, autoHideMs_, nullptr);
+    }
+}
+
+void CPPToolTip::HideTip() {
+    if (!Exists()) {
+        return;
+    }
+    ::KillTimer(Handle(), kAutoHideTimer);
+    ::KillTimer(Handle(), kLeaveTimer);
+    ::ShowWindow(Handle(), SW_HIDE);
+    picture_.Clear();
+    shownAt_.reset();
+    shownForTool_ = false;
+}
+
+void CPPToolTip::SetTipMoveTolerance(int dx, int dy) {
+    toleranceX_ = std::max(0, dx);
+    toleranceY_ = std::max(0, dy);
+}
+
+void CPPToolTip::AddTipTool(HWND window, std::u16string_view text, const RECT& rect) {
+    tools_.push_back({window, std::u16string(text), rect});
+}
+
+bool CPPToolTip::Within(POINT a, POINT b) const {
+    return std::abs(a.x - b.x) <= toleranceX_ && std::abs(a.y - b.y) <= toleranceY_;
+}
+
+std::optional<std::size_t> CPPToolTip::ToolAt(HWND window, POINT screenPoint) const {
+    for (std::size_t i = 0; i < tools_.size(); ++i) {
+        const Tool& tool = tools_[i];
+        if (window != tool.window && !::IsChild(tool.window, window)) {
+            continue;
+        }
+        POINT client = screenPoint;
+        ::ScreenToClient(tool.window, &client);
+        RECT area = tool.rect;
+        if (::IsRectEmpty(&area)) {
+            ::GetClientRect(tool.window, &area);
+        }
+        if (::PtInRect(&area, client)) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+void CPPToolTip::RestartRest(std::size_t tool, POINT screenPoint) {
+    restTool_ = tool;
+    restPoint_ = screenPoint;
+    ::SetTimer(Handle(), kRestTimer, std::max<UINT>(initialMs_, USER_TIMER_MINIMUM), nullptr);
+}
+
+void CPPToolTip::RelayTipEvent(const MSG& message) {
+    if (!Exists()) {
+        return;
+    }
+    switch (message.message) {
+        case WM_MOUSEMOVE: {
+            const POINT point = message.pt;
+            const std::optional<std::size_t> tool = ToolAt(message.hwnd, point);
+            if (!tool) {
+                ::KillTimer(Handle(), kRestTimer);
+                restTool_.reset();
+                return;
+            }
+            if (tool == restTool_ && Within(point, restPoint_)) {
+                return;
+            }
+            if (shownForTool_ && tool == restTool_ && !(toolFlags_ & kTipToolReshowInTool)) {
+                return;
+            }
+            if (shownForTool_) {
+                HideTip();
+            }
+            RestartRest(*tool, point);
+            return;
+        }
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+        case WM_MBUTTONDOWN:
+        case WM_MOUSEWHEEL:
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
+            ::KillTimer(Handle(), kRestTimer);
+            if (shownForTool_) {
+                HideTip();
+            }
+            return;
+        default:
+            return;
+    }
+}
+
+void CPPToolTip::ShowForTool() {
+    if (!restTool_ || *restTool_ >= tools_.size()) {
+        return;
+    }
+    const Tool& tool = tools_[*restTool_];
+    TipToolRecord record{tool.window, tool.rect, tool.text};
+    TipTextRequest request{{Handle(), 0, kTipTextRequestCode}, restPoint_, &record};
+    if (textRequest_ && parent_ != nullptr) {
+        ::SendMessageW(parent_, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&request));
+    }
+    if (record.markup.empty()) {
+        return;
+    }
+    shownForTool_ = true;
+    ShowTipAt({request.point.x, request.point.y}, record.markup);
+    ::SetTimer(Handle(), kLeaveTimer, kLeavePollMs, nullptr);
+}
+
+// Tools' windows stop relaying once the cursor has left them, so leaving is polled.
+void CPPToolTip::CheckToolLeft() {
+    POINT cursor{};
+    if (!::GetCursorPos(&cursor)) {
+        return;
+    }
+    const bool overTip = shownAt_ && Contains(*shownAt_, cursor);
+    if ((toolFlags_ & kTipToolStayOverTip) && overTip) {
+        return;
+    }
+    if (!ToolAt(::WindowFromPoint(cursor), cursor)) {
+        HideTip();
+        restTool_.reset();
+    }
+}
+
+void CPPToolTip::OnTimer(UINT_PTR id) {
+    switch (id) {
+        case kRestTimer:
+            ::KillTimer(Handle(), kRestTimer);
+            ShowForTool();
+            break;
+        case kAutoHideTimer:
+            HideTip();
+            break;
+        case kLeaveTimer:
+            CheckToolLeft();
+            break;
+        default:
+            break;
+    }
+}
+
+std::optional<LRESULT> CPPToolTip::OnMessage(UINT message, WPARAM, LPARAM) {
+    switch (message) {
+        case WM_PAINT: {
+            PAINTSTRUCT paint{};
+            const HDC dc = ::BeginPaint(Handle(), &paint);
+            picture_.Paint(dc);
+            ::EndPaint(Handle(), &paint);
+            return 0;
+        }
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_MOUSEACTIVATE:
+            return MA_NOACTIVATE;
+        case WM_NCHITTEST:
+            return (toolFlags_ & kTipToolStayOverTip) ? HTCLIENT : HTTRANSPARENT;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace vokabix

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/gdi_handles.h"
+#include "tooltip/gdi_font_metrics_win.h"
+#include "tooltip/tip_frame.h"
+#include "tooltip/tip_layout.h"
+#include "tooltip/tip_texture.h"
+
+namespace vokabix {
+
+struct TipLook {
+    bool balloon = false;
+    TipFill fill;
+    TipShadow shadow;  // scaled to the monitor
+    TipColor borderColor = 0;
+    int borderWidth = 1;
+    int borderHeight = 1;
+};
+
+// The whole window drawn once per show: the screen that lay under it, the shadow on that,
+// the filled outline with its border, and the laid-out markup.
+class TipPicture {
+public:
+    // background holds the screen under the window, one pixel per window pixel.
+    bool Compose(std::vector<std::uint32_t> background, const TipFrame& frame, const TipLook& look,
+                 const TipLayout& layout, GdiFontMetrics& fonts);
+    void Paint(HDC target) const;
+    // The outline and its shadow, in window coordinates.
+    UniqueRegion Region() const;
+    const std::vector<std::uint32_t>& Background() const { return background_; }
+    void Clear();
+
+private:
+    void DrawContent(HDC dc, const TipLayout& layout, GdiFontMetrics& fonts) const;
+
+    UniqueBitmap bitmap_;
+    int width_ = 0;
+    int height_ = 0;
+    TipFrame frame_;
+    TipLook look_;
+    std::vector<std::uint32_t> background_;
+};
+
+UniqueRegion OutlineRegion(const TipFrame& frame, bool balloon);
+
+}  // namespace vokabix

@@ -1,0 +1,287 @@
+#include "tooltip/cpp_tool_tip_win.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/gdi_handles.h"
+#include "platform/user_handles.h"
+#include "shell/settings.h"
+#include "tooltip/tip_look.h"
+
+namespace vokabix {
+namespace {
+
+const char16_t kTranslation[] =
+    u"<table><tr><td><span class=word><b>turn</b></span><br=3><span class=value>\u2022 "
+    u"вращать\r\n\u2022 поворачивать</span></td><td width=7></td><td align=center><icon "
+    u"handle=0 width=16 height=16><br><span class=count>1/3</span></td></tr></table>";
+
+void Pump(DWORD milliseconds) {
+    const DWORD start = ::GetTickCount();
+    do {
+        MSG message;
+        while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            ::TranslateMessage(&message);
+            ::DispatchMessageW(&message);
+        }
+        ::Sleep(10);
+    } while (::GetTickCount() - start < milliseconds);
+}
+
+TipColor ScreenPixel(int x, int y) {
+    const WindowDc screen(nullptr);
+    return ::GetPixel(screen.get(), x, y);
+}
+
+int ChannelDistance(TipColor a, TipColor b) {
+    int worst = 0;
+    for (int shift : {0, 8, 16}) {
+        worst = std::max(worst, std::abs(static_cast<int>((a >> shift) & 0xFF) -
+                                         static_cast<int>((b >> shift) & 0xFF)));
+    }
+    return worst;
+}
+
+std::filesystem::path ArtifactFolder() {
+    const char* configured = std::getenv("VOKABIX_ARTIFACTS");
+    std::filesystem::path folder = configured ? configured : "tooltip-screens";
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+// The screen around the window as a 32-bit BMP, for a person to look at.
+void SaveScreenshot(const RECT& window, const std::filesystem::path& path) {
+    const int margin = 10;
+    const int width = window.right - window.left + 2 * margin;
+    const int height = window.bottom - window.top + 2 * margin;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    const WindowDc screen(nullptr);
+    void* bits = nullptr;
+    const UniqueBitmap bitmap(
+        ::CreateDIBSection(screen.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    ASSERT_TRUE(bitmap);
+    {
+        const MemoryDc dc(screen.get());
+        const SelectObjectScope selected(dc.get(), bitmap.get());
+        ::BitBlt(dc.get(), 0, 0, width, height, screen.get(), window.left - margin,
+                 window.top - margin, SRCCOPY);
+        ::GdiFlush();
+    }
+    const DWORD size = static_cast<DWORD>(width) * height * 4;
+    BITMAPFILEHEADER file{};
+    file.bfType = 0x4D42;
+    file.bfOffBits = sizeof(file) + sizeof(info.bmiHeader);
+    file.bfSize = file.bfOffBits + size;
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(&file), sizeof(file));
+    out.write(reinterpret_cast<const char*>(&info.bmiHeader), sizeof(info.bmiHeader));
+    out.write(static_cast<const char*>(bits), size);
+}
+
+// A white window under the tips, so that the shadow has something to darken and the
+// screenshots a plain page to sit on.
+UniqueWindow CreateBackdrop() {
+    static const ATOM kClass = [] {
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = ::DefWindowProcW;
+        windowClass.hInstance = ::GetModuleHandleW(nullptr);
+        windowClass.hbrBackground = static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH));
+        windowClass.lpszClassName = L"VokabixTestBackdrop";
+        return ::RegisterClassW(&windowClass);
+    }();
+    UniqueWindow backdrop(
+        ::CreateWindowExW(WS_EX_TOOLWINDOW, MAKEINTATOM(kClass), L"", WS_POPUP | WS_VISIBLE, 0, 0,
+                          ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN), nullptr,
+                          nullptr, ::GetModuleHandleW(nullptr), nullptr));
+    Pump(100);
+    return backdrop;
+}
+
+class CPPToolTipTest : public testing::Test {
+protected:
+    CPPToolTipTest() {
+        tip_.CreateTip(nullptr, true);
+        tip_.SetTipDelay(kTipDelayAutoHide, 0);
+        ApplyTooltipLook(settings_, tip_);
+    }
+
+    RECT ShowAt(int x, int y, std::u16string_view markup = kTranslation) {
+        tip_.ShowTipAt({x, y}, markup);
+        Pump(50);
+        RECT rect{};
+        ::GetWindowRect(tip_.Handle(), &rect);
+        return rect;
+    }
+
+    std::u16string WindowText() const {
+        wchar_t text[512] = {};
+        ::GetWindowTextW(tip_.Handle(), text, 512);
+        return reinterpret_cast<const char16_t*>(text);
+    }
+
+    UniqueWindow backdrop_ = CreateBackdrop();
+    Settings settings_;
+    CPPToolTip tip_;
+};
+
+TEST_F(CPPToolTipTest, IsATopMostToolWindowOfItsOwnClass) {
+    ASSERT_TRUE(tip_.Exists());
+    wchar_t name[64] = {};
+    ::GetClassNameW(tip_.Handle(), name, 64);
+    EXPECT_STREQ(name, L"CPPToolTip");
+    const LONG_PTR exStyle = ::GetWindowLongPtrW(tip_.Handle(), GWL_EXSTYLE);
+    EXPECT_TRUE(exStyle & WS_EX_TOPMOST);
+    EXPECT_TRUE(exStyle & WS_EX_TOOLWINDOW);
+    EXPECT_FALSE(::IsWindowVisible(tip_.Handle()));
+}
+
+TEST_F(CPPToolTipTest, ShowsThePlainTextAsWindowTextAndHidesAtOnce) {
+    ShowAt(300, 300);
+    EXPECT_TRUE(::IsWindowVisible(tip_.Handle()));
+    EXPECT_EQ(WindowText(), u"turn\r\n\u2022 вращать\r\n\u2022 поворачивать\r\n1/3");
+    tip_.HideTip();
+    EXPECT_FALSE(::IsWindowVisible(tip_.Handle()));
+}
+
+struct DirectionCase {
+    const char* name;
+    std::int32_t toolTipDirection;
+    std::int32_t balloon;
+    // Where the anchor (400, 300) lies on the window.
+    int expectedLeft;  // INT32_MIN: not checked
+    int expectedTop;
+    int expectedRight;
+    int expectedBottom;
+};
+
+void PrintTo(const DirectionCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+constexpr int kAny = INT32_MIN;
+
+class Directions : public CPPToolTipTest, public testing::WithParamInterface<DirectionCase> {};
+
+TEST_P(Directions, OpenOnTheAskedSideOfTheAnchor) {
+    const DirectionCase& c = GetParam();
+    settings_.ToolTipDirection = c.toolTipDirection;
+    settings_.ToolTipBalloon = c.balloon;
+    settings_.ToolTipShadow = 0;
+    ApplyTooltipLook(settings_, tip_);
+    const RECT rect = ShowAt(400, 300);
+    if (c.expectedLeft != kAny) {
+        EXPECT_EQ(rect.left, c.expectedLeft);
+    }
+    if (c.expectedTop != kAny) {
+        EXPECT_EQ(rect.top, c.expectedTop);
+    }
+    if (c.expectedRight != kAny) {
+        EXPECT_EQ(rect.right, c.expectedRight);
+    }
+    if (c.expectedBottom != kAny) {
+        EXPECT_EQ(rect.bottom, c.expectedBottom);
+    }
+    EXPECT_EQ(WindowText().substr(0, 4), u"turn");
+}
+
+const DirectionCase kDirections[] = {
+    {"AboveLeft", 0, 0, kAny, kAny, 400, 300},
+    {"AboveRight", 1, 0, 400, kAny, kAny, 300},
+    {"BelowLeft", 2, 0, kAny, 300, 400, kAny},
+    {"BelowRight", 3, 0, 400, 300, kAny, kAny},
+    {"BalloonBelowRightApexOnAnchor", 3, 1, 384, 300, kAny, kAny},
+    {"BalloonAboveLeftApexOnAnchor", 0, 1, kAny, kAny, 416, 300},
+};
+INSTANTIATE_TEST_SUITE_P(All, Directions, testing::ValuesIn(kDirections));
+
+TEST_F(CPPToolTipTest, StaysOnTheMonitorNearItsEdges) {
+    settings_.ToolTipDirection = 3;
+    ApplyTooltipLook(settings_, tip_);
+    const RECT screen{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+    const RECT rect = ShowAt(screen.right - 3, screen.bottom - 3);
+    EXPECT_GE(rect.left, screen.left);
+    EXPECT_GE(rect.top, screen.top);
+    EXPECT_LE(rect.right, screen.right);
+    EXPECT_LE(rect.bottom, screen.bottom);
+}
+
+TEST_F(CPPToolTipTest, LongTextWrapsWithinTheScreen) {
+    std::u16string words;
+    for (int i = 0; i < 400; ++i) {
+        words += u"слово ";
+    }
+    const RECT rect = ShowAt(10, 10, u"<b>" + words + u"</b>");
+    EXPECT_LE(rect.right - rect.left, ::GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_GT(rect.bottom - rect.top, 40);
+}
+
+struct LookCase {
+    const char* scheme;
+    std::int32_t colors;
+    TipColor border;
+    TipColor topFill;  // the fill just inside the border at the top left
+};
+
+// Every scheme, shape and shadow is drawn and saved; border and fill are checked at pixels
+// whose place follows from the frame: the left border at half the body's height, and the
+// fill two pixels inside the top left corner of the body's straight part.
+TEST_F(CPPToolTipTest, SchemesShapesAndShadowsDrawTheirColours) {
+    const LookCase schemes[] = {
+        {"standard", 0, 0x000000, 0xE1FFFF},
+        {"silver", 1, 0xD0C0C0, 0xFFFFFF},
+        {"gold", 2, 0x00CFFF, 0x94FFFF},
+    };
+    const std::filesystem::path folder = ArtifactFolder();
+    for (const LookCase& scheme : schemes) {
+        for (std::int32_t balloon : {0, 1}) {
+            for (std::int32_t shadow : {0, 1, 2}) {
+                SCOPED_TRACE(std::string(scheme.scheme) + (balloon ? " balloon" : " rectangle") +
+                             " shadow " + std::to_string(shadow));
+                settings_.ToolTipColors = scheme.colors;
+                settings_.ToolTipBalloon = balloon;
+                settings_.ToolTipShadow = shadow;
+                settings_.ToolTipDirection = 3;
+                ApplyTooltipLook(settings_, tip_);
+                const RECT rect = ShowAt(200, 200);
+                const int shadowOffset = shadow == 0 ? 0 : 6;
+                const int bodyTop = rect.top + (balloon ? 16 : 0);
+                const int bodyBottom = rect.bottom - shadowOffset;
+                EXPECT_EQ(ScreenPixel(rect.left, (bodyTop + bodyBottom) / 2), scheme.border);
+                EXPECT_LE(ChannelDistance(ScreenPixel(rect.left + 6, bodyTop + 2), scheme.topFill),
+                          8);
+                SaveScreenshot(rect, folder / (std::string(scheme.scheme) +
+                                               (balloon ? "-balloon" : "-rectangle") + "-shadow" +
+                                               std::to_string(shadow) + ".bmp"));
+                tip_.HideTip();
+            }
+        }
+    }
+}
+
+TEST_F(CPPToolTipTest, ShadowDarkensTheScreenBesideTheBody) {
+    settings_.ToolTipBalloon = 0;
+    settings_.ToolTipShadow = 2;
+    settings_.ToolTipDirection = 3;
+    ApplyTooltipLook(settings_, tip_);
+    const RECT rect = ShowAt(200, 200);
+    const TipColor underShadow = ScreenPixel(rect.right - 2, (rect.top + rect.bottom) / 2);
+    tip_.HideTip();
+    Pump(100);
+    const TipColor bare = ScreenPixel(rect.right - 2, (rect.top + rect.bottom) / 2);
+    EXPECT_EQ(bare, 0xFFFFFFu);
+    EXPECT_LT(GetGValue(underShadow), 250);
+    EXPECT_GT(GetGValue(underShadow), 100);
+}
+
+}  // namespace
+}  // namespace vokabix
