@@ -1,9 +1,8 @@
 // One cursor rest: the word and phrases cut out at a position of a line of prose, looked up
 // in ten dictionaries of 100,000 entries (five with English, five with Russian morphology).
-// Every rest is timed on its own for the percentiles; a bare Find of the forms the rests try
-// is the baseline measured in the same run.
+// Every rest is timed on its own for the percentiles. The baselines, measured in the same
+// run: the rests' own Find calls replayed bare, and the code page conversion inside them.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -11,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <random>
 #include <span>
 #include <string>
@@ -25,6 +25,7 @@
 #include "lookup/word_extraction.h"
 #include "morphology/morphology_registry.h"
 #include "platform/file_system.h"
+#include "temp_folder.h"
 #include "text/case_map.h"
 #include "text/char_class.h"
 #include "text/code_page.h"
@@ -314,27 +315,9 @@ void WriteDictionaries(const std::filesystem::path& folder) {
     WriteFile(folder / std::filesystem::path(kOrderFileName), OrderFileContents(names));
 }
 
-// Generated data lives only as long as the run.
-class BenchFolder {
-public:
-    BenchFolder()
-        : path_(std::filesystem::temp_directory_path() /
-                ("vokabix-lookup-bench-" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(path_);
-    }
-    BenchFolder(const BenchFolder&) = delete;
-    BenchFolder& operator=(const BenchFolder&) = delete;
-    ~BenchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
-// The cursor on every word's first letter and on its middle one.
+// The cursor on every word's first letter and on its middle one. On a first letter right
+// after a space the trailing-space trim leaves nothing to extract, so about half the rests
+// are empty; the summary shows the rests with candidates apart.
 std::vector<CaptureRequest> RestsOver(std::span<const std::u16string_view> lines) {
     std::vector<CaptureRequest> rests;
     auto add = [&rests](std::u16string_view line, std::size_t position) {
@@ -385,6 +368,7 @@ private:
 };
 
 struct Distribution {
+    double mean = 0;
     double median = 0;
     double p99 = 0;
     double max = 0;
@@ -401,7 +385,9 @@ Distribution DistributionOf(std::vector<double> micros) {
         return {};
     }
     std::sort(micros.begin(), micros.end());
-    return {Percentile(micros, 0.5), Percentile(micros, 0.99), micros.back()};
+    const double sum = std::accumulate(micros.begin(), micros.end(), 0.0);
+    return {sum / static_cast<double>(micros.size()), Percentile(micros, 0.5),
+            Percentile(micros, 0.99), micros.back()};
 }
 
 // What one rest does, counted in an untimed pass.
@@ -423,6 +409,7 @@ struct RestSuite {
     // Every Find of one pass over the rests, in call order.
     std::vector<FindCall> calls;
     double findNanos = 0;
+    double conversionNanos = 0;
 
     template <typename Keep>
     std::vector<double> Times(Keep keep) const {
@@ -497,19 +484,44 @@ void BM_CursorRest(benchmark::State& state, const DictionarySet* set, RestSuite*
     state.counters["finds_per_rest"] = suite->MeanFinds(AnyRest);
 }
 
-// The rests' own Find calls replayed without extraction and morphology. Google Benchmark
-// calls this with growing iteration counts; the last call is the one kept.
-void BM_BareFind(benchmark::State& state, RestSuite* suite) {
-    const std::vector<FindCall>& calls = suite->calls;
+// Google Benchmark calls these with growing iteration counts; the last call is the one kept.
+template <typename Call>
+double NanosPerCall(benchmark::State& state, const std::vector<FindCall>& calls, Call call) {
     std::size_t next = 0;
     const Clock::time_point start = Clock::now();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(calls[next].dictionary->Find(calls[next].form));
+        call(calls[next]);
         next = next + 1 == calls.size() ? 0 : next + 1;
     }
     const Clock::time_point stop = Clock::now();
-    suite->findNanos = std::chrono::duration<double, std::nano>(stop - start).count() /
-                       static_cast<double>(state.iterations());
+    return std::chrono::duration<double, std::nano>(stop - start).count() /
+           static_cast<double>(state.iterations());
+}
+
+// The rests' own Find calls replayed without extraction and morphology.
+void BM_BareFind(benchmark::State& state, RestSuite* suite) {
+    suite->findNanos = NanosPerCall(state, suite->calls, [](const FindCall& call) {
+        benchmark::DoNotOptimize(call.dictionary->Find(call.form));
+    });
+}
+
+// The part of those Find calls that turns the form into the headword code page.
+void BM_HeadwordConversion(benchmark::State& state, RestSuite* suite) {
+    std::string bytes;
+    suite->conversionNanos = NanosPerCall(state, suite->calls, [&bytes](const FindCall& call) {
+        benchmark::DoNotOptimize(
+            TextToBytes(call.form, call.dictionary->Config().headwordCodePage, bytes));
+    });
+}
+
+// Calls that ask the same dictionary for the same form as the call just before.
+double RepeatedShare(const std::vector<FindCall>& calls) {
+    std::size_t repeated = 0;
+    for (std::size_t i = 1; i < calls.size(); ++i) {
+        repeated +=
+            calls[i].dictionary == calls[i - 1].dictionary && calls[i].form == calls[i - 1].form;
+    }
+    return calls.empty() ? 0 : static_cast<double>(repeated) / static_cast<double>(calls.size());
 }
 
 void PrintSet(const DictionarySet& set, double generateSeconds, double loadSeconds) {
@@ -529,11 +541,13 @@ template <typename Keep>
 void PrintRests(const RestSuite& suite, const char* what, Keep keep) {
     const Distribution times = DistributionOf(suite.Times(keep));
     const double finds = suite.MeanFinds(keep);
+    const bool met = times.median < kMedianGoalMicros && times.p99 < kP99GoalMicros;
+    std::printf("  %-22s median %6.1f us, p99 %6.1f us, max %6.1f us (goal %s)\n", what,
+                times.median, times.p99, times.max, met ? "met" : "missed");
     const double findMicros = finds * suite.findNanos / 1000;
-    std::printf("  %-22s median %6.1f us, p99 %6.1f us, max %6.1f us; %5.1f Find calls", what,
-                times.median, times.p99, times.max, finds);
+    std::printf("  %-22s mean %6.1f us over %5.1f Find calls", "", times.mean, finds);
     if (findMicros > 0) {
-        std::printf(" (median = %.2f x their bare cost)", times.median / findMicros);
+        std::printf(" = %.2f x the calls' bare cost", times.mean / findMicros);
     }
     std::printf("\n");
 }
@@ -556,19 +570,26 @@ void PrintSlowestRests(const RestSuite& suite, std::size_t count) {
 }
 
 void PrintSummary(const RestSuite& suite) {
+    if (suite.Times(AnyRest).empty()) {
+        return;
+    }
     const auto withCandidates =
         std::count_if(suite.profiles.begin(), suite.profiles.end(), RestWithCandidates);
     const auto found = std::count_if(suite.profiles.begin(), suite.profiles.end(),
                                      [](const RestProfile& profile) { return profile.found; });
-    std::printf("%s lines: %zu rests x %d passes; %td extract candidates, %td find something\n",
-                suite.label, suite.rests.size(), kTimedPasses, withCandidates, found);
+    std::printf(
+        "%s lines: %zu rests x %d passes; %td extract candidates, %td find something;"
+        " goal median < %.0f us, p99 < %.0f us\n",
+        suite.label, suite.rests.size(), kTimedPasses, withCandidates, found, kMedianGoalMicros,
+        kP99GoalMicros);
     PrintRests(suite, "all rests:", AnyRest);
     PrintRests(suite, "rests with candidates:", RestWithCandidates);
-    std::printf("  bare Find, the rests' own calls replayed: %.0f ns\n", suite.findNanos);
-    const Distribution all = DistributionOf(suite.Times(AnyRest));
-    const bool met = all.median < kMedianGoalMicros && all.p99 < kP99GoalMicros;
-    std::printf("  goal median < %.0f us, p99 < %.0f us: %s\n", kMedianGoalMicros, kP99GoalMicros,
-                met ? "met" : "missed");
+    std::printf(
+        "  bare Find, the rests' own calls replayed: %.0f ns, of which %.0f ns convert the"
+        " form to the headword code page\n",
+        suite.findNanos, suite.conversionNanos);
+    std::printf("  %.0f%% of the calls repeat the call just before (same dictionary and form)\n",
+                100 * RepeatedShare(suite.calls));
     PrintSlowestRests(suite, 3);
     std::printf("\n");
 }
@@ -579,7 +600,7 @@ void PrintSummary(const RestSuite& suite) {
 int main(int argc, char** argv) {
     using namespace vokabix;
     benchmark::Initialize(&argc, argv);
-    const BenchFolder folder;
+    const TempFolder folder;
     const Clock::time_point generating = Clock::now();
     WriteDictionaries(folder.path());
     const Clock::time_point loading = Clock::now();
@@ -598,6 +619,8 @@ int main(int argc, char** argv) {
             ->Iterations(static_cast<benchmark::IterationCount>(suite->rests.size()) * kTimedPasses)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("BareFind/" + label).c_str(), BM_BareFind, suite);
+        benchmark::RegisterBenchmark(("HeadwordConversion/" + label).c_str(), BM_HeadwordConversion,
+                                     suite);
     }
 
     benchmark::RunSpecifiedBenchmarks();
