@@ -231,19 +231,21 @@ bool CPPToolTip::Within(POINT a, POINT b) const {
     return std::abs(a.x - b.x) <= toleranceX_ && std::abs(a.y - b.y) <= toleranceY_;
 }
 
+bool CPPToolTip::OverTool(const Tool& tool, POINT screenPoint) const {
+    POINT client = screenPoint;
+    ::ScreenToClient(tool.window, &client);
+    RECT area = tool.rect;
+    if (::IsRectEmpty(&area)) {
+        ::GetClientRect(tool.window, &area);
+    }
+    return ::PtInRect(&area, client) != FALSE;
+}
+
 std::optional<std::size_t> CPPToolTip::ToolAt(HWND window, POINT screenPoint) const {
     for (std::size_t i = 0; i < tools_.size(); ++i) {
         const Tool& tool = tools_[i];
-        if (window != tool.window && !::IsChild(tool.window, window)) {
-            continue;
-        }
-        POINT client = screenPoint;
-        ::ScreenToClient(tool.window, &client);
-        RECT area = tool.rect;
-        if (::IsRectEmpty(&area)) {
-            ::GetClientRect(tool.window, &area);
-        }
-        if (::PtInRect(&area, client)) {
+        if ((window == tool.window || ::IsChild(tool.window, window)) &&
+            OverTool(tool, screenPoint)) {
             return i;
         }
     }
@@ -325,7 +327,12 @@ void CPPToolTip::CheckToolLeft() {
     if ((toolFlags_ & kTipToolStayOverTip) && overTip) {
         return;
     }
-    if (!ToolAt(::WindowFromPoint(cursor), cursor)) {
+    // Static controls and other see-through windows hide from WindowFromPoint, so the
+    // tool's own area decides.
+    const bool overTool = restTool_ && *restTool_ < tools_.size() &&
+                          ::IsWindowVisible(tools_[*restTool_].window) &&
+                          OverTool(tools_[*restTool_], cursor);
+    if (!overTool) {
         HideTip();
         restTool_.reset();
     }

@@ -75,6 +75,7 @@ private:
     std::optional<LRESULT> OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnTimer(UINT_PTR id) override;
 
+    bool OverTool(const Tool& tool, POINT screenPoint) const;
     std::optional<std::size_t> ToolAt(HWND window, POINT screenPoint) const;
     void RestartRest(std::size_t tool, POINT screenPoint);
     void ShowForTool();

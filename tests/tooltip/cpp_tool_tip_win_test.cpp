@@ -129,7 +129,11 @@ protected:
         return reinterpret_cast<const char16_t*>(text);
     }
 
-    UniqueWindow backdrop_ = CreateBackdrop();
+    // One for the whole suite: Wine takes seconds to take a screen-sized window down.
+    static void SetUpTestSuite() { backdrop_ = CreateBackdrop(); }
+    static void TearDownTestSuite() { backdrop_.reset(); }
+
+    static inline UniqueWindow backdrop_;
     Settings settings_;
     CPPToolTip tip_;
 };
@@ -281,6 +285,130 @@ TEST_F(CPPToolTipTest, ShadowDarkensTheScreenBesideTheBody) {
     EXPECT_EQ(bare, 0xFFFFFFu);
     EXPECT_LT(GetGValue(underShadow), 250);
     EXPECT_GT(GetGValue(underShadow), 100);
+}
+
+// Answers the tip's text request like the dictionary window: markup naming the point for
+// the upper half of the tool, nothing for the lower half, and the point moved 5 down.
+LRESULT CALLBACK RequestAnsweringProcedure(HWND window, UINT message, WPARAM wParam,
+                                           LPARAM lParam) {
+    if (message == WM_NOTIFY) {
+        auto* request = reinterpret_cast<TipTextRequest*>(lParam);
+        if (request->header.code == kTipTextRequestCode) {
+            ++*reinterpret_cast<int*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+            if (request->point.y < 200) {
+                const std::string text = "<b>hint</b> " + std::to_string(request->point.y);
+                request->tool->markup.assign(text.begin(), text.end());
+            }
+            request->point.y += 5;
+            return 0;
+        }
+    }
+    return ::DefWindowProcW(window, message, wParam, lParam);
+}
+
+class ToolTipTools : public CPPToolTipTest {
+protected:
+    static void SetUpTestSuite() {
+        CPPToolTipTest::SetUpTestSuite();
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = RequestAnsweringProcedure;
+        windowClass.hInstance = ::GetModuleHandleW(nullptr);
+        windowClass.hbrBackground = static_cast<HBRUSH>(::GetStockObject(LTGRAY_BRUSH));
+        windowClass.lpszClassName = L"VokabixTestToolParent";
+        ::RegisterClassW(&windowClass);
+        parent_.reset(::CreateWindowExW(WS_EX_TOOLWINDOW, L"VokabixTestToolParent", L"",
+                                        WS_POPUP | WS_VISIBLE, 100, 100, 300, 200, nullptr, nullptr,
+                                        ::GetModuleHandleW(nullptr), nullptr));
+        list_ = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, 300, 200,
+                                  parent_.get(), nullptr, ::GetModuleHandleW(nullptr), nullptr);
+    }
+    static void TearDownTestSuite() {
+        parent_.reset();
+        CPPToolTipTest::TearDownTestSuite();
+    }
+
+    ToolTipTools() {
+        ::SetWindowLongPtrW(parent_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&requests_));
+        hints_.CreateTip(parent_.get(), false);
+        hints_.SetTipToolFlags(25);
+        hints_.EnableTipTextRequest(true);
+        hints_.SetTipMoveTolerance(3, 3);
+        hints_.SetTipDelay(3, 50);
+        hints_.AddTipTool(list_, u"", RECT{});
+        Pump(50);
+    }
+
+    void MoveTo(int x, int y) {
+        ::SetCursorPos(x, y);
+        MSG message{};
+        message.hwnd = list_;
+        message.message = WM_MOUSEMOVE;
+        message.pt = {x, y};
+        hints_.RelayTipEvent(message);
+        Pump(250);
+    }
+
+    std::u16string HintText() const {
+        wchar_t text[128] = {};
+        ::GetWindowTextW(hints_.Handle(), text, 128);
+        return reinterpret_cast<const char16_t*>(text);
+    }
+
+    static inline UniqueWindow parent_;
+    static inline HWND list_ = nullptr;
+    int requests_ = 0;
+    CPPToolTip hints_;
+};
+
+TEST_F(ToolTipTools, RestingOverAToolShowsTheParentsMarkupAtItsPoint) {
+    MoveTo(200, 150);
+    ASSERT_TRUE(::IsWindowVisible(hints_.Handle()));
+    EXPECT_EQ(HintText(), u"hint 150");
+    RECT rect{};
+    ::GetWindowRect(hints_.Handle(), &rect);
+    EXPECT_EQ(rect.left, 200);
+    EXPECT_EQ(rect.top, 155);
+    EXPECT_EQ(requests_, 1);
+}
+
+TEST_F(ToolTipTools, MovesWithinTheToleranceKeepTheTip) {
+    MoveTo(200, 150);
+    MoveTo(202, 152);
+    EXPECT_EQ(requests_, 1);
+    EXPECT_TRUE(::IsWindowVisible(hints_.Handle()));
+}
+
+TEST_F(ToolTipTools, LargerMoveInTheSameToolAsksAgain) {
+    MoveTo(200, 150);
+    MoveTo(200, 170);
+    EXPECT_EQ(requests_, 2);
+    EXPECT_EQ(HintText(), u"hint 170");
+    EXPECT_TRUE(::IsWindowVisible(hints_.Handle()));
+}
+
+TEST_F(ToolTipTools, EmptyAnswerShowsNothing) {
+    MoveTo(200, 250);
+    EXPECT_EQ(requests_, 1);
+    EXPECT_FALSE(::IsWindowVisible(hints_.Handle()));
+}
+
+TEST_F(ToolTipTools, ClickHidesTheTip) {
+    MoveTo(200, 150);
+    ASSERT_TRUE(::IsWindowVisible(hints_.Handle()));
+    MSG click{};
+    click.hwnd = list_;
+    click.message = WM_LBUTTONDOWN;
+    click.pt = {200, 150};
+    hints_.RelayTipEvent(click);
+    EXPECT_FALSE(::IsWindowVisible(hints_.Handle()));
+}
+
+TEST_F(ToolTipTools, LeavingTheToolHidesTheTip) {
+    MoveTo(200, 150);
+    ASSERT_TRUE(::IsWindowVisible(hints_.Handle()));
+    ::SetCursorPos(700, 600);
+    Pump(400);
+    EXPECT_FALSE(::IsWindowVisible(hints_.Handle()));
 }
 
 }  // namespace
