@@ -1,5 +1,7 @@
 #include "capture/edit_reader.h"
 
+#include <algorithm>
+
 namespace vokabix {
 
 namespace {
@@ -19,6 +21,13 @@ std::int32_t RepairIndex(std::int32_t index, std::int32_t lineStart) {
 }
 
 }  // namespace
+
+std::span<char16_t> EditReader::Buffer(std::int64_t units) {
+    if (buffer_.size() < static_cast<std::size_t>(units)) {
+        buffer_.resize(static_cast<std::size_t>(units));
+    }
+    return buffer_;
+}
 
 std::optional<CaptureRequest> EditReader::Read(EditControl& edit, hook::ScreenPoint screen) {
     const std::optional<hook::ScreenPoint> client = edit.ScreenToClient(screen);
@@ -52,30 +61,28 @@ bool EditReader::ReadLine(EditControl& edit, std::int32_t line, std::int32_t lin
     if (length > kMaxLineUnitsAsked) {
         return ReadLineFromText(edit, lineStart, length, text);
     }
-    if (buffer_.size() < static_cast<std::size_t>(length) + 1) {
-        buffer_.resize(static_cast<std::size_t>(length) + 1);
-    }
-    buffer_[0] = static_cast<char16_t>(length);
-    const std::int32_t copied = edit.GetLine(line, std::span(buffer_).first(length + 1));
-    if (copied < length) {
+    const std::span<char16_t> buffer = Buffer(length + 1).first(length + 1);
+    std::fill(buffer.begin(), buffer.end(), u'\0');
+    buffer[0] = static_cast<char16_t>(length);
+    // Some systems copy only part of the line into another process's buffer, and some
+    // of those still report the whole length: a line holds no NUL, so one shows the cut.
+    const std::int32_t copied = edit.GetLine(line, buffer);
+    const auto end = buffer.begin() + length;
+    if (copied < length || std::find(buffer.begin(), end, u'\0') != end) {
         return ReadLineFromText(edit, lineStart, length, text);
     }
-    text.assign(buffer_.data(), static_cast<std::size_t>(length));
+    text.assign(buffer.begin(), end);
     return true;
 }
 
-// Some systems answer EM_GETLINE from another process with part of the line only.
 bool EditReader::ReadLineFromText(EditControl& edit, std::int32_t lineStart, std::int32_t length,
                                   std::u16string& text) {
     const std::int64_t needed = std::int64_t{lineStart} + length;
     if (needed > maxTextUnits_) {
         return false;
     }
-    if (buffer_.size() < static_cast<std::size_t>(needed) + 1) {
-        buffer_.resize(static_cast<std::size_t>(needed) + 1);
-    }
     const std::int32_t copied =
-        edit.GetText(std::span(buffer_).first(static_cast<std::size_t>(needed) + 1));
+        edit.GetText(Buffer(needed + 1).first(static_cast<std::size_t>(needed) + 1));
     if (copied < needed) {
         return false;
     }

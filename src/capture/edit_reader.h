@@ -39,6 +39,8 @@ public:
 private:
     bool ReadLine(EditControl& edit, std::int32_t line, std::int32_t lineStart, std::int32_t length,
                   std::u16string& text);
+    // The reused buffer, grown to at least units.
+    std::span<char16_t> Buffer(std::int64_t units);
     bool ReadLineFromText(EditControl& edit, std::int32_t lineStart, std::int32_t length,
                           std::u16string& text);
 

@@ -9,7 +9,7 @@
 namespace vokabix {
 namespace {
 
-enum class LineRead { Whole, HalfTheFirstUnit, Nothing };
+enum class LineRead { Whole, HalfTheFirstUnit, HalfReportingAll, Nothing };
 
 // A multi-line edit control: lines joined by CR LF, 8 x 16 pixels a character, its
 // client area at (50, 60) on the screen.
@@ -65,6 +65,10 @@ public:
             case LineRead::HalfTheFirstUnit:
                 count = std::min<std::size_t>(text.size(), buffer[0] / 2);
                 break;
+            case LineRead::HalfReportingAll:
+                std::copy_n(text.begin(), std::min<std::size_t>(text.size(), buffer[0] / 2),
+                            buffer.begin());
+                return static_cast<std::int32_t>(text.size());
             case LineRead::Nothing:
                 break;
         }
@@ -146,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
                      FakeEdit::On(1, 7),
                      1,
                      7}),
-        testing::Values(LineRead::Whole, LineRead::HalfTheFirstUnit, LineRead::Nothing)));
+        testing::Values(LineRead::Whole, LineRead::HalfTheFirstUnit, LineRead::HalfReportingAll,
+                        LineRead::Nothing)));
 
 TEST(EditReader, IndexOf0xFFFFGivesNothing) {
     FakeEdit edit(kShort);
