@@ -39,6 +39,8 @@ public:
 
     void OnTranslateSelectionKey();
     void TranslateWindowSelection(std::uint64_t window);
+    // For the translation tip, when it finds nothing left to step through.
+    void StopDoubleClickTimer() { StopTimer(DBLCLICK_TIMER); }
 
     std::uint64_t TargetWindow() const { return targetWindow_; }
     hook::ScreenPoint TargetPoint() const { return targetPoint_; }

@@ -1,9 +1,275 @@
 #include "capture/hook_win.h"
 
+#include <span>
+
+#include "capture/capture_at_win.h"
+#include "capture/capture_controller_logic.h"
+#include "capture/clipboard_win.h"
+#include "capture/selection_system_win.h"
+#include "capture/selection_translation.h"
+#include "dictionaries/dictionary_set.h"
+#include "hooklib/hook_protocol.h"
+#include "lookup/translation_presenter.h"
+#include "lookup/word_log.h"
+#include "platform/file_system.h"
+#include "tooltip/cpp_tool_tip_win.h"
+#include "tooltip/tip_look.h"
+
 namespace vokabix {
 
-bool CHook::Create() noexcept {
-    return CreateWindowOfClass(L"VokabixCapture", WS_POPUP, 0, L"", RECT{0, 0, 10, 10}, nullptr);
+namespace {
+
+HWND AsWindow(std::uint64_t value) {
+    return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(value));
+}
+
+// GetProcAddress hands out every export under one type.
+template <typename Function>
+Function ExportOf(HMODULE module, const char* name) {
+    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(::GetProcAddress(module, name)));
+}
+
+std::uint64_t AsValue(HWND window) {
+    return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(window));
+}
+
+// The controller's window and the hook library as the state machine sees them.
+class HookSystem final : public CaptureSystem {
+public:
+    HookSystem(HWND window, hook::SetDataProc setData, UINT richTextRequest)
+        : window_(window), setData_(setData), richTextRequest_(richTextRequest) {}
+
+    void SetData(std::uint32_t code, std::int64_t value) override {
+        if (setData_) {
+            setData_(code, value);
+        }
+    }
+    void StartTimer(std::uint32_t id, std::uint32_t milliseconds) override {
+        ::SetTimer(window_, id, milliseconds, nullptr);
+    }
+    void StopTimer(std::uint32_t id) override { ::KillTimer(window_, id); }
+    bool IsCtrlDown() override { return (::GetKeyState(VK_CONTROL) & 0x8000) != 0; }
+    bool IsOwnProcessWindow(std::uint64_t window) override {
+        DWORD processId = 0;
+        return ::GetWindowThreadProcessId(AsWindow(window), &processId) != 0 &&
+               processId == ::GetCurrentProcessId();
+    }
+    std::uint64_t ForegroundWindow() override { return AsValue(::GetForegroundWindow()); }
+    hook::ScreenPoint CursorPosition() override {
+        POINT cursor{};
+        ::GetCursorPos(&cursor);
+        return {cursor.x, cursor.y};
+    }
+    std::uint64_t ReceiverWindow() override { return AsValue(window_); }
+    void RequestRichText(std::uint64_t window) override {
+        ::PostMessageW(AsWindow(window), richTextRequest_, 0, 0);
+    }
+
+private:
+    HWND window_;
+    hook::SetDataProc setData_;
+    UINT richTextRequest_;
+};
+
+class TipCursor final : public CursorSource {
+public:
+    TipPoint CursorPosition() override {
+        POINT cursor{};
+        ::GetCursorPos(&cursor);
+        return {cursor.x, cursor.y};
+    }
+};
+
+class ForwardedIcons final : public SmallIconSource {
+public:
+    std::uint32_t SmallIconHandle(const Dictionary& dictionary) override {
+        return source ? source->SmallIconHandle(dictionary) : 0;
+    }
+    SmallIconSource* source = nullptr;
+};
+
+// The presentation as the state machine sees it, and the state machine as the
+// presentation sees it.
+class PresenterBridge final : public TranslationView, public CaptureControls {
+public:
+    PresenterBridge(const TranslationResults& results, HookSystem& system)
+        : results_(results), system_(system) {}
+
+    void Connect(TranslationPresenter& presenter, CaptureController& controller) {
+        presenter_ = &presenter;
+        controller_ = &controller;
+    }
+
+    void TranslateCandidates(const CandidateList& candidates) override {
+        presenter_->TranslateCandidates(candidates);
+    }
+    void HideTranslation() override { presenter_->HideTranslation(); }
+    void NextResult() override { presenter_->NextResult(); }
+    void PreviousResult() override { presenter_->PreviousResult(); }
+    bool IsShownWithoutResults() override { return presenter_->Shown() && results_.Count() == 0; }
+
+    void SetNavigationMode(bool on) override { system_.SetData(hook::SD_NAVIGATION, on ? 1 : 0); }
+    void StopDoubleClickTimer() override { controller_->StopDoubleClickTimer(); }
+
+private:
+    const TranslationResults& results_;
+    HookSystem& system_;
+    TranslationPresenter* presenter_ = nullptr;
+    CaptureController* controller_ = nullptr;
+};
+
+}  // namespace
+
+// Everything that needs the window, the library and the tip, in the order they depend
+// on one another.
+struct CHook::Parts {
+    Parts(const Settings& settings, HWND window, hook::SetDataProc setData, UINT richTextRequest)
+        : system(window, setData, richTextRequest),
+          results(DictionarySet::Instance(), icons),
+          wordLog(RealFileSystem(), ProgramFolder()),
+          bridge(results, system),
+          presenter(tip, results, cursor, &bridge, settings, wordLog),
+          selectionSystem(window, setData),
+          selection(selectionSystem, clipboard, bridge),
+          controller(settings, system, source, bridge, selection) {
+        bridge.Connect(presenter, controller);
+    }
+
+    HookSystem system;
+    CPPToolTip tip;
+    TipCursor cursor;
+    ForwardedIcons icons;
+    DictionaryResults results;
+    WordLog wordLog;
+    PresenterBridge bridge;
+    TranslationPresenter presenter;
+    TextSourceWin source;
+    ClipboardWin clipboard;
+    SelectionSystemWin selectionSystem;
+    SelectionTranslation selection;
+    CaptureController controller;
+};
+
+CHook::CHook(const Settings& settings) : settings_(settings) {}
+
+// The hooks go first, so that no report arrives for a window on its way out.
+CHook::~CHook() {
+    messageHook_.reset();
+    windowProcHook_.reset();
+    library_.reset();
+    parts_.reset();
+}
+
+bool CHook::Create(const wchar_t* libraryFile) noexcept {
+    try {
+        if (!CreateWindowOfClass(L"VokabixCapture", WS_POPUP, 0, L"", RECT{0, 0, 10, 10},
+                                 nullptr)) {
+            return false;
+        }
+        LoadHookLibrary(libraryFile);
+        const auto setData =
+            library_ ? ExportOf<hook::SetDataProc>(library_.get(), "SetData") : nullptr;
+        const UINT richTextRequest = ::RegisterWindowMessageW(hook::kTextRequestNameW);
+        parts_ = std::make_unique<Parts>(settings_, Handle(), setData, richTextRequest);
+        if (messageHook_) {
+            parts_->system.SetData(hook::SD_MSGHOOK,
+                                   reinterpret_cast<std::intptr_t>(messageHook_.get()));
+        }
+        if (windowProcHook_) {
+            parts_->system.SetData(hook::SD_WNDPROCHOOK,
+                                   reinterpret_cast<std::intptr_t>(windowProcHook_.get()));
+        }
+        parts_->tip.CreateTip(Handle(), true);
+        parts_->tip.SetTipDelay(kTipDelayAutoHide, 0);
+        ApplyTooltipLook(settings_, parts_->tip);
+        return true;
+    } catch (...) {
+        parts_.reset();
+        return false;
+    }
+}
+
+// A library that is missing, or lacks an export, leaves the program without capture.
+void CHook::LoadHookLibrary(const wchar_t* libraryFile) noexcept {
+    library_.reset(::LoadLibraryW(libraryFile));
+    if (!library_) {
+        return;
+    }
+    const HMODULE module = library_.get();
+    if (const auto alpha = ExportOf<HOOKPROC>(module, "Alpha")) {
+        messageHook_.reset(::SetWindowsHookExW(WH_GETMESSAGE, alpha, module, 0));
+    }
+    if (const auto beta = ExportOf<HOOKPROC>(module, "Beta")) {
+        windowProcHook_.reset(::SetWindowsHookExW(WH_CALLWNDPROC, beta, module, 0));
+    }
+}
+
+void CHook::SwitchOn() noexcept {
+    if (parts_) {
+        parts_->controller.SwitchOn();
+    }
+}
+
+void CHook::SwitchOff() noexcept {
+    try {
+        if (parts_) {
+            parts_->controller.SwitchOff();
+        }
+    } catch (...) {
+    }
+}
+
+bool CHook::IsActive() const noexcept {
+    return parts_ && parts_->controller.IsActive();
+}
+
+void CHook::ApplyTipLook() noexcept {
+    try {
+        if (parts_) {
+            ApplyTooltipLook(settings_, parts_->tip);
+        }
+    } catch (...) {
+    }
+}
+
+void CHook::OnTranslateSelectionKey() noexcept {
+    try {
+        if (parts_) {
+            parts_->controller.OnTranslateSelectionKey();
+        }
+    } catch (...) {
+    }
+}
+
+void CHook::SetIconSource(SmallIconSource* icons) noexcept {
+    if (parts_) {
+        parts_->icons.source = icons;
+    }
+}
+
+std::optional<LRESULT> CHook::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!parts_) {
+        return std::nullopt;
+    }
+    if (message == WM_COPYDATA) {
+        // Sent from the hook library in another process: the record is checked there.
+        if (const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam)) {
+            const auto* bytes = static_cast<const std::byte*>(data->lpData);
+            parts_->controller.OnRichText(data->dwData, bytes ? std::span(bytes, data->cbData)
+                                                              : std::span<const std::byte>());
+        }
+        return TRUE;
+    }
+    if (parts_->controller.OnReport(message, wParam, static_cast<std::int64_t>(lParam))) {
+        return 0;
+    }
+    return std::nullopt;
+}
+
+void CHook::OnTimer(UINT_PTR id) {
+    if (parts_) {
+        parts_->controller.OnTimer(static_cast<std::uint32_t>(id));
+    }
 }
 
 }  // namespace vokabix

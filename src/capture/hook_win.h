@@ -1,20 +1,50 @@
 #pragma once
 
+#include <windows.h>
+
+#include <memory>
+
+#include "lookup/dictionary_results.h"
+#include "platform/user_handles.h"
+#include "platform/win_handles.h"
 #include "platform/window.h"
+#include "shell/settings.h"
 
 namespace vokabix {
 
-// The capture controller's window. It receives no reports yet: no hook library is loaded
-// and no hooks are installed, so switching it on and off only records the state.
+inline constexpr wchar_t kHookLibraryFile[] = L"vxhook.dll";
+
+// The capture controller: a hidden window that loads the hook library, installs its two
+// system-wide hooks, receives their reports and turns a cursor at rest into a
+// translation. The state machine is CaptureController; this is its Win32 side.
 class CHook final : public CWindow {
 public:
-    bool Create() noexcept;
-    void SwitchOn() noexcept { active_ = true; }
-    void SwitchOff() noexcept { active_ = false; }
-    bool IsActive() const noexcept { return active_; }
+    explicit CHook(const Settings& settings);
+    ~CHook() override;
+
+    // The library file is found beside the program. Reporting stays off until SwitchOn.
+    bool Create(const wchar_t* libraryFile = kHookLibraryFile) noexcept;
+    void SwitchOn() noexcept;
+    void SwitchOff() noexcept;
+    bool IsActive() const noexcept;
+    void ApplyTipLook() noexcept;
+    // Command 139, the TranslateSelection hot key.
+    void OnTranslateSelectionKey() noexcept;
+    // The dictionaries' small icons for the tip; without them the tip shows none.
+    void SetIconSource(SmallIconSource* icons) noexcept;
+
+    struct Parts;
 
 private:
-    bool active_ = false;
+    std::optional<LRESULT> OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnTimer(UINT_PTR id) override;
+    void LoadHookLibrary(const wchar_t* libraryFile) noexcept;
+
+    const Settings& settings_;
+    UniqueModule library_;
+    UniqueHook messageHook_;
+    UniqueHook windowProcHook_;
+    std::unique_ptr<Parts> parts_;
 };
 
 }  // namespace vokabix

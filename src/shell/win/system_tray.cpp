@@ -140,6 +140,11 @@ void CSystemTray::OnCommand(UINT id) {
         return;
     }
     switch (id) {
+        case kCommandTranslateSelection:
+            if (hook_ != nullptr) {
+                hook_->OnTranslateSelectionKey();
+            }
+            break;
         case kCommandToggle:
             controller_.Toggle();
             break;

@@ -14,7 +14,7 @@ inline constexpr wchar_t kSingleInstanceMutex[] = L"{414C1874-BF07-4a90-84A1-F88
 // Members are destroyed in reverse: the capture controller first, then the tray.
 class CVokabixApp final : public StartupSteps {
 public:
-    explicit CVokabixApp(SettingsRecord& record) : tray_(record) {}
+    explicit CVokabixApp(SettingsRecord& record) : tray_(record), hook_(record.settings) {}
 
 private:
     bool CreateSingleInstanceMutex() override;

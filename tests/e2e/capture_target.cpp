@@ -1,0 +1,149 @@
+// The application whose words the end-to-end tests rest the cursor on: a standard edit
+// control and a rich edit control with known English and Russian text. With --tip it
+// prints the text of the visible "CPPToolTip" window instead, and with --clipboard the
+// clipboard's text.
+#include <windows.h>
+
+#include <richedit.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <string>
+
+#include "capture/capture_at_win.h"
+
+namespace {
+
+constexpr wchar_t kEditText[] = L"please turn it off now again";
+constexpr wchar_t kRichText[] = L"the house again\r\nдом снова";
+
+BOOL CALLBACK FindVisibleTip(HWND window, LPARAM found) {
+    wchar_t className[32] = {};
+    if (::IsWindowVisible(window) && ::GetClassNameW(window, className, 32) > 0 &&
+        std::wcscmp(className, L"CPPToolTip") == 0) {
+        *reinterpret_cast<HWND*>(found) = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void PrintUtf8(const std::wstring& text) {
+    const int size =
+        ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string bytes(size > 0 ? size - 1 : 0, '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, bytes.data(), size, nullptr, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+    std::fputc('\n', stdout);
+}
+
+int PrintTip() {
+    HWND tip = nullptr;
+    ::EnumWindows(FindVisibleTip, reinterpret_cast<LPARAM>(&tip));
+    if (tip == nullptr) {
+        return 1;
+    }
+    wchar_t text[2048] = {};
+    ::GetWindowTextW(tip, text, 2048);
+    PrintUtf8(text);
+    return 0;
+}
+
+// Reads the window under a screen point from this process, as the program would.
+int PrintCapture(int x, int y) {
+    const HWND window = ::WindowFromPoint(POINT{x, y});
+    vokabix::TextSourceWin source;
+    vokabix::CandidateList candidates;
+    const vokabix::SourceKind kind =
+        source.CaptureAt(reinterpret_cast<std::uintptr_t>(window), {x, y}, candidates);
+    std::printf("kind %d\n", static_cast<int>(kind));
+    for (const vokabix::WordCandidate& candidate : candidates) {
+        PrintUtf8(std::wstring(candidate.text.begin(), candidate.text.end()));
+    }
+    return 0;
+}
+
+int PrintClipboard() {
+    std::wstring text;
+    if (::OpenClipboard(nullptr)) {
+        if (const HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
+            text = static_cast<const wchar_t*>(::GlobalLock(data));
+            ::GlobalUnlock(data);
+        }
+        ::CloseClipboard();
+    }
+    PrintUtf8(text);
+    return 0;
+}
+
+// Where the tests point: the screen position inside a character of each control.
+void PrintPlace(const char* name, HWND control, int index, bool richEdit) {
+    POINT point{};
+    if (richEdit) {
+        POINTL place{};
+        ::SendMessageW(control, EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&place), index);
+        point = {place.x, place.y};
+    } else {
+        const auto place = static_cast<DWORD>(::SendMessageW(control, EM_POSFROMCHAR, index, 0));
+        point = {static_cast<short>(LOWORD(place)), static_cast<short>(HIWORD(place))};
+    }
+    point.x += 2;
+    point.y += 4;
+    ::ClientToScreen(control, &point);
+    std::printf("%s %ld %ld\n", name, point.x, point.y);
+}
+
+LRESULT CALLBACK MainProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_DESTROY) {
+        ::PostQuitMessage(0);
+        return 0;
+    }
+    return ::DefWindowProcW(window, message, wParam, lParam);
+}
+
+int RunWindow() {
+    ::LoadLibraryW(L"riched20.dll");
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = MainProcedure;
+    windowClass.hInstance = ::GetModuleHandleW(nullptr);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    windowClass.lpszClassName = L"VokabixCaptureTarget";
+    ::RegisterClassW(&windowClass);
+    const HWND main = ::CreateWindowExW(0, windowClass.lpszClassName, L"Capture target",
+                                        WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 640, 360,
+                                        nullptr, nullptr, windowClass.hInstance, nullptr);
+    const HFONT font = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
+    const HWND edit = ::CreateWindowExW(WS_EX_CLIENTEDGE, L"Edit", kEditText,
+                                        WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 10, 10, 600, 28,
+                                        main, nullptr, windowClass.hInstance, nullptr);
+    const HWND rich = ::CreateWindowExW(WS_EX_CLIENTEDGE, RICHEDIT_CLASSW, kRichText,
+                                        WS_CHILD | WS_VISIBLE | ES_MULTILINE, 10, 60, 600, 120,
+                                        main, nullptr, windowClass.hInstance, nullptr);
+    ::SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    ::SendMessageW(rich, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    ::UpdateWindow(main);
+    PrintPlace("edit-turn", edit, 8, false);
+    PrintPlace("rich-house", rich, 5, true);
+    PrintPlace("rich-dom", rich, 16, true);
+    std::fflush(stdout);
+    MSG message;
+    while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
+        ::TranslateMessage(&message);
+        ::DispatchMessageW(&message);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc > 1 && std::wcscmp(argv[1], L"--tip") == 0) {
+        return PrintTip();
+    }
+    if (argc > 3 && std::wcscmp(argv[1], L"--read") == 0) {
+        return PrintCapture(std::wcstol(argv[2], nullptr, 10), std::wcstol(argv[3], nullptr, 10));
+    }
+    if (argc > 1 && std::wcscmp(argv[1], L"--clipboard") == 0) {
+        return PrintClipboard();
+    }
+    return RunWindow();
+}
