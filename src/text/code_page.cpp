@@ -1,18 +1,20 @@
 #include "text/code_page.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "text/text_tables.inc"
 
 namespace vokabix {
 namespace {
 
+// Code unit to byte in two levels: the high byte picks a block of 256 entries, each
+// entry holding byte + 1, or 0 when the code page cannot spell the unit. Block 0 stays
+// empty, so unmapped high bytes cost no memory.
 struct ReverseTable {
-    // Sorted (code point, byte) pairs of every byte except the ASCII identity range.
-    std::array<std::uint32_t, 256> packed{};
-    int size = 0;
+    std::array<std::uint8_t, 256> blockOf{};
+    std::vector<std::array<std::uint16_t, 256>> blocks{1};
 };
 
 const tables::SingleByteCodePage& TableFor(int codePage) {
@@ -27,11 +29,16 @@ const tables::SingleByteCodePage& TableFor(int codePage) {
 
 ReverseTable BuildReverse(const tables::SingleByteCodePage& table) {
     ReverseTable reverse;
-    for (int byte = 0; byte < 256; ++byte) {
-        reverse.packed[reverse.size++] =
-            (static_cast<std::uint32_t>(table.toUnicode[byte]) << 8) | static_cast<unsigned>(byte);
+    // Downwards, so that a unit two bytes decode to encodes as the lower byte.
+    for (int byte = 255; byte >= 0; --byte) {
+        const char16_t unit = table.toUnicode[byte];
+        std::uint8_t& block = reverse.blockOf[unit >> 8];
+        if (block == 0) {
+            block = static_cast<std::uint8_t>(reverse.blocks.size());
+            reverse.blocks.emplace_back();
+        }
+        reverse.blocks[block][unit & 0xFF] = static_cast<std::uint16_t>(byte + 1);
     }
-    std::sort(reverse.packed.begin(), reverse.packed.begin() + reverse.size);
     return reverse;
 }
 
@@ -48,13 +55,7 @@ const ReverseTable& ReverseFor(int codePage) {
 
 // Returns the byte for a code unit, or -1 when the code page cannot represent it.
 int EncodeUnit(const ReverseTable& reverse, char16_t unit) {
-    const std::uint32_t key = static_cast<std::uint32_t>(unit) << 8;
-    const auto* end = reverse.packed.data() + reverse.size;
-    const auto* found = std::lower_bound(reverse.packed.data(), end, key);
-    if (found == end || (*found >> 8) != unit) {
-        return -1;
-    }
-    return static_cast<int>(*found & 0xFF);
+    return reverse.blocks[reverse.blockOf[unit >> 8]][unit & 0xFF] - 1;
 }
 
 }  // namespace
