@@ -42,6 +42,8 @@ protected:
         }
         file += "a rather long headword beyond any small-string buffer=long\r\n";
         Load(file);
+        // Conversion tables are built once per process on first use; that is no cost of Find.
+        dictionary_.Find(u"warm-up");
     }
 
     long AllocationsOf(std::u16string_view text) const {
