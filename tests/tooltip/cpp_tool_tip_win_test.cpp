@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,10 +16,17 @@
 namespace vokabix {
 namespace {
 
-const char16_t kTranslation[] =
-    u"<table><tr><td><span class=word><b>turn</b></span><br=3><span class=value>\u2022 "
-    u"вращать\r\n\u2022 поворачивать</span></td><td width=7></td><td align=center><icon "
-    u"handle=0 width=16 height=16><br><span class=count>1/3</span></td></tr></table>";
+// The translation row with the system's information icon, as the presentation builds it.
+std::u16string Translation() {
+    const auto icon = static_cast<std::uint32_t>(
+        reinterpret_cast<std::uintptr_t>(::LoadIconW(nullptr, IDI_INFORMATION)));
+    const std::string handle = std::to_string(icon);
+    return u"<table><tr><td><span class=word><b>turn</b></span><br=3><span class=value>\u2022 "
+           u"вращать\r\n\u2022 поворачивать</span></td><td width=7></td><td align=center><icon "
+           u"handle=" +
+           std::u16string(handle.begin(), handle.end()) +
+           u" width=16 height=16><br><span class=count>1/3</span></td></tr></table>";
+}
 
 void Pump(DWORD milliseconds) {
     const DWORD start = ::GetTickCount();
@@ -77,6 +85,10 @@ void SaveScreenshot(const RECT& window, const std::filesystem::path& path) {
                  window.top - margin, SRCCOPY);
         ::GdiFlush();
     }
+    // Opaque everywhere: viewers honour the alpha byte once any pixel sets it, as icons do.
+    auto* pixels = static_cast<std::uint32_t*>(bits);
+    std::for_each(pixels, pixels + static_cast<std::size_t>(width) * height,
+                  [](std::uint32_t& pixel) { pixel |= 0xFF000000u; });
     const DWORD size = static_cast<DWORD>(width) * height * 4;
     BITMAPFILEHEADER file{};
     file.bfType = 0x4D42;
@@ -115,7 +127,7 @@ protected:
         ApplyTooltipLook(settings_, tip_);
     }
 
-    RECT ShowAt(int x, int y, std::u16string_view markup = kTranslation) {
+    RECT ShowAt(int x, int y, std::u16string_view markup = Translation()) {
         tip_.ShowTipAt({x, y}, markup);
         Pump(50);
         RECT rect{};
