@@ -43,10 +43,14 @@ TEST(NodePool, BlocksAreDistinctAlignedAndSpanChunks) {
 
 TEST(NodePool, OtherSizesComeFromTheHeap) {
     NodePool pool;
-    void* node = pool.Allocate(64);
-    void* other = pool.Allocate(200);
-    std::fill_n(static_cast<unsigned char*>(other), 200, 0xCD);
+    auto* node = static_cast<unsigned char*>(pool.Allocate(64));
+    auto* other = static_cast<unsigned char*>(pool.Allocate(200));
+    auto* next = static_cast<unsigned char*>(pool.Allocate(64));
+    // The odd size took no room from the chunk; the sanitizers check its whole length.
+    EXPECT_EQ(next - node, 64);
+    std::fill_n(other, 200, 0xCD);
     pool.Deallocate(other, 200);
+    pool.Deallocate(next, 64);
     pool.Deallocate(node, 64);
     pool.Release();
 }
