@@ -1,6 +1,7 @@
 #include "tooltip/cpp_tool_tip_win.h"
 
 #include <shellscalingapi.h>
+#include <windowsx.h>
 
 #include <algorithm>
 
@@ -155,9 +156,7 @@ std::vector<std::uint32_t> CPPToolTip::CaptureUnder(const TipRect& window) const
     std::transform(source, source + pixels.size(), pixels.begin(),
                    [](std::uint32_t pixel) { return pixel & 0x00FFFFFFu; });
     if (shownAt_ && ::IsWindowVisible(Handle())) {
-        std::vector<std::uint32_t> overlapped = std::move(pixels);
-        TakeOverlap(overlapped, window, picture_.Background(), *shownAt_);
-        return overlapped;
+        TakeOverlap(pixels, window, picture_.Background(), *shownAt_);
     }
     return pixels;
 }
@@ -355,8 +354,23 @@ void CPPToolTip::OnTimer(UINT_PTR id) {
     }
 }
 
-std::optional<LRESULT> CPPToolTip::OnMessage(UINT message, WPARAM, LPARAM) {
+std::optional<LRESULT> CPPToolTip::OnMessage(UINT message, WPARAM, LPARAM lParam) {
     switch (message) {
+        case WM_SETCURSOR: {
+            POINT cursor{};
+            ::GetCursorPos(&cursor);
+            ::ScreenToClient(Handle(), &cursor);
+            ::SetCursor(::LoadCursorW(nullptr, picture_.LinkAt(cursor) ? IDC_HAND : IDC_ARROW));
+            return TRUE;
+        }
+        case WM_LBUTTONUP:
+            if (linkHandler_) {
+                if (const std::optional<std::u16string> href =
+                        picture_.LinkAt({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)})) {
+                    linkHandler_(*href);
+                }
+            }
+            return 0;
         case WM_PAINT: {
             PAINTSTRUCT paint{};
             const HDC dc = ::BeginPaint(Handle(), &paint);

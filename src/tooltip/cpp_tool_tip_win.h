@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,6 +60,11 @@ public:
     void HideTip() override;
 
     void SetTipToolFlags(unsigned flags) { toolFlags_ = flags; }
+    // Called with a link's target when it is clicked; links take clicks only where the
+    // tip stays while the cursor is over it (tool flag 8).
+    void SetTipLinkHandler(std::function<void(std::u16string_view href)> handler) {
+        linkHandler_ = std::move(handler);
+    }
     void EnableTipTextRequest(bool on) { textRequest_ = on; }
     void SetTipMoveTolerance(int dx, int dy);
     void AddTipTool(HWND window, std::u16string_view text, const RECT& rect);
@@ -102,6 +108,7 @@ private:
     std::optional<std::size_t> restTool_;
     POINT restPoint_{};
     bool shownForTool_ = false;
+    std::function<void(std::u16string_view)> linkHandler_;
 };
 
 }  // namespace vokabix

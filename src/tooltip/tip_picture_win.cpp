@@ -94,7 +94,26 @@ bool TipPicture::Compose(std::vector<std::uint32_t> background, const TipFrame& 
     }
     DrawContent(dc.get(), layout, fonts);
     ::GdiFlush();
+    links_.clear();
+    for (const TextBox& box : layout.texts) {
+        if (!box.href.empty()) {
+            links_.push_back(box);
+            links_.back().rect.x += frame.content.left;
+            links_.back().rect.y += frame.content.top;
+        }
+    }
     return true;
+}
+
+std::optional<std::u16string> TipPicture::LinkAt(POINT point) const {
+    for (const TextBox& link : links_) {
+        const LayoutRect& r = link.rect;
+        if (point.x >= r.x && point.x < r.x + r.width && point.y >= r.y &&
+            point.y < r.y + r.height) {
+            return link.href;
+        }
+    }
+    return std::nullopt;
 }
 
 void TipPicture::DrawContent(HDC dc, const TipLayout& layout, GdiFontMetrics& fonts) const {
@@ -142,6 +161,7 @@ UniqueRegion TipPicture::Region() const {
 void TipPicture::Clear() {
     bitmap_.reset();
     background_.clear();
+    links_.clear();
     width_ = height_ = 0;
 }
 

@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/gdi_handles.h"
@@ -33,6 +35,8 @@ public:
     // The outline and its shadow, in window coordinates.
     UniqueRegion Region() const;
     const std::vector<std::uint32_t>& Background() const { return background_; }
+    // The target of the link drawn at the window point, or none.
+    std::optional<std::u16string> LinkAt(POINT point) const;
     void Clear();
 
 private:
@@ -44,6 +48,7 @@ private:
     TipFrame frame_;
     TipLook look_;
     std::vector<std::uint32_t> background_;
+    std::vector<TextBox> links_;  // in window coordinates
 };
 
 UniqueRegion OutlineRegion(const TipFrame& frame, bool balloon);

@@ -415,6 +415,19 @@ TEST_F(ToolTipTools, ClickHidesTheTip) {
     EXPECT_FALSE(::IsWindowVisible(hints_.Handle()));
 }
 
+TEST_F(ToolTipTools, ClickOnALinkHandsItsTargetOver) {
+    std::u16string clicked;
+    hints_.SetTipLinkHandler([&](std::u16string_view href) { clicked = href; });
+    hints_.ShowTipAt({400, 400}, u"<a href=http://example.org/>site</a> text");
+    Pump(50);
+    const int contentLeft = 7;
+    const int contentTop = 5;
+    ::SendMessageW(hints_.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(contentLeft + 40, contentTop + 4));
+    EXPECT_TRUE(clicked.empty());
+    ::SendMessageW(hints_.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(contentLeft + 3, contentTop + 4));
+    EXPECT_EQ(clicked, u"http://example.org/");
+}
+
 TEST_F(ToolTipTools, LeavingTheToolHidesTheTip) {
     MoveTo(200, 150);
     ASSERT_TRUE(::IsWindowVisible(hints_.Handle()));
