@@ -1,5 +1,7 @@
 // Loading, searching and saving a dictionary of a million entries, each against the
-// physical floor of the same job measured in the same run.
+// physical floor of the same job measured in the same run. The machine is shared, so run
+// it repeated and read the medians:
+//   dictionary_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
