@@ -318,6 +318,20 @@ LRESULT CALLBACK RequestAnsweringProcedure(HWND window, UINT message, WPARAM wPa
     return ::DefWindowProcW(window, message, wParam, lParam);
 }
 
+TEST_F(CPPToolTipTest, ReplacedTipLeavesNothingOfItselfInTheNewShadow) {
+    settings_.ToolTipBalloon = 0;
+    settings_.ToolTipShadow = 2;
+    settings_.ToolTipColors = 2;
+    settings_.ToolTipDirection = 3;
+    ApplyTooltipLook(settings_, tip_);
+    const RECT first = ShowAt(300, 300);
+    const RECT second = ShowAt(300 - 30, 300);
+    ASSERT_GT(second.right - 3, first.left);
+    const TipColor shadow = ScreenPixel(second.right - 3, (second.top + second.bottom) / 2);
+    EXPECT_EQ(GetRValue(shadow), GetBValue(shadow));
+    EXPECT_LT(GetRValue(shadow), 250);
+}
+
 class ToolTipTools : public CPPToolTipTest {
 protected:
     static void SetUpTestSuite() {
