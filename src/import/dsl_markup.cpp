@@ -107,7 +107,7 @@ void AppendDslBodyLine(std::u16string_view line, std::u16string_view headword,
             }
         } else if (unit == u'[' && ReadTag(line, i, tag)) {
             --i;
-            if (IsMarginTag(tag.name) || (tag.name == u"ex" && !tag.closing)) {
+            if (IsMarginTag(tag.name) || tag.name == u"ex") {
                 collector.EndLine();
             } else if (tag.name == u"s") {
                 mediaDepth = tag.closing ? 0 : mediaDepth + 1;

@@ -85,6 +85,12 @@ TEST_F(DslReaderTest, Read_GivesEveryOptionalPartWithAndWithout) {
     EXPECT_EQ(headwords.front(), "to take");
 }
 
+TEST_F(DslReaderTest, Read_StartsALineAtEveryMarginTagAndExample) {
+    ASSERT_EQ(Read("run\n\t[m1]1) бег[/m][m2]2) пробег [ex]a run[/ex] ещё[/m]\n"), std::nullopt);
+    EXPECT_EQ(sink_.Entries(),
+              (std::vector<Entry>{{"run", {"1) бег", "2) пробег", "a run", "ещё"}}}));
+}
+
 TEST_F(DslReaderTest, Read_FailsNamingTheLineOfBrokenInput) {
     const struct {
         std::string text;
