@@ -184,6 +184,13 @@ TipFrame PlaceTip(TipPoint anchor, int direction, int contentWidth, int contentH
     return frame;
 }
 
+TipRect InnerBody(const TipFrame& frame) {
+    constexpr int kCornerReach = kCornerEllipse / 2 + 1;
+    const TipRect& body = frame.body;
+    return {body.left + kCornerReach, body.top + kCornerReach, body.right - kCornerReach,
+            body.bottom - kCornerReach};
+}
+
 bool InsideOutline(const TipFrame& frame, bool balloon, int x, int y) {
     if (!balloon) {
         return x >= frame.body.left && x < frame.body.right && y >= frame.body.top &&

@@ -50,4 +50,12 @@ TipFrame PlaceTip(TipPoint anchor, int direction, int contentWidth, int contentH
 // an 11 x 11 ellipse for the balloon, and the pointer.
 bool InsideOutline(const TipFrame& frame, bool balloon, int x, int y);
 
+// The part of the body that no rounded corner reaches: every pixel in it is inside the
+// outline, which spares per-pixel tests over most of the tip.
+TipRect InnerBody(const TipFrame& frame);
+
+inline bool Contains(const TipRect& rect, int x, int y) {
+    return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
+}
+
 }  // namespace vokabix

@@ -36,10 +36,11 @@ void FillOutline(const TipFrame& frame, const TipLook& look, std::span<std::uint
     std::vector<std::uint32_t> fill(static_cast<std::size_t>(body.Width()) * body.Height());
     FillBackground(look.fill, {fill, body.Width(), body.Height()});
     const int outlineBottom = std::max(body.bottom, frame.pointer[0].y);
+    const TipRect inner = InnerBody(frame);
     for (int y = 0; y < outlineBottom; ++y) {
         const int row = std::clamp(y - body.top, 0, body.Height() - 1);
         for (int x = 0; x < body.right; ++x) {
-            if (InsideOutline(frame, look.balloon, x, y)) {
+            if (Contains(inner, x, y) || InsideOutline(frame, look.balloon, x, y)) {
                 pixels[static_cast<std::size_t>(y) * width + x] =
                     fill[static_cast<std::size_t>(row) * body.Width() + (x - body.left)];
             }

@@ -106,9 +106,10 @@ void DrawShadow(const TipShadow& shadow, const TipFrame& frame, bool balloon, Pi
     const int right = frame.body.right + shadow.offsetX;
     const int top = shadow.offsetY;
     const int bottom = std::max(frame.body.bottom, frame.pointer[0].y) + shadow.offsetY;
+    const TipRect inner = InnerBody(frame);
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
-            if (InsideOutline(frame, balloon, x, y) ||
+            if (Contains(inner, x, y) || InsideOutline(frame, balloon, x, y) ||
                 !InsideOutline(frame, balloon, x - shadow.offsetX, y - shadow.offsetY)) {
                 continue;
             }

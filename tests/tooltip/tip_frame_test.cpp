@@ -191,5 +191,17 @@ TEST(InsideOutline, BalloonHasRoundCornersAndThePointer) {
     EXPECT_FALSE(InsideOutline(frame, true, 15, 8));
 }
 
+TEST(InnerBody, LiesWhollyInsideTheRoundedOutline) {
+    const TipFrame frame = PlaceTip({100, 200}, kTipAboveLeft, 50, 20, {.balloon = true}, kScreen);
+    const TipRect inner = InnerBody(frame);
+    ASSERT_GT(inner.Width(), 0);
+    for (int y = inner.top; y < inner.bottom; ++y) {
+        for (int x = inner.left; x < inner.right; ++x) {
+            ASSERT_TRUE(InsideOutline(frame, true, x, y)) << x << "," << y;
+        }
+    }
+    EXPECT_FALSE(InsideOutline(frame, true, inner.left - 6, inner.top - 6));
+}
+
 }  // namespace
 }  // namespace vokabix
