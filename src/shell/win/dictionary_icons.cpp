@@ -45,4 +45,9 @@ HICON DictionaryIcons::Small(const Dictionary& dictionary) const noexcept {
                                                          : defaultSmall_.get();
 }
 
+std::uint32_t DictionaryIcons::SmallIconHandle(const Dictionary& dictionary) {
+    // Icon handles are 32-bit values also in a 64-bit process.
+    return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(Small(dictionary)));
+}
+
 }  // namespace vokabix

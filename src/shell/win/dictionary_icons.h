@@ -5,16 +5,14 @@
 #include <map>
 #include <utility>
 
+#include "lookup/dictionary_results.h"
 #include "platform/user_handles.h"
 
 namespace vokabix {
 
-class Dictionary;
-class DictionarySet;
-
 // The large (32 by 32) and small (16 by 16) icon of every dictionary, loaded from its .ico
 // file, and the program's built-in dictionary icon standing in for any that is missing.
-class DictionaryIcons {
+class DictionaryIcons final : public SmallIconSource {
 public:
     DictionaryIcons();
 
@@ -23,6 +21,8 @@ public:
     void Load(const DictionarySet& set);
     HICON Large(const Dictionary& dictionary) const noexcept;
     HICON Small(const Dictionary& dictionary) const noexcept;
+    // The small icon for the translation tip; only asked once the set is loaded.
+    std::uint32_t SmallIconHandle(const Dictionary& dictionary) override;
     HICON DefaultLarge() const noexcept { return defaultLarge_.get(); }
     HICON DefaultSmall() const noexcept { return defaultSmall_.get(); }
     void Clear() noexcept { icons_.clear(); }

@@ -30,7 +30,7 @@ public:
     // The hidden window, the loader thread, the menu, the icon and the hot keys.
     bool Create();
     void SetCaptureController(CHook* hook) noexcept { hook_ = hook; }
-    const DictionaryIcons& Icons() const noexcept { return icons_; }
+    DictionaryIcons& Icons() noexcept { return icons_; }
 
 private:
     std::optional<LRESULT> OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -42,6 +42,7 @@ bool CVokabixApp::CreateTray() {
 
 void CVokabixApp::ConnectTrayToCapture() {
     tray_.SetCaptureController(&hook_);
+    hook_.SetIconSource(&tray_.Icons());
 }
 
 int CVokabixApp::RunMessageLoop() {
