@@ -53,11 +53,6 @@ TipShadow ScaledShadow(const TipShadow& shadow, int dpi) {
             ScaleToDpi(shadow.softEdgeY, dpi)};
 }
 
-bool Contains(const TipRect& rect, POINT point) {
-    return point.x >= rect.left && point.x < rect.right && point.y >= rect.top &&
-           point.y < rect.bottom;
-}
-
 // Pixels of the old background where the old window covered the new one's place: the
 // screen there still shows the tip being replaced.
 void TakeOverlap(std::vector<std::uint32_t>& background, const TipRect& window,
@@ -132,16 +127,8 @@ void CPPToolTip::SetTipCssClass(std::u16string_view selector, std::u16string_vie
 std::vector<std::uint32_t> CPPToolTip::CaptureUnder(const TipRect& window) const {
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(window.Width()) * window.Height());
     const WindowDc screen(nullptr);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = window.Width();
-    info.bmiHeader.biHeight = -window.Height();
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    const UniqueBitmap bitmap(
-        ::CreateDIBSection(screen.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    std::uint32_t* bits = nullptr;
+    const UniqueBitmap bitmap = TopDownDib(window.Width(), window.Height(), bits);
     if (!screen || !bitmap) {
         return pixels;
     }
@@ -152,8 +139,7 @@ std::vector<std::uint32_t> CPPToolTip::CaptureUnder(const TipRect& window) const
                  window.top, SRCCOPY | CAPTUREBLT);
         ::GdiFlush();
     }
-    const auto* source = static_cast<const std::uint32_t*>(bits);
-    std::transform(source, source + pixels.size(), pixels.begin(),
+    std::transform(bits, bits + pixels.size(), pixels.begin(),
                    [](std::uint32_t pixel) { return pixel & 0x00FFFFFFu; });
     if (shownAt_ && ::IsWindowVisible(Handle())) {
         TakeOverlap(pixels, window, picture_.Background(), *shownAt_);
@@ -322,7 +308,7 @@ void CPPToolTip::CheckToolLeft() {
     if (!::GetCursorPos(&cursor)) {
         return;
     }
-    const bool overTip = shownAt_ && Contains(*shownAt_, cursor);
+    const bool overTip = shownAt_ && Contains(*shownAt_, cursor.x, cursor.y);
     if ((toolFlags_ & kTipToolStayOverTip) && overTip) {
         return;
     }

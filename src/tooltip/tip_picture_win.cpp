@@ -10,20 +10,6 @@ constexpr COLORREF kTextColor = RGB(0, 0, 0);
 constexpr COLORREF kLinkColor = RGB(0, 0, 204);
 constexpr int kCornerEllipse = 11;
 
-UniqueBitmap TopDownDib(int width, int height, std::uint32_t*& bits) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* pixels = nullptr;
-    UniqueBitmap bitmap(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0));
-    bits = bitmap ? static_cast<std::uint32_t*>(pixels) : nullptr;
-    return bitmap;
-}
-
 // USER handles carry 32 significant bits and are sign-extended on 64-bit Windows.
 HICON IconFromHandle(std::uint32_t handle) {
     return reinterpret_cast<HICON>(static_cast<INT_PTR>(static_cast<std::int32_t>(handle)));
@@ -49,6 +35,20 @@ void FillOutline(const TipFrame& frame, const TipLook& look, std::span<std::uint
 }
 
 }  // namespace
+
+UniqueBitmap TopDownDib(int width, int height, std::uint32_t*& bits) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* pixels = nullptr;
+    UniqueBitmap bitmap(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0));
+    bits = bitmap ? static_cast<std::uint32_t*>(pixels) : nullptr;
+    return bitmap;
+}
 
 UniqueRegion OutlineRegion(const TipFrame& frame, bool balloon) {
     const TipRect& body = frame.body;

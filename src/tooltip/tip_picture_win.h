@@ -53,4 +53,8 @@ private:
 
 UniqueRegion OutlineRegion(const TipFrame& frame, bool balloon);
 
+// A 32-bit DIB section with rows from the top, as PixelImage lays pixels out; bits points
+// at its pixels, or is null when it could not be made.
+UniqueBitmap TopDownDib(int width, int height, std::uint32_t*& bits);
+
 }  // namespace vokabix
