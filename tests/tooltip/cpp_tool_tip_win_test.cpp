@@ -66,17 +66,9 @@ void SaveScreenshot(const RECT& window, const std::filesystem::path& path) {
     const int margin = 10;
     const int width = window.right - window.left + 2 * margin;
     const int height = window.bottom - window.top + 2 * margin;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     const WindowDc screen(nullptr);
-    void* bits = nullptr;
-    const UniqueBitmap bitmap(
-        ::CreateDIBSection(screen.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    std::uint32_t* bits = nullptr;
+    const UniqueBitmap bitmap = TopDownDib(width, height, bits);
     ASSERT_TRUE(bitmap);
     {
         const MemoryDc dc(screen.get());
@@ -86,18 +78,24 @@ void SaveScreenshot(const RECT& window, const std::filesystem::path& path) {
         ::GdiFlush();
     }
     // Opaque everywhere: viewers honour the alpha byte once any pixel sets it, as icons do.
-    auto* pixels = static_cast<std::uint32_t*>(bits);
-    std::for_each(pixels, pixels + static_cast<std::size_t>(width) * height,
+    std::for_each(bits, bits + static_cast<std::size_t>(width) * height,
                   [](std::uint32_t& pixel) { pixel |= 0xFF000000u; });
     const DWORD size = static_cast<DWORD>(width) * height * 4;
     BITMAPFILEHEADER file{};
     file.bfType = 0x4D42;
-    file.bfOffBits = sizeof(file) + sizeof(info.bmiHeader);
+    BITMAPINFOHEADER info{};
+    info.biSize = sizeof(info);
+    info.biWidth = width;
+    info.biHeight = -height;
+    info.biPlanes = 1;
+    info.biBitCount = 32;
+    info.biCompression = BI_RGB;
+    file.bfOffBits = sizeof(file) + sizeof(info);
     file.bfSize = file.bfOffBits + size;
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(&file), sizeof(file));
-    out.write(reinterpret_cast<const char*>(&info.bmiHeader), sizeof(info.bmiHeader));
-    out.write(static_cast<const char*>(bits), size);
+    out.write(reinterpret_cast<const char*>(&info), sizeof(info));
+    out.write(reinterpret_cast<const char*>(bits), size);
 }
 
 // A white window under the tips, so that the shadow has something to darken and the
