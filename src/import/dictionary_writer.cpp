@@ -5,7 +5,6 @@
 #include "dictionaries/dic_writer.h"
 #include "dictionaries/dictionary_index.h"
 #include "dictionaries/index_builder.h"
-#include "dictionaries/node_pool.h"
 #include "import/line_collector.h"
 #include "text/code_page.h"
 
@@ -43,9 +42,7 @@ void AppendCfgLine(std::string& out, std::string_view key, std::u16string_view v
 std::string DicContents(const DictionaryBuilder& builder) {
     // The dictionary's own index and writer give the saved layout; the index only borrows
     // the builder's bytes.
-    NodePool nodes;
-    DictionaryIndex index(KeyOrder(builder.CodePage() == kUtf16CodePage),
-                          NodePoolAllocator<DictEntry>(nodes));
+    DictionaryIndex index(KeyOrder(builder.CodePage() == kUtf16CodePage));
     IndexBuilder indexBuilder(index);
     std::size_t size = 0;
     for (const BuiltEntry& entry : builder.Entries()) {

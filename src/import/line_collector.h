@@ -14,7 +14,6 @@ public:
     void Append(std::u16string_view text);
     void Append(char16_t unit);
     void EndLine();
-    bool LineIsEmpty() const { return current_.empty(); }
     // Ends the current line and hands over every line collected so far.
     std::vector<std::u16string> Take();
 

@@ -28,9 +28,8 @@ public:
     void Start(const XmlToken& tag);
     void End(const XmlToken& tag);
     void Text(std::string_view utf8);
+    // Key text (<k>) is left out: callers take it as headwords.
     std::vector<std::u16string> Take() { return collector_.Take(); }
-    // The text inside <k> keys, which the caller takes as headwords.
-    bool InKey() const { return keyDepth_ > 0; }
 
 private:
     MarkupDialect dialect_;

@@ -28,13 +28,12 @@ private:
     bool ok_ = false;
 };
 
-}  // namespace
-
 bool IsCompressedName(const std::filesystem::path& file) {
     const std::u16string name = file.filename().u16string();
     return EndsWithIgnoringAsciiCase(name, u".dz") || EndsWithIgnoringAsciiCase(name, u".gz");
 }
 
+// Decompresses a gzip stream (a dictzip file is one); the error names the byte offset.
 std::variant<std::string, ImportError> InflateGzip(std::string_view compressed,
                                                    const std::filesystem::path& file) {
     InflateStream inflater;
@@ -70,6 +69,8 @@ std::variant<std::string, ImportError> InflateGzip(std::string_view compressed,
     }
     return out;
 }
+
+}  // namespace
 
 std::string_view SourceData::Bytes() const {
     return mapped_ ? mapped_->Bytes() : std::string_view(inflated_);

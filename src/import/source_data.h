@@ -26,9 +26,4 @@ private:
     std::string inflated_;
 };
 
-bool IsCompressedName(const std::filesystem::path& file);
-// Decompresses a gzip stream (a dictzip file is one); the error names the byte offset.
-std::variant<std::string, ImportError> InflateGzip(std::string_view compressed,
-                                                   const std::filesystem::path& file);
-
 }  // namespace vokabix

@@ -130,6 +130,7 @@ private:
         }
         wordCount_ = *count;
         offsetBytes_ = fields_["idxoffsetbits"] == "64" ? 8 : 4;
+        typeSequence_ = fields_["sametypesequence"];
         return std::nullopt;
     }
 
@@ -165,8 +166,8 @@ private:
 
     ImportStatus AddArticle(std::string_view headword, ArticleRange range, std::size_t position) {
         ImportEntry entry{Utf8ToUtf16(headword), {}};
-        if (!StardictArticleLines(dict_.substr(range.offset, range.size),
-                                  fields_["sametypesequence"], entry.lines)) {
+        if (!StardictArticleLines(dict_.substr(range.offset, range.size), typeSequence_,
+                                  entry.lines)) {
             return ByteError(idxFile_, position,
                              "the article's fields run past its end in " + DisplayPath(dictFile_));
         }
@@ -224,6 +225,7 @@ private:
     std::map<std::string, std::string> fields_;
     std::uint64_t wordCount_ = 0;
     std::size_t offsetBytes_ = 4;
+    std::string typeSequence_;
     std::string_view dict_;
     std::vector<ArticleRange> ranges_;
 };

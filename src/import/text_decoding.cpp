@@ -22,8 +22,6 @@ std::size_t SequenceLength(unsigned char lead) {
     return 0;
 }
 
-}  // namespace
-
 bool IsValidUtf8(std::string_view bytes) {
     std::size_t i = 0;
     while (i < bytes.size()) {
@@ -41,6 +39,20 @@ bool IsValidUtf8(std::string_view bytes) {
     return true;
 }
 
+std::u16string DecodeText(std::string_view bytes, TextEncoding encoding) {
+    switch (encoding) {
+        case TextEncoding::Utf8:
+            return Utf8ToUtf16(bytes);
+        case TextEncoding::Utf16Le:
+            return BytesToText(bytes, kUtf16CodePage);
+        case TextEncoding::Cp1251:
+            break;
+    }
+    return BytesToText(bytes, 1251);
+}
+
+}  // namespace
+
 DetectedEncoding DetectEncoding(std::string_view bytes) {
     if (bytes.starts_with("\xFF\xFE")) {
         return {TextEncoding::Utf16Le, 2};
@@ -52,18 +64,6 @@ DetectedEncoding DetectEncoding(std::string_view bytes) {
         return {TextEncoding::Utf16Le, 0};
     }
     return {IsValidUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Cp1251, 0};
-}
-
-std::u16string DecodeText(std::string_view bytes, TextEncoding encoding) {
-    switch (encoding) {
-        case TextEncoding::Utf8:
-            return Utf8ToUtf16(bytes);
-        case TextEncoding::Utf16Le:
-            return BytesToText(bytes, kUtf16CodePage);
-        case TextEncoding::Cp1251:
-            break;
-    }
-    return BytesToText(bytes, 1251);
 }
 
 LineReader::LineReader(std::string_view bytes, TextEncoding encoding)

@@ -16,8 +16,6 @@ struct DetectedEncoding {
 // A byte-order mark decides; without one, NUL high bytes mean UTF-16LE, valid UTF-8 means
 // UTF-8 and anything else is taken for Windows-1251.
 DetectedEncoding DetectEncoding(std::string_view bytes);
-bool IsValidUtf8(std::string_view bytes);
-std::u16string DecodeText(std::string_view bytes, TextEncoding encoding);
 
 // Reads decoded lines one by one from bytes that stay where they are, so that a large
 // source is never decoded as a whole. A CR before the LF is dropped.
