@@ -1,21 +1,17 @@
 #include "tooltip/gdi_font_metrics_win.h"
 
+#include <cwchar>
+
 namespace vokabix {
 namespace {
 
-std::wstring MessageFontFace() {
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof(metrics);
-    if (::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0) &&
-        metrics.lfMessageFont.lfFaceName[0] != L'\0') {
-        return metrics.lfMessageFont.lfFaceName;
-    }
-    return L"Tahoma";
-}
+// The face of the Windows interface since Vista. Where it is missing GDI substitutes a
+// face of its own; Wine's Tahoma, the message font there, draws no bold at most sizes.
+constexpr wchar_t kFaceName[] = L"Segoe UI";
 
 }  // namespace
 
-GdiFontMetrics::GdiFontMetrics() : dc_(nullptr), faceName_(MessageFontFace()) {}
+GdiFontMetrics::GdiFontMetrics() : dc_(nullptr) {}
 
 GdiFontMetrics::CachedFont& GdiFontMetrics::Find(const FontSpec& font) {
     for (CachedFont& cached : fonts_) {
@@ -30,7 +26,7 @@ GdiFontMetrics::CachedFont& GdiFontMetrics::Find(const FontSpec& font) {
     description.lfUnderline = font.underline ? TRUE : FALSE;
     description.lfCharSet = DEFAULT_CHARSET;
     description.lfQuality = CLEARTYPE_QUALITY;
-    faceName_.copy(description.lfFaceName, LF_FACESIZE - 1);
+    std::wcsncpy(description.lfFaceName, kFaceName, LF_FACESIZE - 1);
     CachedFont& added =
         fonts_.emplace_back(CachedFont{font, UniqueFont(::CreateFontIndirectW(&description)), {}});
     TEXTMETRICW text{};

@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include <string>
 #include <vector>
 
 #include "platform/gdi_handles.h"
@@ -10,8 +9,8 @@
 
 namespace vokabix {
 
-// Fonts of the system's message face at the asked pixel height, ClearType quality, made
-// on first use and kept; measured and drawn on the same memory DC.
+// Fonts of the interface face at the asked pixel height, ClearType quality, made on first
+// use and kept.
 class GdiFontMetrics final : public FontMetrics {
 public:
     GdiFontMetrics();
@@ -34,7 +33,6 @@ private:
     CachedFont& Find(const FontSpec& font);
 
     MemoryDc dc_;
-    std::wstring faceName_;
     std::vector<CachedFont> fonts_;
 };
 
