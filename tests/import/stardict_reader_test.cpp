@@ -95,6 +95,19 @@ TEST_F(StardictReaderTest, Read_TurnsTypedFieldsIntoLinesAndLeavesOutMedia) {
         ElementsAre(Entry{"cat", {"[k\xC3\xA6t]", "one", "two & three", "a [x]", "an example"}}));
 }
 
+TEST_F(StardictReaderTest, Read_TakesSixtyFourBitOffsetsFromACompressedIndex) {
+    const std::string idx =
+        std::string("cat\0", 4) + BigEndian32(0) + BigEndian32(0) + BigEndian32(6);
+    WriteBytes(folder_.path() / "sample.ifo",
+               "StarDict's dict ifo file\nversion=3.0.0\nwordcount=1\nidxoffsetbits=64\n"
+               "sametypesequence=m\n");
+    WriteBytes(folder_.path() / "sample.idx.gz", Gzip(idx));
+    WriteBytes(folder_.path() / "sample.dict", "кот");
+    ASSERT_EQ(ReadStardict(folder_.path() / "sample.idx.gz", RealFileSystem(), sink_),
+              std::nullopt);
+    EXPECT_THAT(sink_.Entries(), ElementsAre(Entry{"cat", {"кот"}}));
+}
+
 TEST_F(StardictReaderTest, Read_FailsWhenTheIndexHoldsFewerEntriesThanTheIfoSays) {
     const StardictFixture fixture = PlainDictionary();
     const auto error = ReadStardict(Write(fixture, fixture.Ifo(3), false), RealFileSystem(), sink_);
