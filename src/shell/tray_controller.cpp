@@ -46,4 +46,63 @@ void TrayController::OnHotKey(std::uint32_t id) {
     }
 }
 
+void TrayController::OnCommand(std::uint32_t id) {
+    // Until the set is loaded the loader thread owns it: no command may touch it.
+    if (!ready_) {
+        return;
+    }
+    switch (id) {
+        case kCommandTranslateSelection:
+            ports_.TranslateSelection();
+            break;
+        case kCommandToggle:
+            Toggle();
+            break;
+        case kCommandDictionaries:
+            ports_.ShowDictionaryWindow();
+            break;
+        case kCommandOptions:
+            RunOptions();
+            break;
+        case kCommandAbout:
+            RunAbout();
+            break;
+        case kCommandHomePage:
+            ports_.OpenHomePage();
+            break;
+        case kCommandForum:
+            ports_.OpenForum();
+            break;
+        case kCommandClose:
+            ports_.Shutdown();
+            break;
+        default:
+            break;
+    }
+}
+
+// While the sheet runs the hot keys are off, so that the hot key fields receive them.
+void TrayController::RunOptions() {
+    if (optionsOpen_) {
+        ports_.BringOptionsSheetToFront();
+        return;
+    }
+    optionsOpen_ = true;
+    ports_.UnregisterHotKeys();
+    ports_.RunOptionsSheet();
+    optionsOpen_ = false;
+    ports_.RegisterHotKeys();
+    ports_.SaveSettings();
+}
+
+void TrayController::RunAbout() {
+    if (aboutOpen_) {
+        ports_.BringAboutBoxToFront();
+        return;
+    }
+    aboutOpen_ = true;
+    ports_.RunAboutBox();
+    aboutOpen_ = false;
+}
+
 }  // namespace vokabix

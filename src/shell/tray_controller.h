@@ -26,10 +26,25 @@ public:
     virtual void ShowBalloon(std::u16string_view text) = 0;
     virtual void ShowMenu() = 0;
     virtual void RunCommand(std::uint32_t id) = 0;
+
+    virtual void TranslateSelection() = 0;
+    virtual void ShowDictionaryWindow() = 0;
+    virtual void UnregisterHotKeys() = 0;
+    virtual void RegisterHotKeys() = 0;
+    // Modal: returns when the sheet or box has closed.
+    virtual void RunOptionsSheet() = 0;
+    virtual void BringOptionsSheetToFront() = 0;
+    virtual void SaveSettings() = 0;
+    virtual void RunAboutBox() = 0;
+    virtual void BringAboutBoxToFront() = 0;
+    virtual void OpenHomePage() = 0;
+    virtual void OpenForum() = 0;
+    // Releases the dictionary set and destroys the tray window.
+    virtual void Shutdown() = 0;
 };
 
 // The tray's states: not ready (start icon, clicks, hot keys and commands ignored) until
-// the dictionaries are loaded, then on or off as DictIsOn says.
+// the dictionaries are loaded, then on or off as DictIsOn says; and its commands.
 class TrayController {
 public:
     TrayController(Settings& settings, TrayPorts& ports) : settings_(settings), ports_(ports) {}
@@ -39,12 +54,19 @@ public:
     void Toggle();
     void OnIconMessage(std::uint32_t mouseMessage);
     void OnHotKey(std::uint32_t id);
+    // The menu's commands, also reached by the hot keys.
+    void OnCommand(std::uint32_t id);
     bool IsReady() const { return ready_; }
 
 private:
+    void RunOptions();
+    void RunAbout();
+
     Settings& settings_;
     TrayPorts& ports_;
     bool ready_ = false;
+    bool optionsOpen_ = false;
+    bool aboutOpen_ = false;
 };
 
 }  // namespace vokabix

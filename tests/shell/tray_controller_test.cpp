@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,31 @@ public:
     }
     void ShowMenu() override { calls.push_back("menu"); }
     void RunCommand(std::uint32_t id) override { calls.push_back("command " + std::to_string(id)); }
+    void TranslateSelection() override { calls.push_back("translate selection"); }
+    void ShowDictionaryWindow() override { calls.push_back("dictionary window"); }
+    void UnregisterHotKeys() override { calls.push_back("unregister hot keys"); }
+    void RegisterHotKeys() override { calls.push_back("register hot keys"); }
+    void RunOptionsSheet() override {
+        calls.push_back("options sheet");
+        if (duringModal) {
+            duringModal();
+        }
+    }
+    void BringOptionsSheetToFront() override { calls.push_back("options to front"); }
+    void SaveSettings() override { calls.push_back("save settings"); }
+    void RunAboutBox() override {
+        calls.push_back("about box");
+        if (duringModal) {
+            duringModal();
+        }
+    }
+    void BringAboutBoxToFront() override { calls.push_back("about to front"); }
+    void OpenHomePage() override { calls.push_back("home page"); }
+    void OpenForum() override { calls.push_back("forum"); }
+    void Shutdown() override { calls.push_back("shutdown"); }
+
+    // What happens while a modal sheet or box runs its own message loop.
+    std::function<void()> duringModal;
 };
 
 class TrayControllerTest : public ::testing::Test {
@@ -116,6 +142,62 @@ TEST_F(TrayControllerTest, HotKeysRunTheirCommandsOnceReady) {
     tray.OnHotKey(kCommandTranslateSelection);
     tray.OnHotKey(kCommandDictionaries);
     EXPECT_EQ(ports.calls, (std::vector<std::string>{"command 139", "command 141"}));
+}
+
+TEST_F(TrayControllerTest, CommandsBeforeLoadingAreIgnored) {
+    tray.OnCommand(kCommandClose);
+    tray.OnCommand(kCommandOptions);
+    tray.OnCommand(kCommandToggle);
+    EXPECT_TRUE(ports.calls.empty());
+    EXPECT_EQ(settings.DictIsOn, 1);
+}
+
+struct CommandCase {
+    std::uint32_t id;
+    std::vector<std::string> calls;
+};
+
+TEST_F(TrayControllerTest, CommandsRunTheirActions) {
+    const std::vector<CommandCase> cases = {
+        {kCommandTranslateSelection, {"translate selection"}},
+        {kCommandToggle, {"off", "icon"}},
+        {kCommandDictionaries, {"dictionary window"}},
+        {kCommandOptions,
+         {"unregister hot keys", "options sheet", "register hot keys", "save settings"}},
+        {kCommandAbout, {"about box"}},
+        {kCommandHomePage, {"home page"}},
+        {kCommandForum, {"forum"}},
+        {kCommandClose, {"shutdown"}},
+        {146, {}},
+    };
+    tray.OnDictionariesLoaded(titles);
+    for (const CommandCase& c : cases) {
+        ports.calls.clear();
+        tray.OnCommand(c.id);
+        EXPECT_EQ(ports.calls, c.calls) << c.id;
+    }
+}
+
+TEST_F(TrayControllerTest, OptionsWhileTheSheetIsOpenOnlyBringItToTheFront) {
+    tray.OnDictionariesLoaded(titles);
+    ports.calls.clear();
+    ports.duringModal = [this] { tray.OnCommand(kCommandOptions); };
+    tray.OnCommand(kCommandOptions);
+    EXPECT_EQ(ports.calls,
+              (std::vector<std::string>{"unregister hot keys", "options sheet", "options to front",
+                                        "register hot keys", "save settings"}));
+    ports.calls.clear();
+    ports.duringModal = nullptr;
+    tray.OnCommand(kCommandOptions);
+    EXPECT_EQ(ports.calls.front(), "unregister hot keys");
+}
+
+TEST_F(TrayControllerTest, AboutWhileTheBoxIsOpenOnlyBringsItToTheFront) {
+    tray.OnDictionariesLoaded(titles);
+    ports.calls.clear();
+    ports.duringModal = [this] { tray.OnCommand(kCommandAbout); };
+    tray.OnCommand(kCommandAbout);
+    EXPECT_EQ(ports.calls, (std::vector<std::string>{"about box", "about to front"}));
 }
 
 }  // namespace

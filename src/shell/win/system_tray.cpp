@@ -66,7 +66,7 @@ bool CSystemTray::Create() {
     }
     BuildMenu();
     AddNotificationIcon();
-    RegisterHotKeys(Handle(), record_.settings);
+    RegisterHotKeys();
     return true;
 }
 
@@ -135,40 +135,7 @@ void CSystemTray::OnHotKey(int id) {
 }
 
 void CSystemTray::OnCommand(UINT id) {
-    // Until the set is loaded the loader thread owns it: nothing may touch it.
-    if (!controller_.IsReady()) {
-        return;
-    }
-    switch (id) {
-        case kCommandTranslateSelection:
-            if (hook_ != nullptr) {
-                hook_->OnTranslateSelectionKey();
-            }
-            break;
-        case kCommandToggle:
-            controller_.Toggle();
-            break;
-        case kCommandDictionaries:
-            ShowPlaceholder(L"Окно словарей");
-            break;
-        case kCommandOptions:
-            RunOptions();
-            break;
-        case kCommandAbout:
-            RunAbout();
-            break;
-        case kCommandHomePage:
-            OpenUrl(kHomePageUrl, true);
-            break;
-        case kCommandForum:
-            OpenUrl(kForumUrl, true);
-            break;
-        case kCommandClose:
-            Shutdown();
-            break;
-        default:
-            break;
-    }
+    controller_.OnCommand(id);
 }
 
 bool CSystemTray::OnQueryEndSession() {
@@ -191,25 +158,46 @@ void CSystemTray::OnDestroy() {
     ::PostQuitMessage(0);
 }
 
-void CSystemTray::RunOptions() {
-    if (optionsOpen_) {
-        return;
+void CSystemTray::TranslateSelection() {
+    if (hook_ != nullptr) {
+        hook_->OnTranslateSelectionKey();
     }
-    optionsOpen_ = true;
-    UnregisterHotKeys(Handle());
-    ShowPlaceholder(L"Опции");
-    RegisterHotKeys(Handle(), record_.settings);
-    record_.Save();
-    optionsOpen_ = false;
 }
 
-void CSystemTray::RunAbout() {
-    if (aboutOpen_) {
-        return;
-    }
-    aboutOpen_ = true;
+void CSystemTray::ShowDictionaryWindow() {
+    ShowPlaceholder(L"Окно словарей");
+}
+
+void CSystemTray::UnregisterHotKeys() {
+    vokabix::UnregisterHotKeys(Handle());
+}
+
+void CSystemTray::RegisterHotKeys() {
+    vokabix::RegisterHotKeys(Handle(), record_.settings);
+}
+
+void CSystemTray::RunOptionsSheet() {
+    ShowPlaceholder(L"Опции");
+}
+
+void CSystemTray::BringOptionsSheetToFront() {}
+
+void CSystemTray::SaveSettings() {
+    record_.Save();
+}
+
+void CSystemTray::RunAboutBox() {
     ShowPlaceholder(L"О программе");
-    aboutOpen_ = false;
+}
+
+void CSystemTray::BringAboutBoxToFront() {}
+
+void CSystemTray::OpenHomePage() {
+    OpenUrl(kHomePageUrl, true);
+}
+
+void CSystemTray::OpenForum() {
+    OpenUrl(kForumUrl, true);
 }
 
 void CSystemTray::ShowPlaceholder(const wchar_t* what) {

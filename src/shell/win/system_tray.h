@@ -48,15 +48,24 @@ private:
     void ShowBalloon(std::u16string_view text) override;
     void ShowMenu() override;
     void RunCommand(std::uint32_t id) override;
+    void TranslateSelection() override;
+    void ShowDictionaryWindow() override;
+    void UnregisterHotKeys() override;
+    void RegisterHotKeys() override;
+    void RunOptionsSheet() override;
+    void BringOptionsSheetToFront() override;
+    void SaveSettings() override;
+    void RunAboutBox() override;
+    void BringAboutBoxToFront() override;
+    void OpenHomePage() override;
+    void OpenForum() override;
+    void Shutdown() override;
 
     bool StartLoader();
     void BuildMenu();
     void AddNotificationIcon();
     void OnDictionariesLoaded();
-    void RunOptions();
-    void RunAbout();
     void ShowPlaceholder(const wchar_t* what);
-    void Shutdown();
 
     SettingsRecord& record_;
     CHook* hook_ = nullptr;
@@ -72,8 +81,6 @@ private:
     CMenuXP menu_;
     DictionaryIcons icons_;
     UniqueKernelHandle loader_;
-    bool optionsOpen_ = false;
-    bool aboutOpen_ = false;
 };
 
 }  // namespace vokabix
