@@ -112,11 +112,15 @@ void BM_Find(benchmark::State& state, bool present) {
 void BM_Save_AfterOneChange(benchmark::State& state) {
     WriteFile(data->folder / "save.dic", data->generated.sortedFile);
     const std::u16string& word = data->generated.presentWords.front();
+    int change = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto dictionary = LoadDictionary(u"save");
-        dictionary->SetTranslation(*dictionary->Find(word),
-                                   "changed " + std::to_string(state.iterations()));
+        // A new text each time: an unchanged translation would leave nothing to save.
+        dictionary->SetTranslation(*dictionary->Find(word), "changed " + std::to_string(++change));
+        if (!dictionary->IsDirty()) {
+            state.SkipWithError("nothing to save");
+        }
         state.ResumeTiming();
         if (!dictionary->Close()) {
             state.SkipWithError("save failed");

@@ -1,34 +1,80 @@
 #include "dictionaries/dic_writer.h"
 
-#include <string_view>
+#include <functional>
 
 namespace vokabix {
 namespace {
 
 using namespace std::string_view_literals;
 
-void AppendEntries(const DictionaryIndex& index, std::string_view equals, std::string_view lineEnd,
-                   std::string& contents) {
-    for (const DictEntry& entry : index) {
-        contents.append(entry.Headword());
-        contents.append(equals);
-        contents.append(entry.Translation());
-        contents.append(lineEnd);
+class ContentsWriter {
+public:
+    ContentsWriter(std::string& contents, std::string_view mappedFile, bool utf16)
+        : contents_(contents),
+          file_(mappedFile),
+          equals_(utf16 ? "=\0"sv : "="sv),
+          lineEnd_(utf16 ? "\r\0\n\0"sv : "\r\n"sv) {}
+
+    void Add(const DictEntry& entry) {
+        const std::string_view headword = entry.Headword();
+        const std::string_view translation = entry.Translation();
+        if (!IsSavedLineInFile(headword, translation)) {
+            Flush();
+            contents_.append(headword);
+            contents_.append(equals_);
+            contents_.append(translation);
+            contents_.append(lineEnd_);
+            return;
+        }
+        const char* lineEnd = translation.data() + translation.size() + lineEnd_.size();
+        if (run_.data() + run_.size() != headword.data()) {
+            Flush();
+            run_ = {headword.data(), 0};
+        }
+        run_ = {run_.data(), static_cast<std::size_t>(lineEnd - run_.data())};
     }
-}
+
+    void Flush() {
+        contents_.append(run_);
+        run_ = {};
+    }
+
+private:
+    // Headword, "=", translation and CR LF lie one after the other in the file.
+    bool IsSavedLineInFile(std::string_view headword, std::string_view translation) const {
+        const std::less<const char*> before;
+        const char* fileEnd = file_.data() + file_.size();
+        const char* equals = headword.data() + headword.size();
+        const char* lineEnd = translation.data() + translation.size();
+        return !file_.empty() && !before(headword.data(), file_.data()) &&
+               before(headword.data(), fileEnd) && translation.data() == equals + equals_.size() &&
+               static_cast<std::size_t>(fileEnd - lineEnd) >= lineEnd_.size() &&
+               std::string_view(equals, equals_.size()) == equals_ &&
+               std::string_view(lineEnd, lineEnd_.size()) == lineEnd_;
+    }
+
+    std::string& contents_;
+    std::string_view file_;
+    std::string_view equals_;
+    std::string_view lineEnd_;
+    std::string_view run_;
+};
 
 }  // namespace
 
-std::string DicFileContents(const DictionaryIndex& index, std::size_t oldFileSize) {
+std::string DicFileContents(const DictionaryIndex& index, std::size_t oldFileSize,
+                            std::string_view mappedFile) {
+    const bool utf16 = index.key_comp().Utf16();
     std::string contents;
-    if (index.key_comp().Utf16()) {
-        contents.reserve(oldFileSize + oldFileSize / 5 * 6);
+    contents.reserve(utf16 ? oldFileSize + oldFileSize / 5 * 6 : oldFileSize + oldFileSize / 10);
+    if (utf16) {
         contents.append("\xFF\xFE"sv);
-        AppendEntries(index, "=\0"sv, "\r\0\n\0"sv, contents);
-    } else {
-        contents.reserve(oldFileSize + oldFileSize / 10);
-        AppendEntries(index, "="sv, "\r\n"sv, contents);
     }
+    ContentsWriter writer(contents, mappedFile, utf16);
+    for (const DictEntry& entry : index) {
+        writer.Add(entry);
+    }
+    writer.Flush();
     return contents;
 }
 

@@ -9,21 +9,17 @@ class Dictionary;
 
 // Headword and translation as byte slices in the dictionary's own encodings: slices of
 // the mapped file as read, or blocks the dictionary keeps for text made in the program.
-// Slices are 32-bit sized, as mapped files are below 4 GiB: with the search prefix the
-// entry and its tree links fill exactly 64 bytes.
+// Slices are 32-bit sized, as mapped files are below 4 GiB, so an entry takes 24 bytes.
 struct DictEntry {
 public:
-    // prefix is KeyOrder's search prefix of the headword.
-    DictEntry(std::string_view headword, std::string_view translation, std::uint64_t prefix)
+    DictEntry(std::string_view headword, std::string_view translation)
         : headword_(headword.data()),
           translation_(translation.data()),
-          prefix_(prefix),
           headwordSize_(static_cast<std::uint32_t>(headword.size())),
           translationSize_(static_cast<std::uint32_t>(translation.size())) {}
 
     std::string_view Headword() const { return {headword_, headwordSize_}; }
     std::string_view Translation() const { return {translation_, translationSize_}; }
-    std::uint64_t Prefix() const { return prefix_; }
 
 private:
     friend class Dictionary;
@@ -36,7 +32,6 @@ private:
 
     const char* headword_;
     mutable const char* translation_;
-    std::uint64_t prefix_;
     std::uint32_t headwordSize_;
     mutable std::uint32_t translationSize_;
 };

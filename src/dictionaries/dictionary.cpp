@@ -65,7 +65,7 @@ void Dictionary::Load(std::u16string name, const std::filesystem::path& folder,
         config_.translationCodePage = kUtf16CodePage;
     }
     const bool utf16 = config_.headwordCodePage == kUtf16CodePage;
-    index_ = DictionaryIndex(KeyOrder(utf16), NodePoolAllocator<DictEntry>(nodes_));
+    index_ = DictionaryIndex(KeyOrder(utf16));
 
     DicScanner scanner(bytes, utf16);
     IndexBuilder builder(index_);
@@ -86,8 +86,7 @@ const DictEntry* Dictionary::Find(std::u16string_view text) const {
     if (TextToBytes(text, config_.headwordCodePage, key)) {
         return nullptr;
     }
-    const auto found = index_.find(index_.key_comp().KeyOf(key));
-    return found != index_.end() ? &*found : nullptr;
+    return index_.Find(key);
 }
 
 void Dictionary::LookupCandidate(const WordCandidate& candidate,
@@ -120,7 +119,6 @@ bool Dictionary::Close() {
 
 void Dictionary::Release() {
     index_.clear();
-    nodes_.Release();
     owned_.Clear();
     view_.reset();
     dirty_ = false;
@@ -131,7 +129,8 @@ bool Dictionary::Save() {
     if (fileSystem_ == nullptr || fileUnread_) {
         return false;
     }
-    const std::string contents = DicFileContents(index_, view_ ? view_->Bytes().size() : 0);
+    const std::string_view mapped = view_ ? view_->Bytes() : std::string_view{};
+    const std::string contents = DicFileContents(index_, mapped.size(), mapped);
     // Windows refuses to replace a file while a view of it is open.
     Release();
     return fileSystem_->ReplaceFileContents(filePath_, contents);

@@ -77,8 +77,6 @@ public:
 
 private:
     bool Utf16() const { return index_.key_comp().Utf16(); }
-    // The entry's place when it is this dictionary's, else the end.
-    DictionaryIndex::const_iterator Locate(const DictEntry& entry) const;
     bool Save();
 
     std::u16string name_;
@@ -90,8 +88,7 @@ private:
     // Declared before the index, so that the entries die before what they point into.
     std::unique_ptr<MappedFile> view_;
     OwnedBytes owned_;
-    NodePool nodes_;
-    DictionaryIndex index_{KeyOrder(), NodePoolAllocator<DictEntry>(nodes_)};
+    DictionaryIndex index_;
     bool dirty_ = false;
     bool fileUnread_ = false;
 };

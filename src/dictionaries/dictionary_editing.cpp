@@ -22,29 +22,23 @@ bool FitsSlice(std::string_view bytes, bool utf16) {
 
 }  // namespace
 
-DictionaryIndex::const_iterator Dictionary::Locate(const DictEntry& entry) const {
-    const auto found = index_.find(entry);
-    return found != index_.end() && &*found == &entry ? found : index_.end();
-}
-
 // "=" would end the headword early and NUL ends the readable file: either would corrupt
 // the saved dictionary.
 const DictEntry* Dictionary::AddHeadword(std::string bytes) {
     const bool utf16 = Utf16();
     if (bytes.empty() || !FitsSlice(bytes, utf16) || ContainsUnit(bytes, u'=', utf16) ||
-        ContainsUnit(bytes, u'\0', utf16) || index_.contains(index_.key_comp().KeyOf(bytes))) {
+        ContainsUnit(bytes, u'\0', utf16) || index_.Find(bytes) != nullptr) {
         return nullptr;
     }
-    const HeadwordKey key = index_.key_comp().KeyOf(owned_.Keep(std::move(bytes)));
-    const DictEntry& entry = *index_.emplace(key.bytes, std::string_view{}, key.prefix).first;
+    const DictEntry* entry = index_.Insert(owned_.Keep(std::move(bytes)), {}).first;
     dirty_ = true;
-    return &entry;
+    return entry;
 }
 
 // LF would split the entry in the saved file, and nothing after a NUL is read back.
 bool Dictionary::SetTranslation(const DictEntry& entry, std::string bytes) {
     const bool utf16 = Utf16();
-    if (Locate(entry) == index_.end()) {
+    if (!index_.Holds(entry)) {
         return false;
     }
     if (entry.Translation() == bytes) {
@@ -61,13 +55,11 @@ bool Dictionary::SetTranslation(const DictEntry& entry, std::string bytes) {
 }
 
 bool Dictionary::RemoveEntry(const DictEntry& entry) {
-    const auto found = Locate(entry);
-    if (found == index_.end()) {
-        return false;
-    }
     const char* headword = entry.Headword().data();
     const char* translation = entry.Translation().data();
-    index_.erase(found);
+    if (!index_.Erase(entry)) {
+        return false;
+    }
     owned_.Release(headword);
     owned_.Release(translation);
     dirty_ = true;

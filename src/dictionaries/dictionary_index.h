@@ -1,14 +1,118 @@
 #pragma once
 
-#include <set>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "dictionaries/dict_entry.h"
 #include "dictionaries/key_order.h"
-#include "dictionaries/node_pool.h"
+#include "dictionaries/object_pool.h"
 
 namespace vokabix {
 
-// Node-based, so that entries keep their address while others come and go.
-using DictionaryIndex = std::set<DictEntry, KeyOrder, NodePoolAllocator<DictEntry>>;
+// The ordered index of a dictionary. Entries live in a pool and keep their address while
+// others come and go; the order is kept in blocks of {search prefix, entry} slots, a
+// B+-tree of two levels. A million slots take 16 MB, which stays in cache where a tree
+// of 64-byte nodes would not, and a sorted file is appended block by block.
+class DictionaryIndex {
+    struct Slot {
+        std::uint64_t prefix;
+        const DictEntry* entry;
+    };
+    using Block = std::vector<Slot>;
+
+public:
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = DictEntry;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const DictEntry*;
+        using reference = const DictEntry&;
+
+        const_iterator() = default;
+        reference operator*() const { return *(*blocks_)[block_][slot_].entry; }
+        pointer operator->() const { return (*blocks_)[block_][slot_].entry; }
+        const_iterator& operator++() {
+            if (++slot_ == (*blocks_)[block_].size()) {
+                ++block_;
+                slot_ = 0;
+            }
+            return *this;
+        }
+        const_iterator operator++(int) {
+            const_iterator before = *this;
+            ++*this;
+            return before;
+        }
+        friend bool operator==(const const_iterator& a, const const_iterator& b) {
+            return a.block_ == b.block_ && a.slot_ == b.slot_;
+        }
+
+    private:
+        friend class DictionaryIndex;
+        const_iterator(const std::vector<Block>* blocks, std::size_t block, std::size_t slot)
+            : blocks_(blocks), block_(block), slot_(slot) {}
+
+        const std::vector<Block>* blocks_ = nullptr;
+        std::size_t block_ = 0;
+        std::size_t slot_ = 0;
+    };
+
+    explicit DictionaryIndex(KeyOrder order = KeyOrder());
+    DictionaryIndex(DictionaryIndex&&) noexcept;
+    DictionaryIndex& operator=(DictionaryIndex&&) noexcept;
+    ~DictionaryIndex();
+
+    const KeyOrder& key_comp() const { return order_; }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const_iterator begin() const { return {&blocks_, 0, 0}; }
+    const_iterator end() const { return {&blocks_, blocks_.size(), 0}; }
+
+    // The entry whose headword equals the bytes exactly, or none.
+    const DictEntry* Find(std::string_view headword) const;
+    // True when the entry is this index's own.
+    bool Holds(const DictEntry& entry) const;
+    // The new entry, or the one already holding an equal headword and false.
+    std::pair<const DictEntry*, bool> Insert(std::string_view headword,
+                                             std::string_view translation);
+    // For entries in order: true when the headword comes after every one present, and
+    // then it is added at the end; false changes nothing.
+    bool TryAppend(std::string_view headword, std::string_view translation);
+    // The same with the key worked out already, so the headword's text is not read again.
+    bool TryAppend(const HeadwordKey& headword, std::string_view translation);
+    // False when the entry is not this index's.
+    bool Erase(const DictEntry& entry);
+    void clear();
+
+private:
+    // Blocks are split beyond this; 2 KB of slots each.
+    static constexpr std::size_t kBlockSlots = 128;
+
+    struct Position {
+        std::size_t block;
+        std::size_t slot;
+    };
+
+    // Negative when the slot's headword comes before the key, zero when equal.
+    int Order(const Slot& slot, const HeadwordKey& key) const;
+    // The first slot not less than the key, within the one block that could hold it.
+    Position LowerBound(const HeadwordKey& key) const;
+    void InsertAt(Position position, Slot slot);
+    void Split(std::size_t block);
+    void Append(Slot slot);
+
+    KeyOrder order_;
+    std::unique_ptr<ObjectPool<DictEntry>> entries_;
+    std::vector<Block> blocks_;
+    // The first prefix and entry of every block, searched before any block is touched.
+    std::vector<Slot> firsts_;
+    std::size_t size_ = 0;
+};
 
 }  // namespace vokabix

@@ -4,49 +4,48 @@
 
 namespace vokabix {
 
-IndexBuilder::IndexBuilder(DictionaryIndex& index) : index_(index), order_(index.key_comp()) {}
+IndexBuilder::IndexBuilder(DictionaryIndex& index) : index_(index) {}
 
-// The set checks the hint against its last entry itself: an entry that lands anywhere
-// else (or is refused as a duplicate of an earlier one) shows the file is not sorted.
 void IndexBuilder::Add(std::string_view headword, std::string_view translation) {
-    const DictEntry entry(headword, translation, order_.PrefixOf(headword));
-    if (!sorted_) {
-        pending_.push_back(entry);
-        return;
+    if (sorted_) {
+        // A headword already present is a later copy; it changes nothing.
+        if (index_.TryAppend(headword, translation) || index_.Find(headword) != nullptr) {
+            return;
+        }
+        sorted_ = false;
+        CollectIndexed();
     }
-    const auto placed = index_.insert(index_.end(), entry);
-    sorted_ = &*placed == &*index_.rbegin();
+    Collect(headword, translation);
 }
 
+// Of equal headwords the first one added comes first, and is the one kept.
 void IndexBuilder::Finish() {
-    SortPending();
-    MergePending();
+    const KeyOrder& order = index_.key_comp();
+    std::sort(pending_.begin(), pending_.end(), [&order](const Pending& a, const Pending& b) {
+        const int compared = order.Compare(HeadwordKey{a.prefix, {a.headword, a.headwordSize}},
+                                           HeadwordKey{b.prefix, {b.headword, b.headwordSize}});
+        return compared != 0 ? compared < 0 : a.sequence < b.sequence;
+    });
+    for (const Pending& item : pending_) {
+        index_.TryAppend(HeadwordKey{item.prefix, {item.headword, item.headwordSize}},
+                         {item.translation, item.translationSize});
+    }
     pending_.clear();
     pending_.shrink_to_fit();
 }
 
-// Equal headwords end up in file order (their addresses in the mapped file), so the
-// first of them is the one kept.
-void IndexBuilder::SortPending() {
-    std::sort(pending_.begin(), pending_.end(), [this](const DictEntry& a, const DictEntry& b) {
-        if (a.Prefix() != b.Prefix()) {
-            return a.Prefix() < b.Prefix();
-        }
-        const int order = order_.Compare(a.Headword(), b.Headword());
-        return order != 0 ? order < 0 : a.Headword().data() < b.Headword().data();
-    });
+void IndexBuilder::Collect(std::string_view headword, std::string_view translation) {
+    pending_.push_back({index_.key_comp().PrefixOf(headword), headword.data(), translation.data(),
+                        static_cast<std::uint32_t>(headword.size()),
+                        static_cast<std::uint32_t>(translation.size()), pending_.size()});
 }
 
-// Everything already in the index came earlier in the file than anything pending, and
-// the set itself refuses a later equal headword.
-void IndexBuilder::MergePending() {
-    auto position = index_.begin();
-    for (const DictEntry& entry : pending_) {
-        while (position != index_.end() && order_(*position, entry)) {
-            ++position;
-        }
-        index_.insert(position, entry);
+// The entries so far came first in the file; they are sorted again with the rest.
+void IndexBuilder::CollectIndexed() {
+    for (const DictEntry& entry : index_) {
+        Collect(entry.Headword(), entry.Translation());
     }
+    index_.clear();
 }
 
 }  // namespace vokabix

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -7,10 +9,9 @@
 
 namespace vokabix {
 
-// Fills an index from entries in file order, keeping the first of equal headwords.
-// While the entries come sorted each goes in at the end in constant time; the rest of
-// an unsorted file is collected, sorted once and merged in, which is far faster than
-// a million searching inserts.
+// Fills an empty index from entries in file order, keeping the first of equal headwords.
+// While the entries come sorted each is appended; once one is out of order everything is
+// collected, sorted once and appended, which is far faster than a million inserts.
 class IndexBuilder {
 public:
     explicit IndexBuilder(DictionaryIndex& index);
@@ -21,12 +22,20 @@ public:
     void Finish();
 
 private:
-    void SortPending();
-    void MergePending();
+    struct Pending {
+        std::uint64_t prefix;
+        const char* headword;
+        const char* translation;
+        std::uint32_t headwordSize;
+        std::uint32_t translationSize;
+        std::size_t sequence;
+    };
+
+    void Collect(std::string_view headword, std::string_view translation);
+    void CollectIndexed();
 
     DictionaryIndex& index_;
-    KeyOrder order_;
-    std::vector<DictEntry> pending_;
+    std::vector<Pending> pending_;
     bool sorted_ = true;
 };
 

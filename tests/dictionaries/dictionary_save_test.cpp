@@ -31,6 +31,50 @@ TEST_F(DictionarySave, WritesSortedEntriesWithCrLfAndWithoutWhatParsingDropped) 
     EXPECT_EQ(dictionary_.EntryCount(), 0u);
 }
 
+struct LayoutCase {
+    const char* name;
+    std::string file;
+    std::string expected;
+};
+
+class DictionarySaveLayout : public DictionaryFixture,
+                             public testing::WithParamInterface<LayoutCase> {};
+
+// Lines already in the saved layout are copied in runs; everything around them must come
+// out exactly as if each entry were written on its own.
+TEST_P(DictionarySaveLayout, WritesEveryEntryInTheSavedLayout) {
+    Load(GetParam().file);
+    dictionary_.MarkDirty();
+    ASSERT_TRUE(dictionary_.Close());
+    EXPECT_EQ(files_.files.at(dicPath_), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DictionarySaveLayout,
+    testing::Values(
+        LayoutCase{"AlreadySaved", "a=1\r\nb=2\r\nc=3\r\n", "a=1\r\nb=2\r\nc=3\r\n"},
+        LayoutCase{"LastLineWithoutLineEnd", "a=1\r\nb=2", "a=1\r\nb=2\r\n"},
+        LayoutCase{"LastLineEndingInCr", "a=1\r\nb=2\r", "a=1\r\nb=2\r\n"},
+        LayoutCase{"LineFeedOnlyInTheMiddle", "a=1\r\nb=2\nc=3\r\n", "a=1\r\nb=2\r\nc=3\r\n"},
+        LayoutCase{"DuplicateBetweenRuns", "a=1\r\na=2\r\nb=3\r\n", "a=1\r\nb=3\r\n"},
+        LayoutCase{"OutOfOrderRuns", "c=3\r\nd=4\r\na=1\r\nb=2\r\n",
+                   "a=1\r\nb=2\r\nc=3\r\nd=4\r\n"},
+        LayoutCase{"CrKeptInTheTranslation", "a=1\r\r\nb=2\r\n", "a=1\r\r\nb=2\r\n"},
+        LayoutCase{"MergedHeadwordLines", "note\r\nx=y\r\nz=1\r\n", "note\r\nx=y\r\nz=1\r\n"},
+        LayoutCase{"TrailingTextDropped", "a=1\r\ntrailing", "a=1\r\n"},
+        LayoutCase{"Utf16", "\xFF\xFE" + Utf16Bytes("b=2\r\na=1\r\nc=3"),
+                   "\xFF\xFE" + Utf16Bytes("a=1\r\nb=2\r\nc=3\r\n")}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST_F(DictionarySave, ChangedEntriesBreakTheCopiedRuns) {
+    Load("a=1\r\nb=2\r\nc=3\r\nd=4\r\n");
+    dictionary_.SetTranslation(*dictionary_.Find(u"b"), "two");
+    dictionary_.RemoveEntry(*dictionary_.Find(u"c"));
+    dictionary_.SetTranslation(*dictionary_.AddHeadword("bb"), "new");
+    ASSERT_TRUE(dictionary_.Close());
+    EXPECT_EQ(Saved(), "a=1\r\nb=two\r\nbb=new\r\nd=4\r\n");
+}
+
 TEST_F(DictionarySave, SavedFileReadsBackAsTheEditedIndex) {
     Load(Cp1251("яблоко=apple\r\nгруша=pear\r\n"));
     dictionary_.SetTranslation(*dictionary_.Find(u"груша"), "pear\tpear tree");

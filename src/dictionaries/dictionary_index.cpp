@@ -1,0 +1,149 @@
+#include "dictionaries/dictionary_index.h"
+
+#include <algorithm>
+
+namespace vokabix {
+
+DictionaryIndex::DictionaryIndex(KeyOrder order)
+    : order_(order), entries_(std::make_unique<ObjectPool<DictEntry>>()) {}
+
+DictionaryIndex::DictionaryIndex(DictionaryIndex&&) noexcept = default;
+
+DictionaryIndex& DictionaryIndex::operator=(DictionaryIndex&&) noexcept = default;
+
+DictionaryIndex::~DictionaryIndex() = default;
+
+int DictionaryIndex::Order(const Slot& slot, const HeadwordKey& key) const {
+    if (slot.prefix != key.prefix) {
+        return slot.prefix < key.prefix ? -1 : 1;
+    }
+    return order_.Compare(slot.entry->Headword(), key.bytes);
+}
+
+DictionaryIndex::Position DictionaryIndex::LowerBound(const HeadwordKey& key) const {
+    if (blocks_.empty()) {
+        return {0, 0};
+    }
+    // The last block whose first slot is not greater than the key; the first block when
+    // the key comes before everything.
+    const auto after =
+        std::partition_point(firsts_.begin() + 1, firsts_.end(),
+                             [&](const Slot& first) { return Order(first, key) <= 0; });
+    const std::size_t block = static_cast<std::size_t>(after - firsts_.begin()) - 1;
+    const Block& slots = blocks_[block];
+    const auto found = std::partition_point(slots.begin(), slots.end(),
+                                            [&](const Slot& slot) { return Order(slot, key) < 0; });
+    return {block, static_cast<std::size_t>(found - slots.begin())};
+}
+
+const DictEntry* DictionaryIndex::Find(std::string_view headword) const {
+    const HeadwordKey key = order_.KeyOf(headword);
+    const Position position = LowerBound(key);
+    if (position.block == blocks_.size()) {
+        return nullptr;
+    }
+    const Block& slots = blocks_[position.block];
+    if (position.slot < slots.size() && Order(slots[position.slot], key) == 0) {
+        return slots[position.slot].entry;
+    }
+    return nullptr;
+}
+
+bool DictionaryIndex::Holds(const DictEntry& entry) const {
+    return Find(entry.Headword()) == &entry;
+}
+
+std::pair<const DictEntry*, bool> DictionaryIndex::Insert(std::string_view headword,
+                                                          std::string_view translation) {
+    const HeadwordKey key = order_.KeyOf(headword);
+    const Position position = LowerBound(key);
+    if (position.block < blocks_.size()) {
+        const Block& slots = blocks_[position.block];
+        if (position.slot < slots.size() && Order(slots[position.slot], key) == 0) {
+            return {slots[position.slot].entry, false};
+        }
+    }
+    const DictEntry* entry = entries_->Create(headword, translation);
+    if (blocks_.empty()) {
+        Append({key.prefix, entry});
+    } else {
+        InsertAt(position, {key.prefix, entry});
+    }
+    return {entry, true};
+}
+
+bool DictionaryIndex::TryAppend(std::string_view headword, std::string_view translation) {
+    return TryAppend(order_.KeyOf(headword), translation);
+}
+
+bool DictionaryIndex::TryAppend(const HeadwordKey& headword, std::string_view translation) {
+    if (!blocks_.empty() && Order(blocks_.back().back(), headword) >= 0) {
+        return false;
+    }
+    Append({headword.prefix, entries_->Create(headword.bytes, translation)});
+    return true;
+}
+
+bool DictionaryIndex::Erase(const DictEntry& entry) {
+    const HeadwordKey key = order_.KeyOf(entry.Headword());
+    const Position position = LowerBound(key);
+    if (position.block == blocks_.size()) {
+        return false;
+    }
+    Block& slots = blocks_[position.block];
+    if (position.slot == slots.size() || slots[position.slot].entry != &entry) {
+        return false;
+    }
+    slots.erase(slots.begin() + static_cast<std::ptrdiff_t>(position.slot));
+    if (slots.empty()) {
+        blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(position.block));
+        firsts_.erase(firsts_.begin() + static_cast<std::ptrdiff_t>(position.block));
+    } else if (position.slot == 0) {
+        firsts_[position.block] = slots.front();
+    }
+    entries_->Destroy(const_cast<DictEntry*>(&entry));
+    --size_;
+    return true;
+}
+
+void DictionaryIndex::clear() {
+    blocks_.clear();
+    firsts_.clear();
+    entries_->Clear();
+    size_ = 0;
+}
+
+void DictionaryIndex::InsertAt(Position position, Slot slot) {
+    Block& slots = blocks_[position.block];
+    slots.insert(slots.begin() + static_cast<std::ptrdiff_t>(position.slot), slot);
+    if (position.slot == 0) {
+        firsts_[position.block] = slot;
+    }
+    ++size_;
+    if (slots.size() > kBlockSlots) {
+        Split(position.block);
+    }
+}
+
+void DictionaryIndex::Split(std::size_t block) {
+    Block upper;
+    upper.reserve(kBlockSlots);
+    Block& lower = blocks_[block];
+    const auto middle = lower.begin() + static_cast<std::ptrdiff_t>(lower.size() / 2);
+    upper.assign(middle, lower.end());
+    lower.erase(middle, lower.end());
+    const Slot first = upper.front();
+    blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(block) + 1, std::move(upper));
+    firsts_.insert(firsts_.begin() + static_cast<std::ptrdiff_t>(block) + 1, first);
+}
+
+void DictionaryIndex::Append(Slot slot) {
+    if (blocks_.empty() || blocks_.back().size() == kBlockSlots) {
+        blocks_.emplace_back().reserve(kBlockSlots);
+        firsts_.push_back(slot);
+    }
+    blocks_.back().push_back(slot);
+    ++size_;
+}
+
+}  // namespace vokabix
