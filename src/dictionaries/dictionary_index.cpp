@@ -1,8 +1,12 @@
 #include "dictionaries/dictionary_index.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace vokabix {
+
+// clear() drops the pool's storage without running destructors.
+static_assert(std::is_trivially_destructible_v<DictEntry>);
 
 DictionaryIndex::DictionaryIndex(KeyOrder order)
     : order_(order), entries_(std::make_unique<ObjectPool<DictEntry>>()) {}
@@ -109,7 +113,9 @@ bool DictionaryIndex::Erase(const DictEntry& entry) {
 void DictionaryIndex::clear() {
     blocks_.clear();
     firsts_.clear();
-    entries_->Clear();
+    if (entries_) {
+        entries_->Clear();
+    }
     size_ = 0;
 }
 
