@@ -17,7 +17,8 @@ namespace vokabix {
 // The ordered index of a dictionary. Entries live in a pool and keep their address while
 // others come and go; the order is kept in blocks of {search prefix, entry} slots, a
 // B+-tree of two levels. A million slots take 16 MB, which stays in cache where a tree
-// of 64-byte nodes would not, and a sorted file is appended block by block.
+// of 64-byte nodes would not, and a sorted file is appended block by block. Additions and
+// removals invalidate iterators, never entries.
 class DictionaryIndex {
     struct Slot {
         std::uint64_t prefix;
