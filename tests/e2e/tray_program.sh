@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end tests of the real vokabix.exe under Wine in a virtual X server of their own:
-# start-up to the ready state, the single copy, the hot key, "Закрыть", the log-off query
-# and settings of the wrong size or type.
+# start-up to the ready state, the single copy, the hot key, the hot keys while the options
+# are open, "Закрыть", the log-off query and settings of the wrong size or type.
 # Usage: tests/e2e/tray_program.sh BUILD_DIR   (a build of the windows preset with tests)
 set -uo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -71,6 +71,8 @@ exported() {
     wine reg export "$key" "$work/key.reg" /y >/dev/null 2>&1
     iconv -f UTF-16 -t UTF-8 "$work/key.reg" | tr -d '\r'
 }
+
+value_is() { [ "$(value_of "$1")" = "$2" ]; }
 
 expect_value() {
     local actual
@@ -148,6 +150,33 @@ case_hot_key_switches_translation() {
     expect_value Switch-Modifiers "REG_DWORD 0x2"
 }
 
+dialog_is_open() { [ "$(probe dialog-open)" = 1 ]; }
+dialog_is_closed() { [ "$(probe dialog-open)" = 0 ]; }
+
+case_options_turn_the_hot_keys_off_and_save() {
+    wine reg add "$key" /v Switch-VK /t REG_DWORD /d 0x77 /f >/dev/null 2>&1
+    wine reg add "$key" /v Switch-Modifiers /t REG_DWORD /d 2 /f >/dev/null 2>&1
+    start_program || return
+    local tray
+    tray="$(xwininfo -root -children | awk '/"Wine System Tray"/ { print $1 }')"
+    [ -n "$tray" ] && xdotool mousemove --window "$tray" 80 10
+    probe command 142 >/dev/null
+    vx_wait_for 20 dialog_is_open || { fail "the options did not open"; return; }
+    # Not registered while the options are open: this press changes nothing.
+    xdotool key ctrl+F8
+    probe close-dialog >/dev/null
+    vx_wait_for 20 dialog_is_closed || { fail "the options did not close"; return; }
+    # Saved when the options closed, after the hot keys came back, while the program runs.
+    vx_wait_for 20 value_is ToolTipFontSize "REG_DWORD 0xf" ||
+        fail "the settings were not saved when the options closed"
+    expect_value DictIsOn "REG_DWORD 0x1"
+    [ -n "$tray" ] && xdotool mousemove --window "$tray" 80 10
+    xdotool key ctrl+F8
+    probe command 145 >/dev/null
+    wait_for_end || return
+    expect_value DictIsOn "REG_DWORD 0x0"
+}
+
 case_log_off_shuts_down_in_order() {
     start_program || return
     rm -f "$work/program/Dicts/order"
@@ -180,6 +209,7 @@ run_case "start, ready, Закрыть" case_starts_and_closes
 run_case "a second copy ends at once" case_second_copy_ends_at_once
 run_case "icon clicks toggle" case_icon_clicks_toggle
 run_case "the Switch hot key" case_hot_key_switches_translation
+run_case "the options turn the hot keys off and save" case_options_turn_the_hot_keys_off_and_save
 run_case "log-off" case_log_off_shuts_down_in_order
 run_case "values of wrong size or type" case_values_of_wrong_size_or_type
 

@@ -1,6 +1,6 @@
 // Looks at and pokes the running vokabix.exe from outside, as the system or a user would:
-// counts its tray windows, sends it commands and the log-off query, clicks its icon and
-// tells whether its menu is open.
+// counts its tray windows, sends it commands and the log-off query, clicks its icon, tells
+// whether its menu or a dialog is open and closes that dialog.
 #include <windows.h>
 
 #include <cstdio>
@@ -20,29 +20,40 @@ int CountTrayWindows() {
     return count;
 }
 
-struct MenuSearch {
+struct WindowSearch {
     DWORD process = 0;
-    HWND menu = nullptr;
+    const wchar_t* className = nullptr;
+    HWND found = nullptr;
 };
 
-BOOL CALLBACK FindMenuWindow(HWND window, LPARAM parameter) {
-    auto* search = reinterpret_cast<MenuSearch*>(parameter);
+BOOL CALLBACK FindVisibleWindow(HWND window, LPARAM parameter) {
+    auto* search = reinterpret_cast<WindowSearch*>(parameter);
     wchar_t className[16] = {};
     DWORD process = 0;
     ::GetWindowThreadProcessId(window, &process);
     if (process == search->process && ::IsWindowVisible(window) &&
-        ::GetClassNameW(window, className, 16) > 0 && std::wcscmp(className, L"#32768") == 0) {
-        search->menu = window;
+        ::GetClassNameW(window, className, 16) > 0 &&
+        std::wcscmp(className, search->className) == 0) {
+        search->found = window;
         return FALSE;
     }
     return TRUE;
 }
 
-HWND OpenMenuOf(HWND tray) {
-    MenuSearch search;
+// A visible top-level window of the tray's process: "#32768" a menu, "#32770" a dialog.
+HWND VisibleWindowOf(HWND tray, const wchar_t* className) {
+    WindowSearch search;
+    search.className = className;
     ::GetWindowThreadProcessId(tray, &search.process);
-    ::EnumWindows(&FindMenuWindow, reinterpret_cast<LPARAM>(&search));
-    return search.menu;
+    ::EnumWindows(&FindVisibleWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+HWND OpenMenuOf(HWND tray) {
+    return VisibleWindowOf(tray, L"#32768");
+}
+HWND OpenDialogOf(HWND tray) {
+    return VisibleWindowOf(tray, L"#32770");
 }
 
 void CloseMenu(HWND menu) {
@@ -72,7 +83,7 @@ int WaitReady(HWND tray, int seconds) {
 int Usage() {
     std::fputs(
         "usage: vx_probe count | command ID | endsession | click left|right | menu-open |"
-        " wait-ready SECONDS\n",
+        " dialog-open | close-dialog | wait-ready SECONDS\n",
         stderr);
     return 2;
 }
@@ -110,6 +121,14 @@ int wmain(int argc, wchar_t** argv) {
     if (verb == L"menu-open") {
         std::printf("%d\n", OpenMenuOf(tray) != nullptr ? 1 : 0);
         return 0;
+    }
+    if (verb == L"dialog-open") {
+        std::printf("%d\n", OpenDialogOf(tray) != nullptr ? 1 : 0);
+        return 0;
+    }
+    if (verb == L"close-dialog") {
+        const HWND dialog = OpenDialogOf(tray);
+        return dialog != nullptr && ::PostMessageW(dialog, WM_COMMAND, IDOK, 0) ? 0 : 1;
     }
     if (verb == L"wait-ready" && argc == 3) {
         return WaitReady(tray, static_cast<int>(std::wcstol(argv[2], nullptr, 10)));
