@@ -1,12 +1,14 @@
 // The application whose words the end-to-end tests rest the cursor on: a standard edit
 // control and a rich edit control with known English and Russian text. With --tip it
-// prints the text of the visible "CPPToolTip" window instead, and with --clipboard the
-// clipboard's text.
+// prints the text of the visible "CPPToolTip" window instead; --read X Y reads the
+// window at a point as the program would; --clipboard and --set-clipboard TEXT show and
+// set the clipboard's text.
 #include <windows.h>
 
 #include <richedit.h>
 
 #include <cstdio>
+#include <cstring>
 #include <cwchar>
 #include <string>
 
@@ -59,6 +61,20 @@ int PrintCapture(int x, int y) {
     for (const vokabix::WordCandidate& candidate : candidates) {
         PrintUtf8(std::wstring(candidate.text.begin(), candidate.text.end()));
     }
+    return 0;
+}
+
+int SetClipboard(const wchar_t* text) {
+    if (!::OpenClipboard(nullptr)) {
+        return 1;
+    }
+    ::EmptyClipboard();
+    const std::size_t bytes = (std::wcslen(text) + 1) * sizeof(wchar_t);
+    const HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, bytes);
+    std::memcpy(::GlobalLock(block), text, bytes);
+    ::GlobalUnlock(block);
+    ::SetClipboardData(CF_UNICODETEXT, block);
+    ::CloseClipboard();
     return 0;
 }
 
@@ -122,6 +138,7 @@ int RunWindow() {
     ::SendMessageW(rich, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     ::UpdateWindow(main);
     PrintPlace("edit-turn", edit, 8, false);
+    PrintPlace("edit-again", edit, 24, false);
     PrintPlace("rich-house", rich, 5, true);
     PrintPlace("rich-dom", rich, 16, true);
     std::fflush(stdout);
@@ -141,6 +158,9 @@ int wmain(int argc, wchar_t** argv) {
     }
     if (argc > 3 && std::wcscmp(argv[1], L"--read") == 0) {
         return PrintCapture(std::wcstol(argv[2], nullptr, 10), std::wcstol(argv[3], nullptr, 10));
+    }
+    if (argc > 2 && std::wcscmp(argv[1], L"--set-clipboard") == 0) {
+        return SetClipboard(argv[2]);
     }
     if (argc > 1 && std::wcscmp(argv[1], L"--clipboard") == 0) {
         return PrintClipboard();
