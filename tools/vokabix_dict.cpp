@@ -19,7 +19,8 @@ namespace {
 constexpr std::array<OptionSpec, 1> kOptions{kDictsOption};
 constexpr std::string_view kUsage =
     "usage: vokabix-dict list [--dicts DIR] | dump [--dicts DIR] NAME | "
-    "normalize [--dicts DIR] NAME";
+    "normalize [--dicts DIR] NAME | import --format FORMAT SOURCE [options] | "
+    "reverse SOURCE-NAME --name NAME [options]";
 
 int UsageError(std::string_view reason) {
     return ReportError(kExitUsage, std::string(reason) + "; " + std::string(kUsage));
