@@ -5,6 +5,8 @@
 #include <shellapi.h>
 #include <shlwapi.h>
 
+#include <string_view>
+
 namespace vokabix {
 namespace {
 

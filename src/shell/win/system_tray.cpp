@@ -1,5 +1,6 @@
 #include "shell/win/system_tray.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
