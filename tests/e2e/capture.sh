@@ -57,6 +57,7 @@ rest_on() {
     xdotool mousemove "$1" "$2"
 }
 
+caret_line() { wine "$target" --caret 2>/dev/null | tr -d '\r'; }
 tray_is_there() { [ "$(wine "$probe" count 2>/dev/null | tr -d '\r')" = 1 ]; }
 
 place() { grep "^$1 " "$work/places" | cut -d' ' -f2-; }
@@ -68,7 +69,7 @@ start_all() {
     wine "$probe" wait-ready 60 >/dev/null 2>&1 || { fail "the tray never became ready"; return 1; }
     wine "$target" >"$work/places" 2>/dev/null &
     target_pid=$!
-    vx_wait_for 20 grep -q '^rich-dom ' "$work/places" ||
+    vx_wait_for 20 grep -q '^rich-turn ' "$work/places" ||
         { fail "the capture target did not start"; return 1; }
     tr -d '\r' <"$work/places" >"$work/places.clean" && mv "$work/places.clean" "$work/places"
     # Keys reach Wine only while one of its windows has the focus.
@@ -131,6 +132,24 @@ if start_all; then
     begin "rest on a Russian word of a rich edit control"
     rest_on $(place rich-dom)
     expect_tip "home"
+
+    begin "in navigation mode the application under the cursor gets no arrow keys"
+    xdotool mousemove 500 420
+    expect_no_tip
+    xdotool mousemove $(place rich-house) click 1
+    sleep 0.3
+    [ "$(caret_line)" = 0 ] || fail "the click left the caret on line $(caret_line)"
+    rest_on $(place rich-turn)
+    expect_tip "1/3"
+    xdotool key Down
+    expect_tip "2/3"
+    [ "$(caret_line)" = 0 ] || fail "the caret moved to line $(caret_line)"
+    xdotool key Escape
+    expect_no_tip
+    xdotool key Down
+    sleep 0.5
+    [ "$(caret_line)" = 1 ] ||
+        fail "outside navigation mode Down left the caret on line $(caret_line)"
 
     begin "the TranslateSelection command translates the selection and restores the clipboard"
     wine "$target" --set-clipboard "kept text" >/dev/null 2>&1

@@ -1,8 +1,8 @@
 // The application whose words the end-to-end tests rest the cursor on: a standard edit
 // control and a rich edit control with known English and Russian text. With --tip it
 // prints the text of the visible "CPPToolTip" window instead; --read X Y reads the
-// window at a point as the program would; --clipboard and --set-clipboard TEXT show and
-// set the clipboard's text.
+// window at a point as the program would; --caret prints the rich edit's caret line;
+// --clipboard and --set-clipboard TEXT show and set the clipboard's text.
 #include <windows.h>
 
 #include <richedit.h>
@@ -17,7 +17,8 @@
 namespace {
 
 constexpr wchar_t kEditText[] = L"please turn it off now again";
-constexpr wchar_t kRichText[] = L"the house again\r\nдом снова";
+constexpr wchar_t kRichText[] = L"the house again\r\nдом снова\r\nplease turn it off";
+constexpr wchar_t kMainClass[] = L"VokabixCaptureTarget";
 
 BOOL CALLBACK FindVisibleTip(HWND window, LPARAM found) {
     wchar_t className[32] = {};
@@ -61,6 +62,19 @@ int PrintCapture(int x, int y) {
     for (const vokabix::WordCandidate& candidate : candidates) {
         PrintUtf8(std::wstring(candidate.text.begin(), candidate.text.end()));
     }
+    return 0;
+}
+
+// The line of the rich edit control's caret in the running target.
+int PrintCaretLine() {
+    const HWND main = ::FindWindowW(kMainClass, nullptr);
+    const HWND rich = main ? ::FindWindowExW(main, nullptr, RICHEDIT_CLASSW, nullptr) : nullptr;
+    if (rich == nullptr) {
+        return 1;
+    }
+    const auto selection = static_cast<DWORD>(::SendMessageW(rich, EM_GETSEL, 0, 0));
+    std::printf("%d\n",
+                static_cast<int>(::SendMessageW(rich, EM_EXLINEFROMCHAR, 0, LOWORD(selection))));
     return 0;
 }
 
@@ -122,7 +136,7 @@ int RunWindow() {
     windowClass.lpfnWndProc = MainProcedure;
     windowClass.hInstance = ::GetModuleHandleW(nullptr);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-    windowClass.lpszClassName = L"VokabixCaptureTarget";
+    windowClass.lpszClassName = kMainClass;
     ::RegisterClassW(&windowClass);
     const HWND main = ::CreateWindowExW(0, windowClass.lpszClassName, L"Capture target",
                                         WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 640, 360,
@@ -141,6 +155,8 @@ int RunWindow() {
     PrintPlace("edit-again", edit, 24, false);
     PrintPlace("rich-house", rich, 5, true);
     PrintPlace("rich-dom", rich, 16, true);
+    const auto lastLine = static_cast<int>(::SendMessageW(rich, EM_LINEINDEX, 2, 0));
+    PrintPlace("rich-turn", rich, lastLine + 8, true);
     std::fflush(stdout);
     MSG message;
     while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
@@ -161,6 +177,9 @@ int wmain(int argc, wchar_t** argv) {
     }
     if (argc > 2 && std::wcscmp(argv[1], L"--set-clipboard") == 0) {
         return SetClipboard(argv[2]);
+    }
+    if (argc > 1 && std::wcscmp(argv[1], L"--caret") == 0) {
+        return PrintCaretLine();
     }
     if (argc > 1 && std::wcscmp(argv[1], L"--clipboard") == 0) {
         return PrintClipboard();
