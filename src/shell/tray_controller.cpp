@@ -81,16 +81,34 @@ void TrayController::OnCommand(std::uint32_t id) {
     }
 }
 
+namespace {
+
+// Cleared again however the modal run ends, so that a failed run does not leave the
+// command bringing a window to the front that is gone.
+class OpenFlag {
+public:
+    explicit OpenFlag(bool& flag) : flag_(flag) { flag_ = true; }
+    OpenFlag(const OpenFlag&) = delete;
+    OpenFlag& operator=(const OpenFlag&) = delete;
+    ~OpenFlag() { flag_ = false; }
+
+private:
+    bool& flag_;
+};
+
+}  // namespace
+
 // While the sheet runs the hot keys are off, so that the hot key fields receive them.
 void TrayController::RunOptions() {
     if (optionsOpen_) {
         ports_.BringOptionsSheetToFront();
         return;
     }
-    optionsOpen_ = true;
-    ports_.UnregisterHotKeys();
-    ports_.RunOptionsSheet();
-    optionsOpen_ = false;
+    {
+        const OpenFlag open(optionsOpen_);
+        ports_.UnregisterHotKeys();
+        ports_.RunOptionsSheet();
+    }
     ports_.RegisterHotKeys();
     ports_.SaveSettings();
 }
@@ -100,9 +118,8 @@ void TrayController::RunAbout() {
         ports_.BringAboutBoxToFront();
         return;
     }
-    aboutOpen_ = true;
+    const OpenFlag open(aboutOpen_);
     ports_.RunAboutBox();
-    aboutOpen_ = false;
 }
 
 }  // namespace vokabix

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -188,6 +189,16 @@ TEST_F(TrayControllerTest, OptionsWhileTheSheetIsOpenOnlyBringItToTheFront) {
                                         "register hot keys", "save settings"}));
     ports.calls.clear();
     ports.duringModal = nullptr;
+    tray.OnCommand(kCommandOptions);
+    EXPECT_EQ(ports.calls.front(), "unregister hot keys");
+}
+
+TEST_F(TrayControllerTest, OptionsThatFailedCanBeOpenedAgain) {
+    tray.OnDictionariesLoaded(titles);
+    ports.duringModal = [] { throw std::runtime_error("sheet failed"); };
+    EXPECT_THROW(tray.OnCommand(kCommandOptions), std::runtime_error);
+    ports.duringModal = nullptr;
+    ports.calls.clear();
     tray.OnCommand(kCommandOptions);
     EXPECT_EQ(ports.calls.front(), "unregister hot keys");
 }
