@@ -11,13 +11,18 @@
 #include "text/utf8.h"
 #include "tool_main.h"
 
+#ifdef _WIN32
+#include "show_tip_win.h"
+#endif
+
 namespace vokabix {
 namespace {
 
-constexpr std::array<OptionSpec, 5> kOptions{
-    {kDictsOption, {"--json", 0}, {"--trace", 0}, {"--at", 1}, {"--range", 2}}};
+constexpr std::array<OptionSpec, 6> kOptions{
+    {kDictsOption, {"--json", 0}, {"--trace", 0}, {"--at", 1}, {"--range", 2}, {"--show", 0}}};
 constexpr std::string_view kUsage =
-    "usage: vokabix-lookup [--dicts DIR] [--json] [--trace] [--at POS | --range START END] TEXT";
+    "usage: vokabix-lookup [--dicts DIR] [--json] [--trace] [--show] "
+    "[--at POS | --range START END] TEXT";
 
 int UsageError(std::string_view reason) {
     return ReportError(kExitUsage, std::string(reason) + "; " + std::string(kUsage));
@@ -100,6 +105,11 @@ int RunTool(const std::vector<std::string>& arguments) {
     if (!parsed.error.empty()) {
         return UsageError(parsed.error);
     }
+#ifndef _WIN32
+    if (parsed.Has("--show")) {
+        return UsageError("--show needs Windows");
+    }
+#endif
     if (parsed.positionals.size() != 1) {
         return UsageError(parsed.positionals.empty() ? "no TEXT" : "more than one TEXT");
     }
@@ -136,6 +146,14 @@ int RunTool(const std::vector<std::string>& arguments) {
     } else {
         PrintText(candidates, tried, found);
     }
+#ifdef _WIN32
+    if (parsed.Has("--show")) {
+        std::cout.flush();
+        if (!ShowTipUntilKey(set, candidates)) {
+            return ReportError(kExitFailure, "cannot show the tooltip");
+        }
+    }
+#endif
     return found.empty() ? kExitNotFound : kExitSuccess;
 }
 

@@ -167,6 +167,8 @@ TEST_F(VokabixLookup, BadCommandLinesAreUsageErrors) {
         {"--range", "0", "9", "word"},
         {"--json", "--json", "word"},
         {"--colour", "word"},
+        // Only the Windows build has a tooltip to show.
+        {"--show", "--at", "8", "please turn it off now"},
     };
     for (const auto& arguments : cases) {
         SCOPED_TRACE(testing::PrintToString(arguments));

@@ -1,0 +1,128 @@
+#include "show_tip_win.h"
+
+#include <windows.h>
+
+#include <optional>
+
+#include "lookup/dictionary_results.h"
+#include "lookup/presentation_ports.h"
+#include "lookup/translation_presenter.h"
+#include "lookup/word_log.h"
+#include "platform/file_system.h"
+#include "platform/user_handles.h"
+#include "platform/window.h"
+#include "shell/settings.h"
+#include "shell/win/dictionary_icons.h"
+#include "shell/win/registry_key_value_store.h"
+#include "tooltip/cpp_tool_tip_win.h"
+#include "tooltip/tip_look.h"
+
+namespace vokabix {
+namespace {
+
+constexpr UINT kStepMessage = WM_APP + 1;
+constexpr UINT kEndMessage = WM_APP + 2;
+
+// A low-level hook has no context of its own: the window its key presses go to.
+HWND keyReceiver = nullptr;
+
+// Keys reach a tool without a focused window only through the system: a low-level hook
+// sees every press, where polling GetAsyncKeyState misses a press and release shorter than
+// its interval (xdotool's key is one). Nothing is swallowed.
+LRESULT CALLBACK KeyboardHook(int code, WPARAM wParam, LPARAM lParam) noexcept {
+    if (code == HC_ACTION && (wParam == WM_KEYDOWN || wParam == WM_SYSKEYDOWN)) {
+        const auto* key = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
+        if (key->vkCode == VK_UP || key->vkCode == VK_DOWN) {
+            ::PostMessageW(keyReceiver, kStepMessage, key->vkCode == VK_DOWN, 0);
+        } else {
+            ::PostMessageW(keyReceiver, kEndMessage, 0, 0);
+        }
+    }
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+class TipCursor final : public CursorSource {
+public:
+    TipPoint CursorPosition() override {
+        POINT cursor{};
+        ::GetCursorPos(&cursor);
+        return {cursor.x, cursor.y};
+    }
+};
+
+// The hidden window that owns the tip and takes the hook's key presses.
+class ShowKeyWindow final : public CWindow {
+public:
+    explicit ShowKeyWindow(TranslationPresenter& presenter) : presenter_(presenter) {}
+
+    bool Create() noexcept {
+        return CreateWindowOfClass(L"VokabixLookupShow", WS_POPUP, 0, L"", RECT{0, 0, 10, 10},
+                                   nullptr);
+    }
+
+private:
+    std::optional<LRESULT> OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == kStepMessage) {
+            if (wParam != 0) {
+                presenter_.NextResult();
+            } else {
+                presenter_.PreviousResult();
+            }
+            return 0;
+        }
+        if (message == kEndMessage) {
+            presenter_.HideTranslation();
+            ::PostQuitMessage(0);
+            return 0;
+        }
+        return std::nullopt;
+    }
+
+    TranslationPresenter& presenter_;
+};
+
+void RunMessageLoop() {
+    MSG message{};
+    while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
+        ::TranslateMessage(&message);
+        ::DispatchMessageW(&message);
+    }
+}
+
+}  // namespace
+
+bool ShowTipUntilKey(const DictionarySet& set, const CandidateList& candidates) {
+    Settings settings;
+    RegistryKeyValueStore store(HKEY_CURRENT_USER, kSettingsKey);
+    settings.LoadSettings(store);
+    // A lookup tried from the tool is no word the user looked up.
+    settings.WordsLog = 0;
+
+    DictionaryIcons icons;
+    icons.Load(set);
+    DictionaryResults results(set, icons);
+    TipCursor cursor;
+    WordLog wordLog(RealFileSystem(), ProgramFolder());
+    CPPToolTip tip;
+    TranslationPresenter presenter(tip, results, cursor, nullptr, settings, wordLog);
+    ShowKeyWindow window(presenter);
+    if (!window.Create() || !tip.CreateTip(window.Handle(), true)) {
+        return false;
+    }
+    tip.SetTipDelay(kTipDelayAutoHide, 0);
+    ApplyTooltipLook(settings, tip);
+
+    keyReceiver = window.Handle();
+    const UniqueHook hook(
+        ::SetWindowsHookExW(WH_KEYBOARD_LL, KeyboardHook, ::GetModuleHandleW(nullptr), 0));
+    if (!hook) {
+        return false;
+    }
+    presenter.TranslateCandidates(candidates);
+    if (presenter.Shown()) {
+        RunMessageLoop();
+    }
+    return true;
+}
+
+}  // namespace vokabix
