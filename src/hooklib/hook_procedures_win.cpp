@@ -28,11 +28,18 @@ public:
                      static_cast<LPARAM>(lParam));
     }
 
-    // Physical pixels whatever the DPI awareness of the process the hook runs in:
-    // the receiver is per-monitor aware.
+    // Physical pixels whatever the DPI awareness of the thread the hook runs in: the
+    // receiver is per-monitor aware. Read as a per-monitor aware thread, since Wine
+    // scales even GetPhysicalCursorPos for a DPI-unaware one.
     bool ReadCursor(ScreenPoint& point) noexcept override {
+        const DPI_AWARENESS_CONTEXT previous =
+            SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
         POINT cursor{};
-        if (!GetPhysicalCursorPos(&cursor)) {
+        const BOOL read = GetCursorPos(&cursor);
+        if (previous) {
+            SetThreadDpiAwarenessContext(previous);
+        }
+        if (!read) {
             return false;
         }
         point = {cursor.x, cursor.y};
