@@ -30,6 +30,17 @@ vx_start_xvfb || exit 1
 vx_wine_prefix "${VOKABIX_CAPTURE_PREFIX:-$root/build/wine-prefix-capture}"
 
 key='HKCU\Software\Tandrel\Vokabix'
+# VOKABIX_CAPTURE_LOGPIXELS=144 runs everything at 150 %: Wine then scales the target.
+desktop='HKCU\Control Panel\Desktop'
+if [ -n "${VOKABIX_CAPTURE_LOGPIXELS:-}" ]; then
+    wine reg add "$desktop" /v LogPixels /t REG_DWORD /d "$VOKABIX_CAPTURE_LOGPIXELS" /f >/dev/null 2>&1
+else
+    wine reg delete "$desktop" /v LogPixels /f >/dev/null 2>&1
+fi
+# Processes that are already running keep the resolution they started with.
+wineserver -k >/dev/null 2>&1
+wineserver -w
+wineserver -p >/dev/null 2>&1
 failures=0
 current=""
 

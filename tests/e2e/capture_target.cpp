@@ -119,6 +119,8 @@ void PrintPlace(const char* name, HWND control, int index, bool richEdit) {
     point.x += 2;
     point.y += 4;
     ::ClientToScreen(control, &point);
+    // The pointer is moved in physical pixels; this program is not DPI aware.
+    ::LogicalToPhysicalPointForPerMonitorDPI(control, &point);
     std::printf("%s %ld %ld\n", name, point.x, point.y);
 }
 
