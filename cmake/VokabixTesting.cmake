@@ -16,6 +16,14 @@ else()
 endif()
 include(GoogleTest)
 
+# GoogleTest's headers dominate the compile time of every test file: one precompiled copy
+# serves all test programs, which share their compile options.
+add_library(vokabix_test_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/test_pch.cpp)
+target_link_libraries(vokabix_test_pch PRIVATE ${VOKABIX_GTEST_LIBS})
+target_include_directories(vokabix_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+vokabix_defaults(vokabix_test_pch)
+target_precompile_headers(vokabix_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+
 # vokabix_test(name SOURCES a.cpp ... LIBS lib ...)
 function(vokabix_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
@@ -23,6 +31,7 @@ function(vokabix_test name)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} ${VOKABIX_GTEST_LIBS})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     vokabix_defaults(${name})
+    target_precompile_headers(${name} REUSE_FROM vokabix_test_pch)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
         PROPERTIES ENVIRONMENT "VOKABIX_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
 endfunction()
