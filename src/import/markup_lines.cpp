@@ -109,8 +109,9 @@ void MarkupToLines::Text(std::string_view utf8) {
     collector_.Append(std::u16string_view(text).substr(start));
 }
 
-std::vector<std::u16string> HtmlArticleLines(std::string_view utf8, bool lineBreaks) {
-    MarkupToLines lines(MarkupDialect::Html, lineBreaks);
+std::vector<std::u16string> MarkupArticleLines(std::string_view utf8, MarkupDialect dialect,
+                                               bool lineBreaks) {
+    MarkupToLines lines(dialect, lineBreaks);
     XmlReader reader(utf8, false);
     XmlToken token;
     while (reader.Next(token)) {
@@ -123,6 +124,10 @@ std::vector<std::u16string> HtmlArticleLines(std::string_view utf8, bool lineBre
         }
     }
     return lines.Take();
+}
+
+std::vector<std::u16string> HtmlArticleLines(std::string_view utf8, bool lineBreaks) {
+    return MarkupArticleLines(utf8, MarkupDialect::Html, lineBreaks);
 }
 
 }  // namespace vokabix

@@ -39,6 +39,9 @@ private:
     int keyDepth_ = 0;
 };
 
+// The lines of an article in one of the markup dialects.
+std::vector<std::u16string> MarkupArticleLines(std::string_view utf8, MarkupDialect dialect,
+                                               bool lineBreaks);
 // The lines of a lenient HTML or Pango article.
 std::vector<std::u16string> HtmlArticleLines(std::string_view utf8, bool lineBreaks);
 

@@ -32,19 +32,7 @@ std::vector<std::u16string> PlainLines(std::string_view utf8) {
 }
 
 std::vector<std::u16string> XdxfLines(std::string_view utf8) {
-    MarkupToLines lines(MarkupDialect::Xdxf, true);
-    XmlReader reader(utf8, false);
-    XmlToken token;
-    while (reader.Next(token)) {
-        if (token.kind == XmlToken::Kind::StartTag) {
-            lines.Start(token);
-        } else if (token.kind == XmlToken::Kind::EndTag) {
-            lines.End(token);
-        } else if (token.kind == XmlToken::Kind::Text) {
-            lines.Text(token.text);
-        }
-    }
-    return lines.Take();
+    return MarkupArticleLines(utf8, MarkupDialect::Xdxf, true);
 }
 
 std::u16string PhoneticLine(std::string_view utf8) {
