@@ -597,8 +597,14 @@ void PrintSummary(const RestSuite& suite) {
 }  // namespace
 }  // namespace vokabix
 
+// With --write-dictionaries FOLDER the ten dictionaries are only written there, so that the
+// program itself can be timed on the same set.
 int main(int argc, char** argv) {
     using namespace vokabix;
+    if (argc == 3 && std::string_view(argv[1]) == "--write-dictionaries") {
+        WriteDictionaries(argv[2]);
+        return 0;
+    }
     benchmark::Initialize(&argc, argv);
     const TempFolder folder;
     const Clock::time_point generating = Clock::now();

@@ -5,6 +5,7 @@
 #include "capture/capture_at_win.h"
 #include "capture/capture_controller_logic.h"
 #include "capture/clipboard_win.h"
+#include "capture/rest_trace_win.h"
 #include "capture/selection_system_win.h"
 #include "capture/selection_translation.h"
 #include "dictionaries/dictionary_set.h"
@@ -268,6 +269,7 @@ std::optional<LRESULT> CHook::OnMessage(UINT message, WPARAM wParam, LPARAM lPar
 
 void CHook::OnTimer(UINT_PTR id) {
     if (parts_) {
+        const RestTrace trace(id == REST_TIMER, parts_->tip.Handle());
         parts_->controller.OnTimer(static_cast<std::uint32_t>(id));
     }
 }

@@ -2,7 +2,8 @@
 // control and a rich edit control with known English and Russian text. With --tip it
 // prints the text of the visible "CPPToolTip" window instead; --read X Y reads the
 // window at a point as the program would; --caret prints the rich edit's caret line;
-// --clipboard and --set-clipboard TEXT show and set the clipboard's text.
+// --clipboard and --set-clipboard TEXT show and set the clipboard's text; --line TEXT shows
+// one long line instead.
 #include <windows.h>
 
 #include <richedit.h>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
+#include <cwctype>
 #include <string>
 
 #include "capture/capture_at_win.h"
@@ -132,24 +134,69 @@ LRESULT CALLBACK MainProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
     return ::DefWindowProcW(window, message, wParam, lParam);
 }
 
-int RunWindow() {
-    ::LoadLibraryW(L"riched20.dll");
+HWND CreateMainWindow(int left, int width, int height) {
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = MainProcedure;
     windowClass.hInstance = ::GetModuleHandleW(nullptr);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
     windowClass.lpszClassName = kMainClass;
     ::RegisterClassW(&windowClass);
-    const HWND main = ::CreateWindowExW(0, windowClass.lpszClassName, L"Capture target",
-                                        WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 640, 360,
-                                        nullptr, nullptr, windowClass.hInstance, nullptr);
+    return ::CreateWindowExW(0, kMainClass, L"Capture target", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                             left, 100, width, height, nullptr, nullptr, windowClass.hInstance,
+                             nullptr);
+}
+
+int RunMessageLoop() {
+    MSG message;
+    while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
+        ::TranslateMessage(&message);
+        ::DispatchMessageW(&message);
+    }
+    return 0;
+}
+
+// With --line the window holds one wide edit control with the given text, and a place is
+// printed for the middle of every word ("word-N X Y"), for timing rests along a long line.
+void PrintWordPlaces(HWND edit, const std::wstring& text) {
+    int number = 0;
+    std::size_t position = 0;
+    while (position < text.size()) {
+        if (!std::iswalnum(text[position])) {
+            ++position;
+            continue;
+        }
+        const std::size_t begin = position;
+        while (position < text.size() && std::iswalnum(text[position])) {
+            ++position;
+        }
+        const std::string name = "word-" + std::to_string(++number);
+        PrintPlace(name.c_str(), edit, static_cast<int>((begin + position) / 2), false);
+    }
+}
+
+int RunLineWindow(const std::wstring& text) {
+    const HWND main = CreateMainWindow(10, 1260, 200);
+    const HWND edit = ::CreateWindowExW(WS_EX_CLIENTEDGE, L"Edit", text.c_str(),
+                                        WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 4, 10, 1236, 28,
+                                        main, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+    ::SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)),
+                   TRUE);
+    ::UpdateWindow(main);
+    PrintWordPlaces(edit, text);
+    std::fflush(stdout);
+    return RunMessageLoop();
+}
+
+int RunWindow() {
+    ::LoadLibraryW(L"riched20.dll");
+    const HWND main = CreateMainWindow(100, 640, 360);
     const HFONT font = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
     const HWND edit = ::CreateWindowExW(WS_EX_CLIENTEDGE, L"Edit", kEditText,
                                         WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 10, 10, 600, 28,
-                                        main, nullptr, windowClass.hInstance, nullptr);
+                                        main, nullptr, ::GetModuleHandleW(nullptr), nullptr);
     const HWND rich = ::CreateWindowExW(WS_EX_CLIENTEDGE, RICHEDIT_CLASSW, kRichText,
                                         WS_CHILD | WS_VISIBLE | ES_MULTILINE, 10, 60, 600, 120,
-                                        main, nullptr, windowClass.hInstance, nullptr);
+                                        main, nullptr, ::GetModuleHandleW(nullptr), nullptr);
     ::SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     ::SendMessageW(rich, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     ::UpdateWindow(main);
@@ -160,12 +207,7 @@ int RunWindow() {
     const auto lastLine = static_cast<int>(::SendMessageW(rich, EM_LINEINDEX, 2, 0));
     PrintPlace("rich-turn", rich, lastLine + 8, true);
     std::fflush(stdout);
-    MSG message;
-    while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
-        ::TranslateMessage(&message);
-        ::DispatchMessageW(&message);
-    }
-    return 0;
+    return RunMessageLoop();
 }
 
 }  // namespace
@@ -185,6 +227,9 @@ int wmain(int argc, wchar_t** argv) {
     }
     if (argc > 1 && std::wcscmp(argv[1], L"--clipboard") == 0) {
         return PrintClipboard();
+    }
+    if (argc > 2 && std::wcscmp(argv[1], L"--line") == 0) {
+        return RunLineWindow(argv[2]);
     }
     return RunWindow();
 }
