@@ -1,0 +1,155 @@
+// The capture window with real timers, a real tip and real edit controls: one in this
+// process, which it must never read, and one in another process, which it reads.
+#include "capture/hook_win.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "capture/capture_at_win.h"
+#include "dictionaries/dictionary_set.h"
+#include "hooklib/hook_protocol.h"
+#include "morphology/morphology_registry.h"
+#include "platform/file_system.h"
+#include "platform/user_handles.h"
+#include "platform/win_handles.h"
+#include "temp_folder.h"
+
+namespace vokabix {
+namespace {
+
+constexpr wchar_t kLine[] = L"please turn it off now again";
+constexpr int kTurnIndex = 8;
+constexpr wchar_t kTargetClass[] = L"VokabixCaptureTarget";
+// Longer than the rest timer's 500 ms.
+constexpr DWORD kRestMs = 900;
+
+// The rest timer and the tip live on this thread, so its messages must flow.
+void PumpFor(DWORD milliseconds) {
+    const DWORD start = ::GetTickCount();
+    MSG message;
+    while (::GetTickCount() - start < milliseconds) {
+        while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            ::TranslateMessage(&message);
+            ::DispatchMessageW(&message);
+        }
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+}
+
+// Only this process's tip: other tests may show theirs meanwhile.
+BOOL CALLBACK FindVisibleTip(HWND window, LPARAM found) {
+    wchar_t className[32] = {};
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(window, &process);
+    if (process == ::GetCurrentProcessId() && ::IsWindowVisible(window) &&
+        ::GetClassNameW(window, className, 32) > 0 &&
+        std::wstring_view(className) == L"CPPToolTip") {
+        *reinterpret_cast<HWND*>(found) = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+std::wstring VisibleTipText() {
+    HWND tip = nullptr;
+    ::EnumWindows(FindVisibleTip, reinterpret_cast<LPARAM>(&tip));
+    if (tip == nullptr) {
+        return L"";
+    }
+    wchar_t text[1024] = {};
+    ::GetWindowTextW(tip, text, 1024);
+    return text;
+}
+
+POINT ScreenPointInChar(HWND edit, int index) {
+    const auto place = static_cast<DWORD>(::SendMessageW(edit, EM_POSFROMCHAR, index, 0));
+    POINT point{static_cast<short>(LOWORD(place)) + 2, static_cast<short>(HIWORD(place)) + 4};
+    ::ClientToScreen(edit, &point);
+    return point;
+}
+
+HWND WaitForTargetEdit() {
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        if (const HWND main = ::FindWindowW(kTargetClass, nullptr)) {
+            if (const HWND edit = ::FindWindowExW(main, nullptr, L"Edit", nullptr)) {
+                return edit;
+            }
+        }
+        ::Sleep(50);
+    }
+    return nullptr;
+}
+
+class CHookTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* file : {"en-ru.dic", "en-ru.cfg"}) {
+            std::filesystem::copy_file(std::filesystem::path(VOKABIX_SAMPLE_DICTS) / file,
+                                       folder_.path() / file);
+        }
+        DictionarySet::Instance().Load(folder_.path(), RealFileSystem(),
+                                       &MorphologyRegistry::Instance());
+        settings_.JustWithCtrl = 0;
+        settings_.WordsLog = 0;
+        ASSERT_TRUE(hook_.Create(L"no-hook-library-here.dll"));
+        hook_.SwitchOn();
+    }
+
+    void TearDown() override { DictionarySet::Instance().Release(); }
+
+    // What the hook library reports when the cursor stops over a window.
+    void RestOn(HWND window, POINT point) {
+        ::PostMessageW(hook_.Handle(), hook::HM_ACTIVITY, reinterpret_cast<WPARAM>(window),
+                       MAKELPARAM(point.x & 0xFFFF, point.y & 0xFFFF));
+        PumpFor(kRestMs);
+    }
+
+    TempFolder folder_;
+    Settings settings_;
+    CHook hook_{settings_};
+};
+
+TEST_F(CHookTest, RestOnAnEditControlOfItsOwnProcess_ShowsNothing) {
+    const UniqueWindow edit(::CreateWindowExW(0, L"Edit", kLine,
+                                              WS_POPUP | WS_VISIBLE | ES_AUTOHSCROLL, 100, 100, 400,
+                                              30, nullptr, nullptr, nullptr, nullptr));
+    ASSERT_TRUE(edit);
+    PumpFor(100);
+    const POINT point = ScreenPointInChar(edit.get(), kTurnIndex);
+    // The control itself is readable: only its owner keeps it from being read.
+    TextSourceWin source;
+    CandidateList candidates;
+    source.CaptureAt(reinterpret_cast<std::uintptr_t>(edit.get()), {point.x, point.y}, candidates);
+    ASSERT_FALSE(candidates.empty());
+
+    RestOn(edit.get(), point);
+
+    EXPECT_EQ(VisibleTipText(), L"");
+}
+
+TEST_F(CHookTest, RestOnAnEditControlOfAnotherProcess_ShowsItsTranslation) {
+    STARTUPINFOW startup{sizeof(startup)};
+    PROCESS_INFORMATION started{};
+    std::wstring command = L"\"" VOKABIX_CAPTURE_TARGET L"\"";
+    ASSERT_TRUE(::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                 nullptr, &startup, &started));
+    const UniqueKernelHandle process(started.hProcess);
+    const UniqueKernelHandle thread(started.hThread);
+    const HWND edit = WaitForTargetEdit();
+
+    if (edit != nullptr) {
+        RestOn(edit, ScreenPointInChar(edit, kTurnIndex));
+    }
+    const std::wstring tip = VisibleTipText();
+    ::TerminateProcess(process.get(), 0);
+    ::WaitForSingleObject(process.get(), 5000);
+
+    ASSERT_NE(edit, nullptr) << "the capture target did not start";
+    EXPECT_NE(tip.find(L"turn"), std::wstring::npos)
+        << "tip: " << std::string(tip.begin(), tip.end());
+}
+
+}  // namespace
+}  // namespace vokabix
