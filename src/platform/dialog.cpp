@@ -3,6 +3,8 @@
 #include <cwchar>
 #include <vector>
 
+#include "platform/dialog_dispatch.h"
+
 namespace vokabix {
 
 CDialog::~CDialog() {
@@ -100,26 +102,9 @@ INT_PTR CDialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
 
 INT_PTR CALLBACK CDialog::DialogProc(HWND dialog, UINT message, WPARAM wParam,
                                      LPARAM lParam) noexcept {
-    if (message == WM_INITDIALOG) {
-        auto* self = reinterpret_cast<CDialog*>(lParam);
-        self->dialog_ = dialog;
-        ::SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-    }
-    auto* self = reinterpret_cast<CDialog*>(::GetWindowLongPtrW(dialog, DWLP_USER));
-    if (self == nullptr) {
-        return FALSE;
-    }
-    INT_PTR result = FALSE;
-    try {
-        result = self->Dispatch(message, wParam, lParam);
-    } catch (...) {
-        result = FALSE;
-    }
-    if (message == WM_NCDESTROY) {
-        ::SetWindowLongPtrW(dialog, DWLP_USER, 0);
-        self->dialog_ = nullptr;
-    }
-    return result;
+    auto* starting = message == WM_INITDIALOG ? reinterpret_cast<CDialog*>(lParam) : nullptr;
+    return DispatchToDialogObject(dialog, message, wParam, lParam, starting, &CDialog::dialog_,
+                                  &CDialog::Dispatch);
 }
 
 }  // namespace vokabix

@@ -1,5 +1,7 @@
 #include "platform/property_sheet.h"
 
+#include "platform/dialog_dispatch.h"
+
 namespace vokabix {
 namespace {
 
@@ -43,27 +45,12 @@ INT_PTR CPropertyPage::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
 
 INT_PTR CALLBACK CPropertyPage::PageProc(HWND page, UINT message, WPARAM wParam,
                                          LPARAM lParam) noexcept {
-    if (message == WM_INITDIALOG) {
-        auto* self = reinterpret_cast<CPropertyPage*>(
-            reinterpret_cast<const PROPSHEETPAGEW*>(lParam)->lParam);
-        self->page_ = page;
-        ::SetWindowLongPtrW(page, DWLP_USER, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<CPropertyPage*>(::GetWindowLongPtrW(page, DWLP_USER));
-    if (self == nullptr) {
-        return FALSE;
-    }
-    INT_PTR result = FALSE;
-    try {
-        result = self->Dispatch(message, wParam, lParam);
-    } catch (...) {
-        result = FALSE;
-    }
-    if (message == WM_NCDESTROY) {
-        ::SetWindowLongPtrW(page, DWLP_USER, 0);
-        self->page_ = nullptr;
-    }
-    return result;
+    auto* starting = message == WM_INITDIALOG
+                         ? reinterpret_cast<CPropertyPage*>(
+                               reinterpret_cast<const PROPSHEETPAGEW*>(lParam)->lParam)
+                         : nullptr;
+    return DispatchToDialogObject(page, message, wParam, lParam, starting, &CPropertyPage::page_,
+                                  &CPropertyPage::Dispatch);
 }
 
 INT_PTR CPropertySheet::RunModal(HWND owner, HICON smallIcon) noexcept {
