@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "lookup/dictionary_results.h"
-#include "lookup/presentation_ports.h"
 #include "lookup/translation_presenter.h"
 #include "lookup/word_log.h"
 #include "platform/file_system.h"
@@ -15,7 +14,8 @@
 #include "shell/win/dictionary_icons.h"
 #include "shell/win/registry_key_value_store.h"
 #include "tooltip/cpp_tool_tip_win.h"
-#include "tooltip/tip_look.h"
+#include "tooltip/screen_cursor_win.h"
+#include "tooltip/translation_tip_win.h"
 
 namespace vokabix {
 namespace {
@@ -40,15 +40,6 @@ LRESULT CALLBACK KeyboardHook(int code, WPARAM wParam, LPARAM lParam) noexcept {
     }
     return ::CallNextHookEx(nullptr, code, wParam, lParam);
 }
-
-class TipCursor final : public CursorSource {
-public:
-    TipPoint CursorPosition() override {
-        POINT cursor{};
-        ::GetCursorPos(&cursor);
-        return {cursor.x, cursor.y};
-    }
-};
 
 // The hidden window that owns the tip and takes the hook's key presses.
 class ShowKeyWindow final : public CWindow {
@@ -101,16 +92,14 @@ bool ShowTipUntilKey(const DictionarySet& set, const CandidateList& candidates) 
     DictionaryIcons icons;
     icons.Load(set);
     DictionaryResults results(set, icons);
-    TipCursor cursor;
+    ScreenCursor cursor;
     WordLog wordLog(RealFileSystem(), ProgramFolder());
     CPPToolTip tip;
     TranslationPresenter presenter(tip, results, cursor, nullptr, settings, wordLog);
     ShowKeyWindow window(presenter);
-    if (!window.Create() || !tip.CreateTip(window.Handle(), true)) {
+    if (!window.Create() || !CreateTranslationTip(tip, window.Handle(), settings)) {
         return false;
     }
-    tip.SetTipDelay(kTipDelayAutoHide, 0);
-    ApplyTooltipLook(settings, tip);
 
     keyReceiver = window.Handle();
     const UniqueHook hook(

@@ -14,7 +14,9 @@
 #include "lookup/word_log.h"
 #include "platform/file_system.h"
 #include "tooltip/cpp_tool_tip_win.h"
+#include "tooltip/screen_cursor_win.h"
 #include "tooltip/tip_look.h"
+#include "tooltip/translation_tip_win.h"
 
 namespace vokabix {
 
@@ -70,15 +72,6 @@ private:
     HWND window_;
     hook::SetDataProc setData_;
     UINT richTextRequest_;
-};
-
-class TipCursor final : public CursorSource {
-public:
-    TipPoint CursorPosition() override {
-        POINT cursor{};
-        ::GetCursorPos(&cursor);
-        return {cursor.x, cursor.y};
-    }
 };
 
 class ForwardedIcons final : public SmallIconSource {
@@ -138,7 +131,7 @@ struct CHook::Parts {
 
     HookSystem system;
     CPPToolTip tip;
-    TipCursor cursor;
+    ScreenCursor cursor;
     ForwardedIcons icons;
     DictionaryResults results;
     WordLog wordLog;
@@ -180,9 +173,7 @@ bool CHook::Create(const wchar_t* libraryFile) noexcept {
             parts_->system.SetData(hook::SD_WNDPROCHOOK,
                                    reinterpret_cast<std::intptr_t>(windowProcHook_.get()));
         }
-        parts_->tip.CreateTip(Handle(), true);
-        parts_->tip.SetTipDelay(kTipDelayAutoHide, 0);
-        ApplyTooltipLook(settings_, parts_->tip);
+        CreateTranslationTip(parts_->tip, Handle(), settings_);
         return true;
     } catch (...) {
         parts_.reset();
