@@ -48,27 +48,29 @@ void BM_Parse(benchmark::State& state) {
 }
 BENCHMARK(BM_Parse);
 
-void BM_ParseAndLayout(benchmark::State& state) {
+// Each pass parses and lays out the typical tip, then hands the nodes to `after`.
+template <typename After>
+void ParseAndLayoutEachPass(benchmark::State& state, After after) {
     const std::u16string markup = TypicalMarkup();
     const StyleSheet styles = TypicalStyles();
     FixedFontMetrics metrics;
     for (auto _ : state) {
         const std::vector<MarkupNode> nodes = ParseMarkup(markup);
         benchmark::DoNotOptimize(LayoutMarkup(nodes, styles, metrics, kWorkArea));
+        after(nodes);
     }
+}
+
+void BM_ParseAndLayout(benchmark::State& state) {
+    ParseAndLayoutEachPass(state, [](const std::vector<MarkupNode>&) {});
 }
 BENCHMARK(BM_ParseAndLayout);
 
 // What showing costs besides painting: parse, lay out, and the window's plain text.
 void BM_ParseLayoutAndPlainText(benchmark::State& state) {
-    const std::u16string markup = TypicalMarkup();
-    const StyleSheet styles = TypicalStyles();
-    FixedFontMetrics metrics;
-    for (auto _ : state) {
-        const std::vector<MarkupNode> nodes = ParseMarkup(markup);
-        benchmark::DoNotOptimize(LayoutMarkup(nodes, styles, metrics, kWorkArea));
+    ParseAndLayoutEachPass(state, [](const std::vector<MarkupNode>& nodes) {
         benchmark::DoNotOptimize(PlainText(nodes));
-    }
+    });
 }
 BENCHMARK(BM_ParseLayoutAndPlainText);
 
