@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "import/import_test_support.h"
-#include "temp_folder.h"
+#include "import/one_file_reader_fixture.h"
 #include "text/code_page.h"
 
 namespace vokabix {
@@ -42,15 +42,9 @@ const std::vector<Entry> kSampleEntries = {
     {"hue", {"оттенок (цвета)"}},
 };
 
-class DslReaderTest : public ::testing::Test {
+class DslReaderTest : public OneFileReaderFixture {
 protected:
-    ImportStatus Read(std::string_view bytes) {
-        WriteBytes(folder_.path() / "sample.dsl", bytes);
-        return ReadDsl(folder_.path() / "sample.dsl", RealFileSystem(), sink_);
-    }
-
-    TempFolder folder_;
-    RecordingSink sink_;
+    DslReaderTest() : OneFileReaderFixture("sample.dsl", &ReadDsl) {}
 };
 
 TEST_F(DslReaderTest, Read_ResolvesMarkupInEveryEncoding) {
@@ -66,9 +60,7 @@ TEST_F(DslReaderTest, Read_ResolvesMarkupInEveryEncoding) {
     };
     for (const auto& encoding : encodings) {
         RecordingSink sink;
-        WriteBytes(folder_.path() / "sample.dsl", encoding.bytes);
-        ASSERT_EQ(ReadDsl(folder_.path() / "sample.dsl", RealFileSystem(), sink), std::nullopt)
-            << encoding.name;
+        ASSERT_EQ(Read(encoding.bytes, sink), std::nullopt) << encoding.name;
         EXPECT_EQ(sink.Entries(), kSampleEntries) << encoding.name;
         EXPECT_EQ(sink.Info().title, u"Sample DSL") << encoding.name;
         EXPECT_EQ(sink.Info().morphology, "English") << encoding.name;

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "import/import_test_support.h"
-#include "temp_folder.h"
+#include "import/one_file_reader_fixture.h"
 
 namespace vokabix {
 namespace {
@@ -13,15 +13,9 @@ using Entry = RecordingSink::Entry;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-class TsvReaderTest : public ::testing::Test {
+class TsvReaderTest : public OneFileReaderFixture {
 protected:
-    ImportStatus Read(std::string_view bytes) {
-        WriteBytes(folder_.path() / "sample.tsv", bytes);
-        return ReadTsv(folder_.path() / "sample.tsv", RealFileSystem(), sink_);
-    }
-
-    TempFolder folder_;
-    RecordingSink sink_;
+    TsvReaderTest() : OneFileReaderFixture("sample.tsv", &ReadTsv) {}
 };
 
 TEST_F(TsvReaderTest, Read_SplitsFurtherTabsIntoLines) {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "import/import_test_support.h"
-#include "temp_folder.h"
+#include "import/one_file_reader_fixture.h"
 
 namespace vokabix {
 namespace {
@@ -28,15 +28,9 @@ constexpr std::string_view kVisual =
     "<def>оттенок<def><![CDATA[a <shade>]]></def></def></ar>\n"
     "</xdxf>\n";
 
-class XdxfReaderTest : public ::testing::Test {
+class XdxfReaderTest : public OneFileReaderFixture {
 protected:
-    ImportStatus Read(std::string_view bytes) {
-        WriteBytes(folder_.path() / "sample.xdxf", bytes);
-        return ReadXdxf(folder_.path() / "sample.xdxf", RealFileSystem(), sink_);
-    }
-
-    TempFolder folder_;
-    RecordingSink sink_;
+    XdxfReaderTest() : OneFileReaderFixture("sample.xdxf", &ReadXdxf) {}
 };
 
 TEST_F(XdxfReaderTest, Read_TurnsArticlesIntoLinesUnderEveryKey) {
