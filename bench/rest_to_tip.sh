@@ -25,16 +25,9 @@ line+=" already settled into their seats with newspapers, coffee and tired faces
 line+=" windows the fields were still grey"
 line="${line:0:200}"
 
-program_pid=""
-target_pid=""
 work="$(mktemp -d)"
-cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
-    [ -n "$target_pid" ] && kill "$target_pid" 2>/dev/null
-    vx_wine_cleanup
-    rm -rf "$work"
-}
-trap cleanup EXIT
+started=()
+trap 'kill "${started[@]}" 2>/dev/null; vx_wine_cleanup; rm -rf "$work"' EXIT
 
 rm -rf "$trace_build/bin/Dicts"
 mkdir -p "$trace_build/bin/Dicts"
@@ -53,11 +46,12 @@ trace="$work/trace"
 trace_windows="$(winepath -w "$trace" 2>/dev/null)"
 VOKABIX_REST_TRACE_FILE="$trace_windows" wine "$trace_build/bin/vokabix.exe" >/dev/null 2>&1 &
 program_pid=$!
+started+=("$program_pid")
 tray_is_there() { [ "$(wine "$probe" count 2>/dev/null | tr -d '\r')" = 1 ]; }
 vx_wait_for 60 tray_is_there || { echo "rest_to_tip: no tray window" >&2; exit 1; }
 wine "$probe" wait-ready 120 >/dev/null 2>&1 || { echo "rest_to_tip: never ready" >&2; exit 1; }
 wine "$target" --line "$line" >"$work/places" 2>/dev/null &
-target_pid=$!
+started+=("$!")
 vx_wait_for 20 grep -q '^word-' "$work/places" || { echo "rest_to_tip: no target" >&2; exit 1; }
 sleep 1
 tr -d '\r' <"$work/places" >"$work/places.clean"
@@ -73,7 +67,6 @@ for _ in $(seq "$passes"); do
 done
 wine "$probe" command 145 >/dev/null 2>&1
 vx_wait_for 20 sh -c "! kill -0 $program_pid 2>/dev/null"
-program_pid=""
 
 [ -s "$trace" ] || { echo "rest_to_tip: the program wrote no trace" >&2; exit 1; }
 python3 - "$trace" "$(wc -l <"$work/places.clean")" "$passes" <<'PY'
