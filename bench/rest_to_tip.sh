@@ -52,24 +52,25 @@ vx_wait_for 60 tray_is_there || { echo "rest_to_tip: no tray window" >&2; exit 1
 wine "$probe" wait-ready 120 >/dev/null 2>&1 || { echo "rest_to_tip: never ready" >&2; exit 1; }
 wine "$target" --line "$line" >"$work/places" 2>/dev/null &
 started+=("$!")
-vx_wait_for 20 grep -q '^word-' "$work/places" || { echo "rest_to_tip: no target" >&2; exit 1; }
+vx_wait_for 20 grep -q '^empty ' "$work/places" || { echo "rest_to_tip: no target" >&2; exit 1; }
 sleep 1
-tr -d '\r' <"$work/places" >"$work/places.clean"
+tr -d '\r' <"$work/places" | grep '^word-' >"$work/words"
+read -r away_x away_y < <(tr -d '\r' <"$work/places" | grep '^empty ' | cut -d' ' -f2-)
 
 for _ in $(seq "$passes"); do
     while read -r _ x y; do
         # Away to an empty part of the target's window, then the rest itself.
-        xdotool mousemove 600 260
+        xdotool mousemove "$away_x" "$away_y"
         sleep 0.2
         xdotool mousemove "$x" "$y"
         sleep 0.9
-    done <"$work/places.clean"
+    done <"$work/words"
 done
 wine "$probe" command 145 >/dev/null 2>&1
 vx_wait_for 20 sh -c "! kill -0 $program_pid 2>/dev/null"
 
 [ -s "$trace" ] || { echo "rest_to_tip: the program wrote no trace" >&2; exit 1; }
-python3 - "$trace" "$(wc -l <"$work/places.clean")" "$passes" <<'PY'
+python3 - "$trace" "$(wc -l <"$work/words")" "$passes" <<'PY'
 import statistics, sys
 rows = [line.split() for line in open(sys.argv[1])]
 rests = [(float(r[1]), r[3] == "1", float(r[5])) for r in rows if len(r) == 6]

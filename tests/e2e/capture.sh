@@ -63,7 +63,7 @@ expect_no_tip() {
 # Moves to an empty part of the target window and back, so that the hook sees a move of
 # more than 4 pixels (away from Wine windows it sees nothing), then rests.
 rest_on() {
-    xdotool mousemove 500 420
+    xdotool mousemove $(place empty)
     sleep 0.3
     xdotool mousemove "$1" "$2"
 }
@@ -80,11 +80,11 @@ start_all() {
     wine "$probe" wait-ready 60 >/dev/null 2>&1 || { fail "the tray never became ready"; return 1; }
     wine "$target" >"$work/places" 2>/dev/null &
     target_pid=$!
-    vx_wait_for 20 grep -q '^rich-turn ' "$work/places" ||
+    vx_wait_for 20 grep -q '^empty ' "$work/places" ||
         { fail "the capture target did not start"; return 1; }
     tr -d '\r' <"$work/places" >"$work/places.clean" && mv "$work/places.clean" "$work/places"
     # Keys reach Wine only while one of its windows has the focus.
-    xdotool mousemove 500 300 click 1
+    xdotool mousemove $(place empty) click 1
     sleep 0.3
 }
 
@@ -132,7 +132,7 @@ if start_all; then
     begin "moving the mouse hides the tip"
     rest_on $(place edit-turn)
     expect_tip "turn it off"
-    xdotool mousemove 500 420
+    xdotool mousemove $(place empty)
     expect_no_tip
 
     begin "rest on a word of a rich edit control"
@@ -145,7 +145,7 @@ if start_all; then
     expect_tip "home"
 
     begin "in navigation mode the application under the cursor gets no arrow keys"
-    xdotool mousemove 500 420
+    xdotool mousemove $(place empty)
     expect_no_tip
     xdotool mousemove $(place rich-house) click 1
     sleep 0.3

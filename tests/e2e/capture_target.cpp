@@ -107,6 +107,13 @@ int PrintClipboard() {
     return 0;
 }
 
+void PrintClientPoint(const char* name, HWND window, POINT point) {
+    ::ClientToScreen(window, &point);
+    // The pointer is moved in physical pixels; this program is not DPI aware.
+    ::LogicalToPhysicalPointForPerMonitorDPI(window, &point);
+    std::printf("%s %ld %ld\n", name, point.x, point.y);
+}
+
 // Where the tests point: the screen position inside a character of each control.
 void PrintPlace(const char* name, HWND control, int index, bool richEdit) {
     POINT point{};
@@ -118,12 +125,7 @@ void PrintPlace(const char* name, HWND control, int index, bool richEdit) {
         const auto place = static_cast<DWORD>(::SendMessageW(control, EM_POSFROMCHAR, index, 0));
         point = {static_cast<short>(LOWORD(place)), static_cast<short>(HIWORD(place))};
     }
-    point.x += 2;
-    point.y += 4;
-    ::ClientToScreen(control, &point);
-    // The pointer is moved in physical pixels; this program is not DPI aware.
-    ::LogicalToPhysicalPointForPerMonitorDPI(control, &point);
-    std::printf("%s %ld %ld\n", name, point.x, point.y);
+    PrintClientPoint(name, control, {point.x + 2, point.y + 4});
 }
 
 LRESULT CALLBACK MainProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -134,6 +136,7 @@ LRESULT CALLBACK MainProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
     return ::DefWindowProcW(window, message, wParam, lParam);
 }
 
+// Placed below the tray's start-up balloon, which would cover the controls at 150 %.
 HWND CreateMainWindow(int left, int width, int height) {
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = MainProcedure;
@@ -142,7 +145,7 @@ HWND CreateMainWindow(int left, int width, int height) {
     windowClass.lpszClassName = kMainClass;
     ::RegisterClassW(&windowClass);
     return ::CreateWindowExW(0, kMainClass, L"Capture target", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                             left, 100, width, height, nullptr, nullptr, windowClass.hInstance,
+                             left, 220, width, height, nullptr, nullptr, windowClass.hInstance,
                              nullptr);
 }
 
@@ -183,6 +186,7 @@ int RunLineWindow(const std::wstring& text) {
                    TRUE);
     ::UpdateWindow(main);
     PrintWordPlaces(edit, text);
+    PrintClientPoint("empty", main, {600, 120});
     std::fflush(stdout);
     return RunMessageLoop();
 }
@@ -206,6 +210,8 @@ int RunWindow() {
     PrintPlace("rich-dom", rich, 16, true);
     const auto lastLine = static_cast<int>(::SendMessageW(rich, EM_LINEINDEX, 2, 0));
     PrintPlace("rich-turn", rich, lastLine + 8, true);
+    // A spot of the main window away from the controls, for moving the cursor off a word.
+    PrintClientPoint("empty", main, {400, 260});
     std::fflush(stdout);
     return RunMessageLoop();
 }
