@@ -52,7 +52,7 @@ public:
     }
 
 private:
-    std::optional<LRESULT> OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+    std::optional<LRESULT> OnMessage(UINT message, WPARAM wParam, LPARAM /*lParam*/) override {
         if (message == kStepMessage) {
             if (wParam != 0) {
                 presenter_.NextResult();
