@@ -61,9 +61,16 @@ wait_for_end() {
     [ "$status" -eq 0 ] || fail "exit status $status"
 }
 
+# Now and then a wine process prints nothing before it dies (the ld.so fault that the
+# unit tests meet too), so an empty answer is asked again.
 value_of() {
-    wine reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' |
-        awk -v name="$1" '$1 == name { print $2 " " $3 }'
+    local answer="" attempt
+    for attempt in 1 2 3; do
+        answer="$(wine reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' |
+            awk -v name="$1" '$1 == name { print $2 " " $3 }')"
+        [ -n "$answer" ] && break
+    done
+    echo "$answer"
 }
 
 # reg query shows an empty REG_SZ as garbage; the export reads back right.
