@@ -99,6 +99,21 @@ stop_all() {
 
 set_setting() { wine reg add "$key" /v "$1" /t REG_DWORD /d "$2" /f >/dev/null 2>&1; }
 
+expect_clipboard_kept() {
+    [ "$(wine "$target" --clipboard 2>/dev/null | tr -d '\r')" = "kept text" ] ||
+        fail "the clipboard holds \"$(wine "$target" --clipboard | tr -d '\r')\""
+}
+
+# Selects "again" with a double click and rests away from it, so that a translation can
+# only come from the selection.
+select_again_and_move_away() {
+    wine "$target" --set-clipboard "kept text" >/dev/null 2>&1
+    xdotool mousemove $(place edit-again) click --repeat 2 --delay 80 1
+    xdotool mousemove $(place empty)
+    sleep 1
+    no_tip || fail "a tip is shown before the selection is translated: $(tip | tr '\n' '|')"
+}
+
 begin() {
     current="$1"
     echo "capture: $current"
@@ -109,6 +124,9 @@ wine reg delete "$key" /f >/dev/null 2>&1
 set_setting DictIsOn 1
 set_setting JustWithCtrl 0
 set_setting DoubleClick 0
+# Ctrl+F9 as the TranslateSelection hot key.
+set_setting TranslateSelection-VK 0x78
+set_setting TranslateSelection-Modifiers 2
 if start_all; then
     begin "rest on a word of an edit control: the phrase first, three results"
     rest_on $(place edit-turn)
@@ -162,14 +180,17 @@ if start_all; then
     [ "$(caret_line)" = 1 ] ||
         fail "outside navigation mode Down left the caret on line $(caret_line)"
 
-    begin "the TranslateSelection command translates the selection and restores the clipboard"
-    wine "$target" --set-clipboard "kept text" >/dev/null 2>&1
-    xdotool mousemove $(place edit-again) click --repeat 2 --delay 80 1
-    sleep 0.5
+    begin "the TranslateSelection hot key translates the selection and restores the clipboard"
+    select_again_and_move_away
+    xdotool key ctrl+F9
+    expect_tip "снова"
+    expect_clipboard_kept
+
+    begin "command 139 from the tray does the same"
+    select_again_and_move_away
     wine "$probe" command 139 >/dev/null 2>&1
     expect_tip "снова"
-    [ "$(wine "$target" --clipboard 2>/dev/null | tr -d '\r')" = "kept text" ] ||
-        fail "the clipboard holds \"$(wine "$target" --clipboard | tr -d '\r')\""
+    expect_clipboard_kept
 
     begin "switched off, nothing is shown"
     wine "$probe" command 140 >/dev/null 2>&1
@@ -201,8 +222,7 @@ if start_all; then
     wine "$target" --set-clipboard "kept text" >/dev/null 2>&1
     xdotool mousemove $(place edit-again) click --repeat 2 --delay 80 1
     expect_tip "снова"
-    [ "$(wine "$target" --clipboard 2>/dev/null | tr -d '\r')" = "kept text" ] ||
-        fail "the clipboard holds \"$(wine "$target" --clipboard | tr -d '\r')\""
+    expect_clipboard_kept
 fi
 stop_all
 wine reg delete "$key" /f >/dev/null 2>&1
