@@ -32,6 +32,13 @@ function(vokabix_test name)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     vokabix_defaults(${name})
     target_precompile_headers(${name} REUSE_FROM vokabix_test_pch)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "VOKABIX_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+    set(test_data "VOKABIX_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+    if(CMAKE_CROSSCOMPILING)
+        # Under Wine a process takes longer to start than most whole test programs take
+        # to run, so each program is one test; the emulator is put in front by CTest.
+        add_test(NAME ${name} COMMAND ${name})
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${test_data}")
+    else()
+        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${test_data}")
+    endif()
 endfunction()
