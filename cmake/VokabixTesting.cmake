@@ -36,8 +36,10 @@ function(vokabix_test name)
     if(CMAKE_CROSSCOMPILING)
         # Under Wine a process takes longer to start than most whole test programs take
         # to run, so each program is one test; the emulator is put in front by CTest.
+        # The programs share one display, where a window of one would cover the pixels
+        # another reads off the screen: they run one at a time.
         add_test(NAME ${name} COMMAND ${name})
-        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${test_data}")
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${test_data}" RESOURCE_LOCK display)
     else()
         gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${test_data}")
     endif()
