@@ -140,15 +140,24 @@ case_icon_clicks_toggle() {
     expect_value DictIsOn "REG_DWORD 0x0"
 }
 
-case_hot_key_switches_translation() {
-    # Ctrl+F8 as the Switch hot key.
-    wine reg add "$key" /v Switch-VK /t REG_DWORD /d 0x77 /f >/dev/null 2>&1
-    wine reg add "$key" /v Switch-Modifiers /t REG_DWORD /d 2 /f >/dev/null 2>&1
-    start_program || return
-    # Keys reach Wine only while the pointer is over one of its windows.
+# Keys reach Wine only while the pointer is over one of its windows.
+point_at_tray() {
     local tray
     tray="$(xwininfo -root -children | awk '/"Wine System Tray"/ { print $1 }')"
     [ -n "$tray" ] && xdotool mousemove --window "$tray" 80 10
+    return 0
+}
+
+# Starts the program with Ctrl+F8 as the Switch hot key and the pointer over the tray.
+start_with_switch_hot_key() {
+    wine reg add "$key" /v Switch-VK /t REG_DWORD /d 0x77 /f >/dev/null 2>&1
+    wine reg add "$key" /v Switch-Modifiers /t REG_DWORD /d 2 /f >/dev/null 2>&1
+    start_program || return
+    point_at_tray
+}
+
+case_hot_key_switches_translation() {
+    start_with_switch_hot_key || return
     xdotool key ctrl+F8
     probe command 145 >/dev/null
     wait_for_end || return
@@ -161,12 +170,7 @@ dialog_is_open() { [ "$(probe dialog-open)" = 1 ]; }
 dialog_is_closed() { [ "$(probe dialog-open)" = 0 ]; }
 
 case_options_turn_the_hot_keys_off_and_save() {
-    wine reg add "$key" /v Switch-VK /t REG_DWORD /d 0x77 /f >/dev/null 2>&1
-    wine reg add "$key" /v Switch-Modifiers /t REG_DWORD /d 2 /f >/dev/null 2>&1
-    start_program || return
-    local tray
-    tray="$(xwininfo -root -children | awk '/"Wine System Tray"/ { print $1 }')"
-    [ -n "$tray" ] && xdotool mousemove --window "$tray" 80 10
+    start_with_switch_hot_key || return
     probe command 142 >/dev/null
     vx_wait_for 20 dialog_is_open || { fail "the options did not open"; return; }
     # Not registered while the options are open: this press changes nothing.
@@ -177,7 +181,7 @@ case_options_turn_the_hot_keys_off_and_save() {
     vx_wait_for 20 value_is ToolTipFontSize "REG_DWORD 0xf" ||
         fail "the settings were not saved when the options closed"
     expect_value DictIsOn "REG_DWORD 0x1"
-    [ -n "$tray" ] && xdotool mousemove --window "$tray" 80 10
+    point_at_tray
     xdotool key ctrl+F8
     probe command 145 >/dev/null
     wait_for_end || return
