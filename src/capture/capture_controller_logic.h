@@ -6,7 +6,7 @@
 
 #include "capture/capture_ports.h"
 #include "hooklib/hook_protocol.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 namespace vokabix {
 

@@ -4,7 +4,7 @@
 
 #include "capture/source_kind.h"
 #include "hooklib/hook_protocol.h"
-#include "lookup/word_candidate.h"
+#include "words/word_candidate.h"
 
 // What the capture controller needs from the system, the text sources, the
 // translation tooltip and the selection translation. Windows are handle values.

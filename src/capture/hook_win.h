@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "lookup/dictionary_results.h"
-#include "platform/user_handles.h"
-#include "platform/win_handles.h"
-#include "platform/window.h"
-#include "shell/settings.h"
+#include "presentation/dictionary_results.h"
+#include "platform/user_handles_win.h"
+#include "platform/kernel_handles_win.h"
+#include "platform/window_win.h"
+#include "settings/settings.h"
 
 namespace vokabix {
 

@@ -2,7 +2,7 @@
 
 #include <psapi.h>
 
-#include "platform/win_handles.h"
+#include "platform/kernel_handles_win.h"
 
 namespace vokabix {
 

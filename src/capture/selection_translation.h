@@ -5,7 +5,7 @@
 
 #include "capture/capture_ports.h"
 #include "capture/clipboard.h"
-#include "lookup/word_candidate.h"
+#include "words/word_candidate.h"
 
 namespace vokabix {
 

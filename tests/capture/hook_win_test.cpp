@@ -11,9 +11,9 @@
 #include "dictionaries/dictionary_set.h"
 #include "hooklib/hook_protocol.h"
 #include "morphology/morphology_registry.h"
-#include "platform/file_system.h"
-#include "platform/user_handles.h"
-#include "platform/win_handles.h"
+#include "files/file_system.h"
+#include "platform/user_handles_win.h"
+#include "platform/kernel_handles_win.h"
 #include "temp_folder.h"
 
 namespace vokabix {

@@ -1,4 +1,4 @@
-#include "platform/dialog.h"
+#include "platform/dialog_win.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "shell/win/hot_key_edit.h"
+#include "shell/hot_key_edit_win.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/window.h"
+#include "platform/window_win.h"
 
 namespace vokabix {
 namespace {
