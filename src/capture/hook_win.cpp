@@ -117,9 +117,10 @@ private:
 // Everything that needs the window, the library and the tip, in the order they depend
 // on one another.
 struct CHook::Parts {
-    Parts(const Settings& settings, HWND window, hook::SetDataProc setData, UINT richTextRequest)
+    Parts(const Settings& settings, const DictionarySet& dictionaries, HWND window,
+          hook::SetDataProc setData, UINT richTextRequest)
         : system(window, setData, richTextRequest),
-          results(DictionarySet::Instance(), icons),
+          results(dictionaries, icons),
           wordLog(RealFileSystem(), ProgramFolder()),
           bridge(results, system),
           presenter(tip, results, cursor, &bridge, settings, wordLog),
@@ -144,7 +145,8 @@ struct CHook::Parts {
     CaptureController controller;
 };
 
-CHook::CHook(const Settings& settings) : settings_(settings) {}
+CHook::CHook(const Settings& settings, const DictionarySet& dictionaries)
+    : settings_(settings), dictionaries_(dictionaries) {}
 
 // The hooks go first, so that no report arrives for a window on its way out.
 CHook::~CHook() {
@@ -164,7 +166,7 @@ bool CHook::Create(const wchar_t* libraryFile) noexcept {
         const auto setData =
             library_ ? ExportOf<hook::SetDataProc>(library_.get(), "SetData") : nullptr;
         const UINT richTextRequest = ::RegisterWindowMessageW(hook::kTextRequestNameW);
-        parts_ = std::make_unique<Parts>(settings_, Handle(), setData, richTextRequest);
+        parts_ = std::make_unique<Parts>(settings_, dictionaries_, Handle(), setData, richTextRequest);
         if (messageHook_) {
             parts_->system.SetData(hook::SD_MSGHOOK,
                                    reinterpret_cast<std::intptr_t>(messageHook_.get()));

@@ -31,10 +31,9 @@ void CopyCut(wchar_t (&target)[N], std::u16string_view text) {
     target[length] = L'\0';
 }
 
-void LoadDictionaries(DictionaryIcons& icons, HWND tray) noexcept {
+void LoadDictionaries(DictionarySet& set, DictionaryIcons& icons, HWND tray) noexcept {
     ::SetThreadLocale(kRussianLocale);
     try {
-        DictionarySet& set = DictionarySet::Instance();
         set.Load(DictionarySet::DefaultFolder(), RealFileSystem(), &MorphologyRegistry::Instance());
         icons.Load(set);
     } catch (...) {
@@ -45,8 +44,8 @@ void LoadDictionaries(DictionaryIcons& icons, HWND tray) noexcept {
 
 }  // namespace
 
-CSystemTray::CSystemTray(SettingsRecord& record)
-    : record_(record), controller_(record.settings, *this) {}
+CSystemTray::CSystemTray(SettingsRecord& record, DictionarySet& dictionaries)
+    : record_(record), dictionaries_(dictionaries), controller_(record.settings, *this) {}
 
 CSystemTray::~CSystemTray() {
     if (iconAdded_) {
@@ -73,7 +72,7 @@ bool CSystemTray::Create() {
 
 bool CSystemTray::StartLoader() {
     const HWND tray = Handle();
-    loader_ = CApplication::StartWorkerThread([this, tray] { LoadDictionaries(icons_, tray); });
+    loader_ = CApplication::StartWorkerThread([this, tray] { LoadDictionaries(dictionaries_, icons_, tray); });
     return static_cast<bool>(loader_);
 }
 
@@ -123,7 +122,7 @@ std::optional<LRESULT> CSystemTray::OnMessage(UINT message, WPARAM, LPARAM lPara
 
 void CSystemTray::OnDictionariesLoaded() {
     loader_.reset();
-    const DictionarySet& set = DictionarySet::Instance();
+    const DictionarySet& set = dictionaries_;
     std::vector<std::u16string> titles;
     for (std::size_t i = 0; i < set.Count(); ++i) {
         titles.push_back(set.At(i)->Title(true));
@@ -151,7 +150,7 @@ void CSystemTray::Shutdown() {
         loader_.reset();
     }
     icons_.Clear();
-    DictionarySet::DestroyInstance();
+    dictionaries_.SaveAndClose();
     Destroy();
 }
 

@@ -15,6 +15,7 @@
 namespace vokabix {
 
 class CHook;
+class DictionarySet;
 
 inline constexpr UINT kTrayCallbackMessage = WM_USER;
 inline constexpr UINT kDictionariesLoadedMessage = WM_USER + 1;
@@ -24,7 +25,8 @@ inline constexpr wchar_t kTrayWindowClass[] = L"VokabixTray";
 // commands reached from them and from the hot keys.
 class CSystemTray final : public CWindow, private TrayPorts {
 public:
-    explicit CSystemTray(SettingsRecord& record);
+    // The set is filled by the loader thread and saved at Shutdown; it outlives the tray.
+    CSystemTray(SettingsRecord& record, DictionarySet& dictionaries);
     ~CSystemTray() override;
 
     // The hidden window, the loader thread, the menu, the icon and the hot keys.
@@ -68,6 +70,7 @@ private:
     void ShowPlaceholder(const wchar_t* what);
 
     SettingsRecord& record_;
+    DictionarySet& dictionaries_;
     CHook* hook_ = nullptr;
     TrayController controller_;
     NOTIFYICONDATAW notifyIcon_{};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "capture/hook_win.h"
+#include "dictionaries/dictionary_set.h"
 #include "platform/kernel_handles_win.h"
 #include "shell/program_lifetime.h"
 #include "settings/settings_record.h"
@@ -10,11 +11,14 @@ namespace vokabix {
 
 inline constexpr wchar_t kSingleInstanceMutex[] = L"{414C1874-BF07-4a90-84A1-F8861F41097B}";
 
-// The application object: the tray, the capture controller and the single-instance mutex.
-// Members are destroyed in reverse: the capture controller first, then the tray.
+// The application object: it owns the program's parts and hands each a reference to what
+// it uses. Members are built in this order and destroyed in reverse: the capture
+// controller first, then the tray (which waits for the loader thread), then the set that
+// both read, and the settings record last of all, which saves itself to the store.
 class CVokabixApp final : public StartupSteps {
 public:
-    explicit CVokabixApp(SettingsRecord& record) : tray_(record), hook_(record.settings) {}
+    explicit CVokabixApp(KeyValueStore& store)
+        : record_(store), tray_(record_, dictionaries_), hook_(record_.settings, dictionaries_) {}
 
 private:
     bool CreateSingleInstanceMutex() override;
@@ -30,6 +34,8 @@ private:
     void DestroyOnDemandObjects() override;
     void UninitializeOle() override;
 
+    SettingsRecord record_;
+    DictionarySet dictionaries_;
     CSystemTray tray_;
     CHook hook_;
     UniqueMutex mutex_;

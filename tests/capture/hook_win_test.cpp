@@ -89,7 +89,7 @@ protected:
             std::filesystem::copy_file(std::filesystem::path(VOKABIX_SAMPLE_DICTS) / file,
                                        folder_.path() / file);
         }
-        DictionarySet::Instance().Load(folder_.path(), RealFileSystem(),
+        dictionaries_.Load(folder_.path(), RealFileSystem(),
                                        &MorphologyRegistry::Instance());
         settings_.JustWithCtrl = 0;
         settings_.WordsLog = 0;
@@ -97,7 +97,6 @@ protected:
         hook_.SwitchOn();
     }
 
-    void TearDown() override { DictionarySet::Instance().Release(); }
 
     // What the hook library reports when the cursor stops over a window.
     void RestOn(HWND window, POINT point) {
@@ -107,8 +106,9 @@ protected:
     }
 
     TempFolder folder_;
+    DictionarySet dictionaries_;
     Settings settings_;
-    CHook hook_{settings_};
+    CHook hook_{settings_, dictionaries_};
 };
 
 TEST_F(CHookTest, RestOnAnEditControlOfItsOwnProcess_ShowsNothing) {
