@@ -262,7 +262,7 @@ std::optional<LRESULT> CHook::OnMessage(UINT message, WPARAM wParam, LPARAM lPar
 
 void CHook::OnTimer(UINT_PTR id) {
     if (parts_) {
-        const RestTrace trace(id == REST_TIMER, parts_->tip.Handle());
+        const RestTrace trace(id == kRestTimer, parts_->tip.Handle());
         parts_->controller.OnTimer(static_cast<std::uint32_t>(id));
     }
 }

@@ -388,7 +388,7 @@ TEST(CaptureController, OtherMessagesAreNotReports) {
 
     EXPECT_FALSE(rig.controller.OnReport(hook::kWmUser + 4, kEdit, 0));
     rig.controller.OnTimer(102);
-    rig.controller.OnTimer(REST_TIMER);
+    rig.controller.OnTimer(kRestTimer);
 
     EXPECT_TRUE(rig.log.empty());
 }
