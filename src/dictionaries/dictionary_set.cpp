@@ -16,11 +16,6 @@ std::u16string_view WithoutExtension(std::u16string_view fileName) {
     return dot == std::u16string_view::npos ? fileName : fileName.substr(0, dot);
 }
 
-bool EqualIgnoringCase(std::u16string_view a, std::u16string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char16_t x, char16_t y) { return LowerUnit(x) == LowerUnit(y); });
-}
-
 // A POSIX name that is not UTF-8 has no UTF-16 spelling; such a file is left out.
 std::optional<std::u16string> Utf16Name(const std::filesystem::path& name) {
     try {

@@ -2,14 +2,9 @@
 
 #include <shlwapi.h>
 
+#include "platform/wide_text_win.h"
+
 namespace vokabix {
-namespace {
-
-std::wstring Wide(const std::u16string& text) {
-    return std::wstring(text.begin(), text.end());
-}
-
-}  // namespace
 
 std::optional<std::size_t> RegistryKeyValueStore::TryReadValue(const std::u16string& name,
                                                                std::span<std::byte> buffer) {

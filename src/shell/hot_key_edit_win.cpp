@@ -1,5 +1,7 @@
 #include "shell/hot_key_edit_win.h"
 
+#include "platform/wide_text_win.h"
+
 #include <commctrl.h>
 
 #include <string>
@@ -33,7 +35,7 @@ bool CHotKey::Attach(HWND edit) noexcept {
 
 void CHotKey::ShowText() const noexcept {
     const std::u16string& text = capture_.Text();
-    ::SetWindowTextW(edit_, std::wstring(text.begin(), text.end()).c_str());
+    ::SetWindowTextW(edit_, Wide(text).c_str());
     const auto end = static_cast<WPARAM>(text.size());
     ::SendMessageW(edit_, EM_SETSEL, end, static_cast<LPARAM>(end));
     ::SendMessageW(edit_, EM_SCROLLCARET, 0, 0);

@@ -14,15 +14,11 @@
 #include "shell/hot_keys_win.h"
 #include "shell/open_url_win.h"
 #include "shell/product_links.h"
+#include "text/code_page.h"
+#include "platform/wide_text_win.h"
 
 namespace vokabix {
 namespace {
-
-constexpr LCID kRussianLocale = 1049;
-
-std::wstring Wide(std::u16string_view text) {
-    return std::wstring(text.begin(), text.end());
-}
 
 template <std::size_t N>
 void CopyCut(wchar_t (&target)[N], std::u16string_view text) {

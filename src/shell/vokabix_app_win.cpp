@@ -6,6 +6,7 @@
 #include <clocale>
 
 #include "platform/application_win.h"
+#include "text/code_page.h"
 
 namespace vokabix {
 
@@ -16,7 +17,7 @@ bool CVokabixApp::CreateSingleInstanceMutex() {
 
 void CVokabixApp::SetRussianLocale() {
     // Case folding, the .cfg files and the order file follow code page 1251 from here on.
-    ::SetThreadLocale(1049);
+    ::SetThreadLocale(kRussianLocale);
     std::setlocale(LC_ALL, "Russian");
 }
 
