@@ -45,6 +45,7 @@ LRESULT CALLBACK KeyboardHook(int code, WPARAM wParam, LPARAM lParam) noexcept {
 class ShowKeyWindow final : public CWindow {
 public:
     explicit ShowKeyWindow(TranslationPresenter& presenter) : presenter_(presenter) {}
+    ~ShowKeyWindow() override { Destroy(); }
 
     bool Create() noexcept {
         return CreateWindowOfClass(L"VokabixLookupShow", WS_POPUP, 0, L"", RECT{0, 0, 10, 10},

@@ -154,6 +154,7 @@ CHook::~CHook() {
     windowProcHook_.reset();
     library_.reset();
     parts_.reset();
+    Destroy();
 }
 
 bool CHook::Create(const wchar_t* libraryFile) noexcept {

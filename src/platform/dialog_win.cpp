@@ -1,6 +1,8 @@
 #include "platform/dialog_win.h"
 
+#include <cassert>
 #include <cwchar>
+#include <utility>
 #include <vector>
 
 #include "platform/dialog_dispatch_win.h"
@@ -8,8 +10,11 @@
 namespace vokabix {
 
 CDialog::~CDialog() {
+    assert((dialog_ == nullptr || modal_) && "a dialog is closed before its object");
     if (dialog_ != nullptr && !modal_) {
-        ::DestroyWindow(dialog_);
+        const HWND dialog = std::exchange(dialog_, nullptr);
+        ::SetWindowLongPtrW(dialog, DWLP_USER, 0);
+        ::DestroyWindow(dialog);
     }
 }
 

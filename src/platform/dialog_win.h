@@ -22,6 +22,9 @@ public:
     bool CreateModeless(HWND owner) noexcept;
     HWND Handle() const noexcept { return dialog_; }
     bool Exists() const noexcept { return dialog_ != nullptr; }
+    // Destroys a modeless dialog. Its owner calls it before the object dies, as with
+    // CWindow::Destroy; ~CDialog only lets go of one still there (asserted in debug).
+    void Close() noexcept;
 
     // Data exchange with the controls.
     std::wstring ItemText(int id) const;
@@ -39,7 +42,6 @@ protected:
     virtual std::optional<INT_PTR> OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     virtual void OnDestroy() {}
     void EndModal(INT_PTR result) noexcept;
-    void Close() noexcept;
 
 private:
     static INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam,

@@ -1,11 +1,19 @@
 #include "platform/window_win.h"
 
+#include <cassert>
+#include <utility>
+
 #include "platform/window_class_win.h"
 
 namespace vokabix {
 
 CWindow::~CWindow() {
-    Destroy();
+    assert(window_ == nullptr && "a window is destroyed before its object");
+    if (window_ != nullptr) {
+        const HWND window = std::exchange(window_, nullptr);
+        ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        ::DestroyWindow(window);
+    }
 }
 
 void CWindow::Destroy() noexcept {

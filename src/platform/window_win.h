@@ -8,7 +8,10 @@ namespace vokabix {
 
 // A window of ours: the static procedure finds the object through GWLP_USERDATA, stored at
 // WM_NCCREATE, and hands each message to a small virtual handler. The object outlives its
-// window; destroying the object destroys a window that is still there.
+// window: its owner, or the most derived destructor, calls Destroy() while the whole
+// object can still answer WM_DESTROY. A window still there when ~CWindow runs is a fault
+// (an assertion in debug builds); it is let go before it is destroyed, so that none of its
+// last messages reaches the parts of the object already gone.
 class CWindow {
 public:
     CWindow() = default;

@@ -42,6 +42,7 @@ struct TipTextRequest {
 class CPPToolTip final : public CWindow, public TipComponent {
 public:
     CPPToolTip() = default;
+    ~CPPToolTip() override { Destroy(); }
 
     bool CreateTip(HWND parent, bool balloon);
 
