@@ -152,12 +152,16 @@ void CaptureController::OnRest() {
     if (system_.IsOwnProcessWindow(targetWindow_)) {
         return;
     }
-    CandidateList candidates;
-    if (source_.CaptureAt(targetWindow_, targetPoint_, candidates) == SourceKind::RichEditSource) {
+    const SourceText read = source_.CaptureAt(targetWindow_, targetPoint_);
+    if (read.answerPending) {
         system_.RequestRichText(targetWindow_);
-    } else {
-        view_.TranslateCandidates(candidates);
+        return;
     }
+    CandidateList candidates;
+    if (read.request) {
+        extractCandidates(*read.request, candidates);
+    }
+    view_.TranslateCandidates(candidates);
 }
 
 void CaptureController::OnDoubleClickDelay() {

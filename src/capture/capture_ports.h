@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
-#include "capture/source_kind.h"
 #include "hooklib/hook_protocol.h"
+#include "words/capture_request.h"
 #include "words/word_candidate.h"
 
 // What the capture controller needs from the system, the text sources, the
@@ -28,11 +29,19 @@ public:
     virtual void RequestRichText(std::uint64_t window) = 0;
 };
 
+// What a text source read at a point of the screen.
+struct SourceText {
+    // The text and the position in it; none when the window there gave no text.
+    std::optional<CaptureRequest> request;
+    // A rich edit control: the hook library answers from inside its thread instead.
+    bool answerPending = false;
+};
+
+// Reads; the capture controller alone cuts the words out and presents them.
 class TextSource {
 public:
     virtual ~TextSource() = default;
-    virtual SourceKind CaptureAt(std::uint64_t window, hook::ScreenPoint point,
-                                 CandidateList& candidates) = 0;
+    virtual SourceText CaptureAt(std::uint64_t window, hook::ScreenPoint point) = 0;
 };
 
 class TranslationView {

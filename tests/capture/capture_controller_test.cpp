@@ -80,15 +80,13 @@ class FakeSource final : public TextSource {
 public:
     explicit FakeSource(std::vector<std::string>& log) : log_(log) {}
 
-    SourceKind CaptureAt(std::uint64_t window, hook::ScreenPoint point,
-                         CandidateList& candidates) override {
+    SourceText CaptureAt(std::uint64_t window, hook::ScreenPoint point) override {
         log_.push_back("capture " + Hex(window) + " at " + std::to_string(point.x) + "," +
                        std::to_string(point.y));
         if (window == kRichEdit) {
-            return SourceKind::RichEditSource;
+            return {.answerPending = true};
         }
-        candidates.push_front({u"word", {}});
-        return SourceKind::EditSource;
+        return {.request = CaptureRequest{u"word", 0, 0}};
     }
 
 private:
