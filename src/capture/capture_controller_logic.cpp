@@ -95,7 +95,14 @@ void CaptureController::OnTranslateSelectionKey() {
 // at the next rest.
 void CaptureController::TranslateWindowSelection(std::uint64_t window) {
     keyTriggerArmed_ = false;
-    selection_.TranslateSelectionOf(window);
+    const std::optional<CaptureRequest> request = selection_.CopySelectionOf(window);
+    CandidateList candidates;
+    if (request) {
+        extractCandidates(*request, candidates);
+    }
+    if (!candidates.empty()) {
+        view_.TranslateCandidates(candidates);
+    }
 }
 
 // A cursor report whose packed point happens to equal 1 is still a cursor report: only

@@ -57,8 +57,9 @@ public:
 class SelectionSource {
 public:
     virtual ~SelectionSource() = default;
-    // Copies the window's selection through the clipboard and translates it.
-    virtual void TranslateSelectionOf(std::uint64_t window) = 0;
+    // Copies the window's selection through the clipboard, which is put back as it was;
+    // none when the window is excluded or nothing was copied.
+    virtual std::optional<CaptureRequest> CopySelectionOf(std::uint64_t window) = 0;
 };
 
 }  // namespace vokabix

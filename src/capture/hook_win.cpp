@@ -125,7 +125,7 @@ struct CHook::Parts {
           bridge(results, system),
           presenter(tip, results, cursor, &bridge, settings, wordLog),
           selectionSystem(window, setData),
-          selection(selectionSystem, clipboard, bridge),
+          selection(selectionSystem, clipboard),
           controller(settings, system, source, bridge, selection) {
         bridge.Connect(presenter, controller);
     }

@@ -122,8 +122,12 @@ private:
 class FakeSelection final : public SelectionSource {
 public:
     explicit FakeSelection(std::vector<std::string>& log) : log_(log) {}
-    void TranslateSelectionOf(std::uint64_t window) override {
+    // What the next copy reads; none by default.
+    std::optional<CaptureRequest> selection;
+
+    std::optional<CaptureRequest> CopySelectionOf(std::uint64_t window) override {
         log_.push_back("select " + Hex(window));
+        return selection;
     }
 
 private:
@@ -368,6 +372,25 @@ TEST(CaptureController, SelectionKeyOnOwnForegroundWindowDoesNothing) {
     EXPECT_TRUE(rig.log.empty());
     EXPECT_EQ(rig.controller.TargetWindow(), kOwnWindow);
     EXPECT_EQ(rig.controller.TargetPoint(), (hook::ScreenPoint{640, 400}));
+}
+
+// The controller cuts the words out of the copied selection; a copy without a word
+// shows nothing.
+TEST(CaptureController, CopiedSelectionIsExtractedAndTranslated) {
+    const std::pair<std::u16string, std::vector<std::string>> cases[] = {
+        {u"turn off", {"select 700", "translate [turn off] [turn]"}},
+        {u" , ", {"select 700"}},
+    };
+    for (const auto& [copied, log] : cases) {
+        Rig rig;
+        rig.system.foreground = kEdit;
+        rig.selection.selection = CaptureRequest{copied, 0, 0};
+        rig.log.clear();
+
+        rig.controller.OnTranslateSelectionKey();
+
+        EXPECT_EQ(rig.log, log) << Narrow(copied);
+    }
 }
 
 TEST(CaptureController, OtherArrowHidesATipShownWithoutResults) {
