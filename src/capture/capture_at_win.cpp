@@ -3,6 +3,7 @@
 #include "capture/browser_document_win.h"
 #include "capture/edit_control_win.h"
 #include "capture/source_kind.h"
+#include "platform/window_value_win.h"
 
 namespace vokabix {
 
@@ -13,7 +14,7 @@ constexpr int kClassNameBuffer = 60;
 }  // namespace
 
 SourceText TextSourceWin::CaptureAt(std::uint64_t window, hook::ScreenPoint point) {
-    const HWND target = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(window));
+    const HWND target = AsWindow(window);
     wchar_t className[kClassNameBuffer] = {};
     const int length = GetClassNameW(target, className, kClassNameBuffer);
     const std::u16string_view name(reinterpret_cast<const char16_t*>(className),

@@ -10,6 +10,7 @@
 #include "capture/selection_translation.h"
 #include "dictionaries/dictionary_set.h"
 #include "hooklib/hook_protocol.h"
+#include "platform/window_value_win.h"
 #include "presentation/translation_presenter.h"
 #include "presentation/word_log.h"
 #include "files/file_system.h"
@@ -22,18 +23,10 @@ namespace vokabix {
 
 namespace {
 
-HWND AsWindow(std::uint64_t value) {
-    return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(value));
-}
-
 // GetProcAddress hands out every export under one type.
 template <typename Function>
 Function ExportOf(HMODULE module, const char* name) {
     return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(::GetProcAddress(module, name)));
-}
-
-std::uint64_t AsValue(HWND window) {
-    return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(window));
 }
 
 // The controller's window and the hook library as the state machine sees them.
