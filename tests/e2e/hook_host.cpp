@@ -12,10 +12,10 @@
 //                        milliseconds; exit 0 if it did, and prints the time it took
 //   null-hooks DLL       installs DLL's NullAlpha and NullBeta as system-wide hooks, the
 //                        baseline of what any hook costs, until killed
-//   resources PID        prints the GDI and USER objects, handles and private bytes of PID
+//   resources            prints the GDI and USER objects and the top-level windows of the
+//                        process of the tray window
 #include <windows.h>
 
-#include <psapi.h>
 #include <richedit.h>
 
 #include <cstdio>
@@ -250,22 +250,32 @@ int NullHooks(const wchar_t* library) {
     return 0;
 }
 
-int PrintResources(const wchar_t* pid) {
-    const HANDLE process =
-        ::OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE,
-                      static_cast<DWORD>(std::wcstoul(pid, nullptr, 10)));
+BOOL CALLBACK CountWindowOfProcess(HWND window, LPARAM counts) {
+    auto* count = reinterpret_cast<DWORD*>(counts);
+    DWORD owner = 0;
+    ::GetWindowThreadProcessId(window, &owner);
+    if (owner == count[0]) {
+        ++count[1];
+    }
+    return TRUE;
+}
+
+// The system's counts where it keeps them; under Wine GetGuiResources answers 0, so the
+// top-level windows of the process are counted as well.
+int PrintResources() {
+    DWORD processId = 0;
+    const HWND tray = ::FindWindowW(L"VokabixTray", nullptr);
+    if (tray == nullptr || ::GetWindowThreadProcessId(tray, &processId) == 0) {
+        return 1;
+    }
+    const HANDLE process = ::OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, processId);
     if (process == nullptr) {
         return 1;
     }
-    PROCESS_MEMORY_COUNTERS_EX memory{};
-    memory.cb = sizeof(memory);
-    ::GetProcessMemoryInfo(process, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory),
-                           sizeof(memory));
-    DWORD handles = 0;
-    ::GetProcessHandleCount(process, &handles);
-    std::printf("gdi %lu user %lu handles %lu private %llu\n",
-                ::GetGuiResources(process, GR_GDIOBJECTS), ::GetGuiResources(process, GR_USEROBJECTS),
-                handles, static_cast<unsigned long long>(memory.PrivateUsage));
+    DWORD counts[2] = {processId, 0};
+    ::EnumWindows(CountWindowOfProcess, reinterpret_cast<LPARAM>(counts));
+    std::printf("gdi %lu user %lu windows %lu\n", ::GetGuiResources(process, GR_GDIOBJECTS),
+                ::GetGuiResources(process, GR_USEROBJECTS), counts[1]);
     ::CloseHandle(process);
     return 0;
 }
@@ -286,11 +296,11 @@ int wmain(int argc, wchar_t** argv) {
     if (verb == L"null-hooks" && argc == 3) {
         return NullHooks(argv[2]);
     }
-    if (verb == L"resources" && argc == 3) {
-        return PrintResources(argv[2]);
+    if (verb == L"resources") {
+        return PrintResources();
     }
     std::fputs("usage: hook_host messages N | window edit|rich hang|destroy|end-thread|none MS"
-               " | ping CLASS MS | null-hooks DLL | resources PID\n",
+               " | ping CLASS MS | null-hooks DLL | resources\n",
                stderr);
     return 2;
 }
