@@ -56,25 +56,29 @@ VIAddVersionKey /LANG=1049 "LegalCopyright" "© 2026 Tandrel"
 
 ; Closes a running copy the way a second copy finds it, by its mutex, and waits until it
 ; has saved its dictionaries and settings and ended.
+; Closes a running copy the way a second copy finds it, by its mutex, and waits until its
+; process has ended, so that it has saved its dictionaries and settings.
 !macro DefineCloseRunningCopy un
 Function ${un}CloseRunningCopy
-    System::Call 'kernel32::OpenMutexW(i ${SYNCHRONIZE}, i 0, w "${RUNNING_MUTEX}") p .r0'
-    ${If} $0 P= 0
-        Return
-    ${EndIf}
-    System::Call 'kernel32::CloseHandle(p r0)'
-    FindWindow $1 "${TRAY_CLASS}"
-    ${If} $1 P<> 0
-        System::Call 'user32::PostMessageW(p r1, i ${WM_COMMAND}, p ${CLOSE_COMMAND}, p 0)'
-    ${EndIf}
     StrCpy $2 0
     ${Do}
-        Sleep 200
         System::Call 'kernel32::OpenMutexW(i ${SYNCHRONIZE}, i 0, w "${RUNNING_MUTEX}") p .r0'
         ${If} $0 P= 0
             Return
         ${EndIf}
         System::Call 'kernel32::CloseHandle(p r0)'
+        FindWindow $1 "${TRAY_CLASS}"
+        ${If} $1 P<> 0
+            System::Call 'user32::GetWindowThreadProcessId(p r1, *i .r3)'
+            System::Call 'kernel32::OpenProcess(i ${SYNCHRONIZE}, i 0, i r3) p .r4'
+            System::Call 'user32::PostMessageW(p r1, i ${WM_COMMAND}, p ${CLOSE_COMMAND}, p 0)'
+            ${If} $4 P<> 0
+                System::Call 'kernel32::WaitForSingleObject(p r4, i 30000) i .r5'
+                System::Call 'kernel32::CloseHandle(p r4)'
+            ${EndIf}
+        ${EndIf}
+        ; A copy that is still starting has its mutex but no tray window yet.
+        Sleep 200
         IntOp $2 $2 + 1
     ${LoopUntil} $2 >= 150
     MessageBox MB_OK|MB_ICONSTOP "Vokabix всё ещё работает. Закройте его и запустите снова." /SD IDOK
@@ -83,6 +87,21 @@ FunctionEnd
 !macroend
 !insertmacro DefineCloseRunningCopy ""
 !insertmacro DefineCloseRunningCopy "un."
+
+; Other programs keep the hook library loaded until their next message after the hooks
+; are removed, some for longer, and a loaded file cannot be deleted or overwritten; it can
+; be renamed, so it moves into the temporary folder, which Windows cleans.
+!macro DefineRemoveHookLibrary un
+Function ${un}RemoveHookLibrary
+    Delete "$INSTDIR\vxhook.dll"
+    ${If} ${FileExists} "$INSTDIR\vxhook.dll"
+        System::Call 'kernel32::GetTickCount() i .r0'
+        Rename "$INSTDIR\vxhook.dll" "$TEMP\vxhook-removed-$0.dll"
+    ${EndIf}
+FunctionEnd
+!macroend
+!insertmacro DefineRemoveHookLibrary ""
+!insertmacro DefineRemoveHookLibrary "un."
 
 ; Pushes "size:time-high:time-low" of the file at the top of the stack, or "" if it is
 ; missing.
@@ -158,6 +177,7 @@ FunctionEnd
 Section "-Программа"
     Call CloseRunningCopy
     SetOutPath "$INSTDIR"
+    Call RemoveHookLibrary
     File "${STAGE}/vokabix.exe"
     File "${STAGE}/vxhook.dll"
     File "${STAGE}/vokabix-dict.exe"
@@ -214,7 +234,7 @@ FunctionEnd
 Section "-un.Программа"
     Call un.CloseRunningCopy
     Delete "$INSTDIR\vokabix.exe"
-    Delete "$INSTDIR\vxhook.dll"
+    Call un.RemoveHookLibrary
     Delete "$INSTDIR\vokabix-dict.exe"
     Delete "$INSTDIR\vokabix-lookup.exe"
     Delete "$INSTDIR\readme.txt"

@@ -84,7 +84,7 @@ balloon_shown() {
              if (g[1] + 0 > 100) found = 1 } END { exit !found }'
 }
 
-# Starts the program at PATH, sees its balloon, rests on "house" in the capture target
+# Starts the program at PATH (a Windows path), sees its balloon, rests on "house" in the capture target
 # and expects the shipped Mueller dictionary's article; leaves a screenshot NAME.png.
 start_and_translate() {
     local program="$1" name="$2"
@@ -108,13 +108,18 @@ start_and_translate() {
     import -window root "$shots/$name.png"
 }
 
-stop_program() {
-    wine "$probe" command 145 >/dev/null 2>&1
-    [ -n "$program_pid" ] && vx_wait_for 30 program_ended
+# Ends the capture target and forgets both processes once the program has ended.
+forget_processes() {
     [ -n "$target_pid" ] && kill "$target_pid" 2>/dev/null
     wait $program_pid $target_pid 2>/dev/null
     program_pid=""
     target_pid=""
+}
+
+stop_program() {
+    wine "$probe" command 145 >/dev/null 2>&1
+    [ -n "$program_pid" ] && vx_wait_for 30 program_ended
+    forget_processes
 }
 
 # setup.exe and the uninstaller with /S and without _? return at once while a copy
@@ -139,9 +144,8 @@ cmp -s "$installed/Dicts/mueller7.dic" "$packages/stage/Vokabix/Dicts/mueller7.d
 
 begin "the installed program starts and translates a word under the cursor"
 start_and_translate "$installed_windows\\vokabix.exe" installed
-stop_program
 
-begin "upgrade with start with Windows keeps a changed and an added dictionary"
+begin "upgrade over the running copy with start with Windows keeps a changed and an added dictionary"
 # A changed entry: the program saves through a rename, so the file is a new one.
 own_translation="$(printf 'дом (мой перевод)' | iconv -t CP1251)"
 LC_ALL=C sed "s/^house=[^\r]*/house=$own_translation/" "$installed/Dicts/en-ru.dic" >"$work/en-ru.dic"
@@ -154,16 +158,21 @@ sha256sum "$installed/Dicts/en-ru.dic" "$installed/Dicts/mine.dic" "$installed/D
     >"$work/user-files.sha256"
 wine "$setup" /S /AUTOSTART >/dev/null 2>&1
 vx_wait_for 60 test -f "$installed/vokabix.exe" || fail "the upgrade did not install the program"
-sleep 1
+program_ended || fail "the upgrade did not close the running copy"
+forget_processes
 sha256sum --quiet -c "$work/user-files.sha256" || fail "the upgrade changed the user's files"
 cmp -s "$installed/Dicts/ru-en.dic" "$packages/stage/Vokabix/Dicts/ru-en.dic" ||
     fail "an unchanged shipped dictionary was not installed again"
 [ "$(registry_value "$run_key" Vokabix)" = "\"$installed_windows\\vokabix.exe\"" ] ||
     fail "the Run value is '$(registry_value "$run_key" Vokabix)'"
 
-begin "silent uninstall keeps the user's dictionaries and settings"
-wine reg add "$settings_key" /v DictIsOn /t REG_DWORD /d 1 /f >/dev/null 2>&1
+begin "the upgraded program translates with the user's dictionaries"
+start_and_translate "$installed_windows\\vokabix.exe" upgraded
+
+begin "silent uninstall closes the running copy, keeps the user's dictionaries and settings"
 wine "$installed/uninstall.exe" /S >/dev/null 2>&1
+vx_wait_for 30 program_ended || fail "the running copy was not closed"
+forget_processes
 wait_for_uninstall_entry "!" || fail "the uninstall entry is still there"
 vx_wait_for 30 bash -c "[ ! -e '$installed/uninstall.exe' ]" || fail "uninstall.exe is still there"
 for file in vokabix.exe vxhook.dll vokabix-dict.exe vokabix-lookup.exe readme.txt licenses; do
