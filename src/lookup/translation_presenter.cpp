@@ -59,7 +59,8 @@ void TranslationPresenter::ShowResult() {
 void TranslationPresenter::ShowTranslation(std::u16string_view word,
                                            std::u16string_view translation, std::uint32_t icon,
                                            std::uint32_t number, std::uint32_t count) {
-    TipPoint anchor = cursor_.CursorPosition();
+    const TipPoint cursor = cursor_.CursorPosition();
+    TipPoint anchor = cursor;
     if (tip_.tip.GetTipDirection() == kTipBelowRight && !tip_.tip.IsTipBalloon()) {
         anchor.x += kBelowRightShiftX;
         anchor.y += kBelowRightShiftY;
@@ -74,7 +75,7 @@ void TranslationPresenter::ShowTranslation(std::u16string_view word,
         return;
     }
     tip_.shown = true;
-    tip_.tip.ShowTipAt(anchor, markup);
+    tip_.tip.ShowTipAt(anchor, markup, {cursor, std::nullopt});
 }
 
 void TranslationPresenter::HideTranslation() {
