@@ -57,9 +57,32 @@ struct ColumnWidths {
     std::vector<int> minimum;
 };
 
+// The widest columns give up room first, down to a common width, so that narrow ones
+// (a spacer, an icon) keep theirs as long as any column is wider.
+std::vector<int> CapColumns(const std::vector<int>& minimum, int available) {
+    const auto sumBelow = [&](int level) {
+        std::int64_t sum = 0;
+        for (const int width : minimum) {
+            sum += std::min(width, level);
+        }
+        return sum;
+    };
+    int fits = 0;
+    int tooWide = *std::max_element(minimum.begin(), minimum.end());
+    while (tooWide - fits > 1) {
+        const int middle = fits + (tooWide - fits) / 2;
+        (sumBelow(middle) <= available ? fits : tooWide) = middle;
+    }
+    std::vector<int> widths;
+    for (const int width : minimum) {
+        widths.push_back(std::min(width, fits));
+    }
+    return widths;
+}
+
 // Columns get their natural width when the table fits; otherwise each keeps its minimum
 // and the room left is shared in proportion to how much more each would like. Where even
-// the minimums do not fit and words may break, every column gives up the same share.
+// the minimums do not fit and words may break, the widest columns are narrowed.
 std::vector<int> FitColumns(const ColumnWidths& columns, int available, bool breakWords) {
     const auto sum = [](const std::vector<int>& widths) {
         return std::accumulate(widths.begin(), widths.end(), std::int64_t{0});
@@ -70,11 +93,7 @@ std::vector<int> FitColumns(const ColumnWidths& columns, int available, bool bre
         return columns.natural;
     }
     if (minimum > available && breakWords) {
-        std::vector<int> widths = columns.minimum;
-        for (int& width : widths) {
-            width = static_cast<int>(width * std::int64_t{std::max(0, available)} / minimum);
-        }
-        return widths;
+        return CapColumns(columns.minimum, available);
     }
     if (minimum >= available) {
         return columns.minimum;

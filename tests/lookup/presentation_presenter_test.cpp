@@ -217,6 +217,8 @@ TEST_P(AnchorRule, MovesOnlyTheBelowRightRectangleOffTheCursor) {
     const TipPoint anchor = GetParam().anchor;
     EXPECT_EQ(tip_.calls.back(),
               "ShowTipAt(" + std::to_string(anchor.x) + ", " + std::to_string(anchor.y) + ")");
+    // What the tip keeps clear of is the cursor itself, wherever the anchor went.
+    EXPECT_EQ(tip_.shownKeepClear.point, (TipPoint{100, 200}));
 }
 
 const AnchorCase kAnchors[] = {
