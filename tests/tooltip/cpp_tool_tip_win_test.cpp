@@ -162,6 +162,19 @@ protected:
     CPPToolTip tip_;
 };
 
+// The arrow, whose point is its top left corner, draws on some 12 x 19 pixels of its
+// 32 x 32 picture at 100 %.
+TEST_F(CPPToolTipTest, CursorImageIsThePartOfThePictureThatDraws) {
+    ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW));
+    const CursorImage image = CurrentCursorImage();
+    EXPECT_GT(image.width, 4);
+    EXPECT_GT(image.height, 8);
+    EXPECT_LT(image.height, ::GetSystemMetrics(SM_CYCURSOR)) << image.width << "x" << image.height;
+    EXPECT_GE(image.hotspotX, 0);
+    EXPECT_GE(image.hotspotY, 0);
+    EXPECT_LT(image.hotspotY, image.height);
+}
+
 TEST_F(CPPToolTipTest, IsATopMostToolWindowOfItsOwnClass) {
     ASSERT_TRUE(tip_.Exists());
     wchar_t name[64] = {};
