@@ -26,9 +26,11 @@ SourceKind TextSourceWin::CaptureAt(std::uint64_t window, hook::ScreenPoint poin
     const std::u16string_view name(reinterpret_cast<const char16_t*>(className),
                                    length > 0 ? static_cast<std::size_t>(length) : 0);
     const SourceKind kind = SourceKindOfClass(name);
+    lineBox_.reset();
     if (kind == SourceKind::EditSource) {
         EditControlWin edit(target);
         Extract(editReader_.Read(edit, point), candidates);
+        lineBox_ = editReader_.LastLineBox();
     } else if (kind == SourceKind::BrowserSource) {
         Extract(ReadBrowserWindow(target, point), candidates);
     }

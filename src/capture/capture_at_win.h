@@ -13,9 +13,11 @@ class TextSourceWin final : public TextSource {
 public:
     SourceKind CaptureAt(std::uint64_t window, hook::ScreenPoint point,
                          CandidateList& candidates) override;
+    std::optional<TipRect> LastLineBox() const override { return lineBox_; }
 
 private:
     EditReader editReader_;
+    std::optional<TipRect> lineBox_;
 };
 
 }  // namespace vokabix

@@ -76,7 +76,7 @@ void CaptureController::OnRichText(std::uint64_t dataId, std::span<const std::by
     }
     CandidateList candidates;
     extractCandidates(*request, candidates);
-    view_.TranslateCandidates(candidates);
+    view_.TranslateCandidates(candidates, ParseRichTextWordBox(data));
 }
 
 void CaptureController::OnTranslateSelectionKey() {
@@ -156,7 +156,7 @@ void CaptureController::OnRest() {
     if (source_.CaptureAt(targetWindow_, targetPoint_, candidates) == SourceKind::RichEditSource) {
         system_.RequestRichText(targetWindow_);
     } else {
-        view_.TranslateCandidates(candidates);
+        view_.TranslateCandidates(candidates, source_.LastLineBox());
     }
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "capture/source_kind.h"
 #include "hooklib/hook_protocol.h"
 #include "lookup/word_candidate.h"
+#include "tooltip/tip_component.h"
 
 // What the capture controller needs from the system, the text sources, the
 // translation tooltip and the selection translation. Windows are handle values.
@@ -33,12 +35,16 @@ public:
     virtual ~TextSource() = default;
     virtual SourceKind CaptureAt(std::uint64_t window, hook::ScreenPoint point,
                                  CandidateList& candidates) = 0;
+    // The screen box of the line the last CaptureAt read, when its source tells it.
+    virtual std::optional<TipRect> LastLineBox() const = 0;
 };
 
 class TranslationView {
 public:
     virtual ~TranslationView() = default;
-    virtual void TranslateCandidates(const CandidateList& candidates) = 0;
+    // line: the screen box of the line the candidates came from, when it is known.
+    virtual void TranslateCandidates(const CandidateList& candidates,
+                                     std::optional<TipRect> line) = 0;
     virtual void HideTranslation() = 0;
     virtual void NextResult() = 0;
     virtual void PreviousResult() = 0;

@@ -16,7 +16,7 @@ void SelectionTranslation::TranslateSelectionOf(std::uint64_t window) {
     system_.LeaveClipboardViewers();
     system_.SetData(hook::SD_QUIETKEYS, 0);
     if (!candidates.empty()) {
-        view_.TranslateCandidates(candidates);
+        view_.TranslateCandidates(candidates, std::nullopt);
     }
 }
 

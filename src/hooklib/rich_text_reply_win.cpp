@@ -1,4 +1,6 @@
+#include <cstdint>
 #include <optional>
+#include <string>
 
 #include "hooklib/hook_procedures_win.h"
 #include "hooklib/rich_edit_messages_win.h"
@@ -6,6 +8,32 @@
 #include "hooklib/text_document_win.h"
 
 namespace vokabix::hook {
+
+namespace {
+
+void AppendInt32(std::u16string& units, std::int32_t value) {
+    const auto bits = static_cast<std::uint32_t>(value);
+    units += static_cast<char16_t>(bits & 0xFFFF);
+    units += static_cast<char16_t>(bits >> 16);
+}
+
+// The record, its terminator, and the word's box in the physical pixels the receiver
+// works in; this thread may see a scaled, logical screen.
+std::u16string RecordWithWordBox(HWND richEdit, const RichTextAnswer& answer) {
+    POINT topLeft{answer.wordTopLeft.x, answer.wordTopLeft.y};
+    POINT bottomRight{answer.wordBottomRight.x, answer.wordBottomRight.y};
+    LogicalToPhysicalPointForPerMonitorDPI(richEdit, &topLeft);
+    LogicalToPhysicalPointForPerMonitorDPI(richEdit, &bottomRight);
+    std::u16string units = answer.record;
+    units += u'\0';
+    AppendInt32(units, topLeft.x);
+    AppendInt32(units, topLeft.y);
+    AppendInt32(units, bottomRight.x);
+    AppendInt32(units, bottomRight.y);
+    return units;
+}
+
+}  // namespace
 
 // The point is the one the system recorded in the posted request, in the coordinates
 // of this thread: the same ones the control's object model and messages expect.
@@ -22,10 +50,11 @@ void AnswerRichTextRequest(HWND richEdit, POINT point, HWND receiver) noexcept {
         if (answer.status != AnswerStatus::Answered) {
             return;
         }
+        const std::u16string units = RecordWithWordBox(richEdit, answer);
         COPYDATASTRUCT data{};
         data.dwData = kRichTextDataId;
-        data.cbData = static_cast<DWORD>(2 * answer.record.size() + 2);
-        data.lpData = const_cast<char16_t*>(answer.record.c_str());
+        data.cbData = static_cast<DWORD>(2 * units.size());
+        data.lpData = const_cast<char16_t*>(units.data());
         SendMessageW(receiver, WM_COPYDATA, reinterpret_cast<WPARAM>(richEdit),
                      reinterpret_cast<LPARAM>(&data));
     } catch (...) {

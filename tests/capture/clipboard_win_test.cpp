@@ -69,7 +69,7 @@ public:
 
 class NoView final : public TranslationView {
 public:
-    void TranslateCandidates(const CandidateList&) override {}
+    void TranslateCandidates(const CandidateList&, std::optional<TipRect>) override {}
     void HideTranslation() override {}
     void NextResult() override {}
     void PreviousResult() override {}

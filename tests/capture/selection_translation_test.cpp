@@ -172,8 +172,9 @@ private:
 class FakeView final : public TranslationView {
 public:
     explicit FakeView(std::vector<std::string>& log) : log_(log) {}
-    void TranslateCandidates(const CandidateList& candidates) override {
-        std::string entry = "translate";
+    void TranslateCandidates(const CandidateList& candidates,
+                             std::optional<TipRect> line) override {
+        std::string entry = line ? "translate with a line" : "translate";
         for (const WordCandidate& candidate : candidates) {
             entry += " [" + Narrow(candidate.text) + "]";
         }
