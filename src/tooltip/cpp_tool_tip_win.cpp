@@ -175,8 +175,8 @@ void CPPToolTip::ShowTipAt(TipPoint anchor, std::u16string_view markup,
                           .defaultFontSize = kDefaultFontSize,
                           .dpi = dpi};
     TipLayout layout = LayoutMarkup(nodes, styles_, fonts_, options);
-    const int room = ContentHeightRoom(anchor, direction_, layout.width, layout.height, style,
-                                       workArea, band);
+    const int room =
+        ContentHeightRoom(anchor, direction_, layout.width, layout.height, style, workArea, band);
     if (layout.height > room) {
         options.maxHeight = room;
         layout = LayoutMarkup(nodes, styles_, fonts_, options);
@@ -387,8 +387,7 @@ std::optional<LRESULT> CPPToolTip::OnMessage(UINT message, WPARAM, LPARAM lParam
         // hints over their tools, but over another program's window it would swallow the
         // moves that end a translation, and the wheel that steps it.
         case WM_NCHITTEST:
-            return (toolFlags_ & kTipToolStayOverTip) || tools_.empty() ? HTCLIENT
-                                                                        : HTTRANSPARENT;
+            return (toolFlags_ & kTipToolStayOverTip) || tools_.empty() ? HTCLIENT : HTTRANSPARENT;
         default:
             return std::nullopt;
     }

@@ -9,19 +9,14 @@
 #include <vector>
 
 #include "platform/gdi_handles.h"
+#include "tooltip/tip_picture_win.h"
 
 namespace vokabix {
 namespace {
 
 // The bitmap's pixels as 32-bit values, top row first.
 std::optional<std::vector<std::uint32_t>> PixelsOf(HBITMAP bitmap, int width, int height) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO info = TopDownDibInfo(width, height);
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
     const WindowDc screen(nullptr);
     if (!screen || ::GetDIBits(screen.get(), bitmap, 0, static_cast<UINT>(height), pixels.data(),
@@ -52,7 +47,8 @@ public:
             return hasAlpha_ ? ((*color_)[at] >> 24) != 0 : (mask_[at] & 0xFFFFFF) == 0;
         }
         const bool keeps = (mask_[at] & 0xFFFFFF) != 0;
-        const bool inverts = (mask_[at + static_cast<std::size_t>(height_) * width_] & 0xFFFFFF) != 0;
+        const bool inverts =
+            (mask_[at + static_cast<std::size_t>(height_) * width_] & 0xFFFFFF) != 0;
         return !keeps || inverts;
     }
 

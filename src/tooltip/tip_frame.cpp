@@ -113,8 +113,7 @@ int PushInside(int start, int length, int areaStart, int areaEnd) {
     return std::max(areaStart, std::min(start, areaEnd - length));
 }
 
-bool OpensBelowAfterTurn(bool below, int height, const VerticalEdges& edges,
-                         const TipRect& area) {
+bool OpensBelowAfterTurn(bool below, int height, const VerticalEdges& edges, const TipRect& area) {
     const int asked = RoomOn(below, edges, area);
     const int other = RoomOn(!below, edges, area);
     if (height <= asked) {

@@ -306,8 +306,8 @@ TipLayout LayoutMarkup(const std::vector<MarkupNode>& nodes, const StyleSheet& s
     LayoutEngine engine(styles, metrics, options.dpi);
     int width = options.maxWidth > 0 ? options.maxWidth : kUnbounded;
     if (options.maxWidth > 0 && options.headingWidth > options.maxWidth) {
-        width = std::clamp(engine.WidthsOfFlow(items).minimum, options.maxWidth,
-                           options.headingWidth);
+        width =
+            std::clamp(engine.WidthsOfFlow(items).minimum, options.maxWidth, options.headingWidth);
     }
     TipLayout whole = engine.LayoutFlow(items, width);
     if (options.maxHeight <= 0 || whole.height <= options.maxHeight) {

@@ -328,12 +328,12 @@ INSTANTIATE_TEST_SUITE_P(
             Then(Then(Then({"select 700"}, kEnd), kCaptureEdit), kEnd),
             false,
             true},
-        SequenceCase{"CursorReportAtPointOneIsNoModifier",
-                     {DoubleClick(kEdit, 5, 6), Wait(200), Move(kEdit, 1, 0), Wait(500)},
-                     Then(Then({"select 700"}, kEnd),
-                          {"capture 700 at 1,0", "translate [word] line 10-30"}),
-                     false,
-                     true},
+        SequenceCase{
+            "CursorReportAtPointOneIsNoModifier",
+            {DoubleClick(kEdit, 5, 6), Wait(200), Move(kEdit, 1, 0), Wait(500)},
+            Then(Then({"select 700"}, kEnd), {"capture 700 at 1,0", "translate [word] line 10-30"}),
+            false,
+            true},
         SequenceCase{"WheelTowardsTheUserIsNext", {Wheel(-120)}, {"next"}},
         SequenceCase{"WheelAwayFromTheUserIsPrevious", {Wheel(120)}, {"previous"}},
         SequenceCase{"WheelWithoutRotationDoesNothing", {Wheel(0)}, {}},
@@ -424,13 +424,13 @@ TEST(CaptureController, RichTextHandsOnTheWordsBox) {
     rig.controller.SwitchOn();
     rig.log.clear();
     // left 10, top 40, right 60, bottom 57, two units each, low first.
-    const std::u16string record = std::u16string{5, 8} + u"turn it off" + u'\0' +
-                                  std::u16string{10, 0, 40, 0, 60, 0, 57, 0};
+    const std::u16string record =
+        std::u16string{5, 8} + u"turn it off" + u'\0' + std::u16string{10, 0, 40, 0, 60, 0, 57, 0};
 
     rig.controller.OnRichText(0, Bytes(record));
 
-    EXPECT_EQ(rig.log,
-              std::vector<std::string>{"translate [turn it off] [it off] [turn it] [it] line 40-57"});
+    EXPECT_EQ(rig.log, std::vector<std::string>{
+                           "translate [turn it off] [it off] [turn it] [it] line 40-57"});
 }
 
 TEST(CaptureController, RichTextIsIgnoredWhileOffOrMalformed) {

@@ -102,7 +102,8 @@ TEST(RichTextWordBox, OfAWrappedWordSpansItsColumns) {
 
 TEST(RichTextWordBox, IsNothingWhenMissingCutOrEmpty) {
     EXPECT_FALSE(ParseRichTextWordBox(Bytes(Units(0, 3, u"one") + u'\0')));
-    EXPECT_FALSE(ParseRichTextWordBox(Without(Bytes(Units(0, 3, u"one") + u'\0' + Box(1, 2, 3, 4)), 1)));
+    EXPECT_FALSE(
+        ParseRichTextWordBox(Without(Bytes(Units(0, 3, u"one") + u'\0' + Box(1, 2, 3, 4)), 1)));
     EXPECT_FALSE(ParseRichTextWordBox(Bytes(Units(0, 3, u"one") + u'\0' + Box(5, 8, 5, 20))));
     EXPECT_FALSE(ParseRichTextWordBox(Bytes(Units(0, 3, u"one two three four"))));
 }

@@ -148,8 +148,7 @@ void PrintLineBox(HWND edit, HFONT font) {
     ::GetClientRect(edit, &client);
     const POINT topLeft = PhysicalPoint(edit, {client.left, top});
     const POINT bottomRight = PhysicalPoint(edit, {client.right, top + metrics.tmHeight});
-    std::printf("line-box %ld %ld %ld %ld\n", topLeft.x, topLeft.y, bottomRight.x,
-                bottomRight.y);
+    std::printf("line-box %ld %ld %ld %ld\n", topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
 }
 
 // Where the tests point: the screen position inside a character of each control.
@@ -164,6 +163,26 @@ void PrintPlace(const char* name, HWND control, int index, bool richEdit) {
         point = {static_cast<short>(LOWORD(place)), static_cast<short>(HIWORD(place))};
     }
     PrintClientPoint(name, control, {point.x + 2, point.y + 4});
+}
+
+// The rows of a line of the rich edit control, from its first character down to the next
+// line's, across the control.
+void PrintRichLine(const char* name, HWND rich, int line) {
+    const auto rowOf = [rich](int index) {
+        POINTL place{};
+        ::SendMessageW(rich, EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&place), index);
+        return static_cast<int>(place.y);
+    };
+    const int top = rowOf(static_cast<int>(::SendMessageW(rich, EM_LINEINDEX, line, 0)));
+    const int next = static_cast<int>(::SendMessageW(rich, EM_LINEINDEX, line + 1, 0));
+    const int above =
+        line > 0 ? rowOf(static_cast<int>(::SendMessageW(rich, EM_LINEINDEX, line - 1, 0))) : top;
+    const int bottom = next >= 0 ? rowOf(next) : top + (top - above);
+    RECT client{};
+    ::GetClientRect(rich, &client);
+    const POINT topLeft = PhysicalPoint(rich, {client.left, top});
+    const POINT bottomRight = PhysicalPoint(rich, {client.right, bottom});
+    std::printf("%s %ld %ld %ld %ld\n", name, topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
 }
 
 LRESULT CALLBACK MainProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -249,6 +268,8 @@ int RunWindow() {
     PrintPlace("rich-dom", rich, 16, true);
     const auto lastLine = static_cast<int>(::SendMessageW(rich, EM_LINEINDEX, 2, 0));
     PrintPlace("rich-turn", rich, lastLine + 8, true);
+    PrintRichLine("rich-line-0", rich, 0);
+    PrintRichLine("rich-line-2", rich, 2);
     // A spot of the main window away from the controls, for moving the cursor off a word.
     PrintClientPoint("empty", main, {400, 260});
     std::fflush(stdout);

@@ -123,21 +123,21 @@ shot() {
         fail "no screenshot $1"
 }
 
-# Checks the tip on show against the cursor at (x, y) and the line's box, and notes the
-# three in the figures.
+# Checks the tip on show against the cursor at (x, y) and the line's box (the place named
+# $4, line-box by default), and notes the three in the figures.
 check_placement() {
-    local label=$1 x=$2 y=$3 rect
+    local label=$1 x=$2 y=$3 box=${4:-line-box} rect
     rect="$(wine "$target" --tip-rect 2>/dev/null | tr -d '\r')"
     [ -n "$rect" ] || { fail "$label: no tip rectangle"; return; }
     read -r left top right bottom <<<"$rect"
-    read -r line_left line_top line_right line_bottom <<<"$(place line-box)"
+    read -r line_left line_top line_right line_bottom <<<"$(place "$box")"
     echo "$label: cursor ($x, $y) line ($line_left, $line_top)-($line_right, $line_bottom)" \
         "tip ($left, $top)-($right, $bottom) $((right - left))x$((bottom - top))" >>"$figures"
     if [ "$x" -ge "$left" ] && [ "$x" -lt "$right" ] && [ "$y" -ge "$top" ] && [ "$y" -lt "$bottom" ]; then
         fail "$label: the tip ($rect) covers the cursor ($x, $y)"
     fi
     if [ "$top" -lt "$line_bottom" ] && [ "$line_top" -lt "$bottom" ]; then
-        fail "$label: the tip ($rect) covers rows of the line ($(place line-box))"
+        fail "$label: the tip ($rect) covers rows of the line ($(place "$box"))"
     fi
     if [ "$left" -lt 0 ] || [ "$top" -lt 0 ] || [ "$right" -gt 1280 ] || [ "$bottom" -gt 800 ]; then
         fail "$label: the tip ($rect) leaves the screen"
@@ -213,6 +213,29 @@ for dpi in 96 144; do
                 vx_wait_for 3 no_tip || fail "the tip stayed under the cursor"
             else
                 fail "no tip for \"map\""
+            fi
+            stop_line
+
+            begin "reading in a rich edit control, from line to line"
+            wine "$target" >"$work/places" 2>/dev/null &
+            target_pid=$!
+            if vx_wait_for 20 grep -q '^rich-line-2 ' "$work/places"; then
+                tr -d '\r' <"$work/places" >"$work/places.clean" && mv "$work/places.clean" "$work/places"
+                xdotool mousemove $(place empty)
+                sleep 0.3
+                for spec in "rich-house:house:rich-line-0" "rich-turn:turn:rich-line-2"; do
+                    IFS=: read -r name headword box <<<"$spec"
+                    read -r x y <<<"$(place "$name")"
+                    xdotool mousemove "$x" "$y"
+                    if vx_wait_for 6 sh -c "wine '$target' --tip 2>/dev/null | head -1 | grep -q '$headword'"; then
+                        check_placement "rich $headword" "$x" "$y" "$box"
+                    else
+                        fail "no tip for \"$headword\" (tip: $(tip_first_line))"
+                    fi
+                done
+                shot "rich-edit-96"
+            else
+                fail "the capture target did not start"
             fi
             stop_line
 

@@ -68,8 +68,8 @@ TEST(TextAnswer, CarriesTheRowsOfTheWordsLine) {
     FakeTextDocument model({u"one ", u"two ", u"three\r", u"four"});
     FakeRichEditMessages messages(model.Layout());
     FallbackTextDocument fallback(messages);
-    for (TextDocument* document : {static_cast<TextDocument*>(&model),
-                                   static_cast<TextDocument*>(&fallback)}) {
+    for (TextDocument* document :
+         {static_cast<TextDocument*>(&model), static_cast<TextDocument*>(&fallback)}) {
         const RichTextAnswer answer =
             ComposeRichTextAnswer(*document, GridLayout::ScreenPointOfCell(1, 1));
         ASSERT_EQ(answer.status, AnswerStatus::Answered);

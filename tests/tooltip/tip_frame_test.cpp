@@ -272,9 +272,12 @@ TEST(PlaceTipTable, NeverCoversTheCursorOrTheLineAndStaysOnTheMonitor) {
         const TipRect& a = monitor.area;
         const int midX = (a.left + a.right) / 2;
         const int midY = (a.top + a.bottom) / 2;
-        const TipPoint cursors[] = {{midX, midY},          {midX, a.top + 2},
-                                    {midX, a.bottom - 3},  {a.left + 1, midY},
-                                    {a.right - 2, midY},   {a.left + 4, a.top + 4},
+        const TipPoint cursors[] = {{midX, midY},
+                                    {midX, a.top + 2},
+                                    {midX, a.bottom - 3},
+                                    {a.left + 1, midY},
+                                    {a.right - 2, midY},
+                                    {a.left + 4, a.top + 4},
                                     {a.right - 4, a.bottom - 4}};
         for (const TipPoint cursor : cursors) {
             for (const Band& bandCase : bands) {
@@ -282,8 +285,8 @@ TEST(PlaceTipTable, NeverCoversTheCursorOrTheLineAndStaysOnTheMonitor) {
                     TipKeepClear keep{cursor, std::nullopt};
                     if (bandCase.line) {
                         const TipRect& l = *bandCase.line;
-                        keep.line = TipRect{cursor.x + l.left, cursor.y + l.top,
-                                            cursor.x + l.right, cursor.y + l.bottom};
+                        keep.line = TipRect{cursor.x + l.left, cursor.y + l.top, cursor.x + l.right,
+                                            cursor.y + l.bottom};
                     }
                     const TipRect band = KeepClearBand(keep, bandCase.cursor, dpi);
                     for (const int direction :
@@ -292,12 +295,12 @@ TEST(PlaceTipTable, NeverCoversTheCursorOrTheLineAndStaysOnTheMonitor) {
                             for (const int shadow : {0, 6}) {
                                 for (const auto [width, height] : sizes) {
                                     SCOPED_TRACE(testing::Message()
-                                                 << monitor.name << " cursor (" << cursor.x
-                                                 << ", " << cursor.y << ") " << bandCase.name
-                                                 << " dpi " << dpi << " direction " << direction
+                                                 << monitor.name << " cursor (" << cursor.x << ", "
+                                                 << cursor.y << ") " << bandCase.name << " dpi "
+                                                 << dpi << " direction " << direction
                                                  << (balloon ? " balloon" : " rectangle")
-                                                 << " shadow " << shadow << " size " << width
-                                                 << "x" << height);
+                                                 << " shadow " << shadow << " size " << width << "x"
+                                                 << height);
                                     const TipFrameStyle style{.balloon = balloon,
                                                               .shadowOffsetX = shadow,
                                                               .shadowOffsetY = shadow,
@@ -344,8 +347,8 @@ TEST(PlaceTip, OpensOnTheSideWithMoreRoomWhenNeitherHoldsTheTip) {
     const TipRect high{0, 200, 1280, 240};
     EXPECT_EQ(PlaceTip({100, 220}, kTipAboveRight, 50, 900, {}, kScreen, high).direction,
               kTipBelowRight);
-    EXPECT_EQ(ContentHeightRoom({100, 220}, kTipAboveRight, 50, 900, {.balloon = true,
-                                .shadowOffsetY = 6}, kScreen, high),
+    EXPECT_EQ(ContentHeightRoom({100, 220}, kTipAboveRight, 50, 900,
+                                {.balloon = true, .shadowOffsetY = 6}, kScreen, high),
               800 - 240 - 10 - 16 - 6);
 }
 
@@ -397,9 +400,11 @@ TEST(ReadableContentWidth, IsAbout600CssPixelsAndAtMostHalfTheWorkArea) {
 }
 
 TEST(KeepClearBand, IsTheLineAndTheCursorsImage) {
-    const TipRect band = KeepClearBand({{201, 179}, TipRect{10, 173, 600, 188}}, {32, 32, 16, 16}, 96);
+    const TipRect band =
+        KeepClearBand({{201, 179}, TipRect{10, 173, 600, 188}}, {32, 32, 16, 16}, 96);
     EXPECT_EQ(band, (TipRect{10, 163, 600, 195}));
-    const TipRect arrow = KeepClearBand({{201, 179}, TipRect{10, 173, 600, 188}}, {32, 32, 0, 0}, 96);
+    const TipRect arrow =
+        KeepClearBand({{201, 179}, TipRect{10, 173, 600, 188}}, {32, 32, 0, 0}, 96);
     EXPECT_EQ(arrow, (TipRect{10, 173, 600, 211}));
 }
 

@@ -192,8 +192,8 @@ std::string Article(const std::string& headword, int lines) {
 TEST_F(LayoutMarkupTest, HeadingLineWidensTheContentUpToItsLimit) {
     const std::vector<MarkupNode> nodes = ParseMarkup(Utf8ToUtf16(Article("a long headword", 2)));
     // The bold headword is 15 units of 6 pixels; a column of 7 and one of 16 beside it.
-    const TipLayout wide = LayoutMarkup(nodes, styles_, metrics_,
-                                        {.maxWidth = 40, .headingWidth = 200, .defaultFontSize = 10});
+    const TipLayout wide = LayoutMarkup(
+        nodes, styles_, metrics_, {.maxWidth = 40, .headingWidth = 200, .defaultFontSize = 10});
     EXPECT_EQ(wide.width, 90 + 7 + 16);
     EXPECT_EQ(wide.texts.front().rect.width, 90);
     const TipLayout limited = LayoutMarkup(
