@@ -32,7 +32,7 @@ SourceKind TextSourceWin::CaptureAt(std::uint64_t window, hook::ScreenPoint poin
         Extract(editReader_.Read(edit, point), candidates);
         lineBox_ = editReader_.LastLineBox();
     } else if (kind == SourceKind::BrowserSource) {
-        Extract(ReadBrowserWindow(target, point), candidates);
+        Extract(ReadBrowserWindow(target, point, lineBox_), candidates);
     }
     return kind;
 }
