@@ -178,7 +178,8 @@ void CPPToolTip::ShowTipAt(TipPoint anchor, std::u16string_view markup,
     const int room =
         ContentHeightRoom(anchor, direction_, layout.width, layout.height, style, workArea, band);
     if (layout.height > room) {
-        options.maxHeight = room;
+        // 0 would mean no limit.
+        options.maxHeight = std::max(1, room);
         layout = LayoutMarkup(nodes, styles_, fonts_, options);
     }
     const TipFrame frame =
