@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "hooklib/hook_protocol.h"
-#include "lookup/capture_request.h"
 #include "tooltip/tip_component.h"
+#include "words/capture_request.h"
 
 namespace vokabix {
 

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <optional>
 
-#include "capture/source_kind.h"
 #include "hooklib/hook_protocol.h"
-#include "lookup/word_candidate.h"
 #include "tooltip/tip_component.h"
+#include "words/capture_request.h"
+#include "words/word_candidate.h"
 
 // What the capture controller needs from the system, the text sources, the
 // translation tooltip and the selection translation. Windows are handle values.
@@ -30,13 +30,22 @@ public:
     virtual void RequestRichText(std::uint64_t window) = 0;
 };
 
+// What a text source read at a point of the screen.
+struct SourceText {
+    // The text and the position in it; none when the window there gave no text.
+    std::optional<CaptureRequest> request;
+    // A rich edit control: the hook library answers from inside its thread instead.
+    bool answerPending = false;
+    // The screen box of the line (or, from a browser, the word) read, when the source
+    // tells it; the tip keeps clear of it.
+    std::optional<TipRect> line;
+};
+
+// Reads; the capture controller alone cuts the words out and presents them.
 class TextSource {
 public:
     virtual ~TextSource() = default;
-    virtual SourceKind CaptureAt(std::uint64_t window, hook::ScreenPoint point,
-                                 CandidateList& candidates) = 0;
-    // The screen box of the line the last CaptureAt read, when its source tells it.
-    virtual std::optional<TipRect> LastLineBox() const = 0;
+    virtual SourceText CaptureAt(std::uint64_t window, hook::ScreenPoint point) = 0;
 };
 
 class TranslationView {
@@ -54,8 +63,9 @@ public:
 class SelectionSource {
 public:
     virtual ~SelectionSource() = default;
-    // Copies the window's selection through the clipboard and translates it.
-    virtual void TranslateSelectionOf(std::uint64_t window) = 0;
+    // Copies the window's selection through the clipboard, which is put back as it was;
+    // none when the window is excluded or nothing was copied.
+    virtual std::optional<CaptureRequest> CopySelectionOf(std::uint64_t window) = 0;
 };
 
 }  // namespace vokabix

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "hooklib/hook_protocol.h"
-#include "lookup/capture_request.h"
 #include "tooltip/tip_component.h"
+#include "words/capture_request.h"
 
 namespace vokabix {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <span>
 
-#include "lookup/capture_request.h"
 #include "tooltip/tip_component.h"
+#include "words/capture_request.h"
 
 namespace vokabix {
 

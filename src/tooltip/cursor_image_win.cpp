@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/gdi_handles.h"
+#include "platform/gdi_handles_win.h"
 #include "tooltip/tip_picture_win.h"
 
 namespace vokabix {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "capture/capture_at_win.h"
+#include "lookup/word_extraction.h"
 
 namespace vokabix {
 namespace {
@@ -35,6 +36,15 @@ protected:
         return {point.x, point.y};
     }
 
+    // What the controller makes of it.
+    static CandidateList Candidates(const SourceText& read) {
+        CandidateList candidates;
+        if (read.request) {
+            extractCandidates(*read.request, candidates);
+        }
+        return candidates;
+    }
+
     static std::vector<std::u16string> Texts(const CandidateList& candidates) {
         std::vector<std::u16string> texts;
         for (const WordCandidate& candidate : candidates) {
@@ -50,29 +60,29 @@ protected:
 
 TEST_F(CaptureAtWin, EditControlGivesTheWordAndItsPhrases) {
     const HWND edit = Child(L"Edit", L"please turn it off now", 0);
-    CandidateList candidates;
 
-    const SourceKind kind =
-        source_.CaptureAt(reinterpret_cast<std::uintptr_t>(edit), OnChar(edit, 8), candidates);
+    const SourceText read =
+        source_.CaptureAt(reinterpret_cast<std::uintptr_t>(edit), OnChar(edit, 8));
 
-    EXPECT_EQ(kind, SourceKind::EditSource);
-    EXPECT_EQ(Texts(candidates),
+    EXPECT_FALSE(read.answerPending);
+    EXPECT_EQ(Texts(Candidates(read)),
               (std::vector<std::u16string>{u"please turn it", u"turn it off", u"turn off",
                                            u"turn it", u"please turn", u"turn"}));
 }
 
 TEST_F(CaptureAtWin, SecondLineOfAMultiLineEditControl) {
     const HWND edit = Child(L"Edit", L"first line\r\nПривет мир", ES_MULTILINE);
-    CandidateList candidates;
 
-    source_.CaptureAt(reinterpret_cast<std::uintptr_t>(edit), OnChar(edit, 20), candidates);
+    const SourceText read =
+        source_.CaptureAt(reinterpret_cast<std::uintptr_t>(edit), OnChar(edit, 20));
+    const CandidateList candidates = Candidates(read);
 
     ASSERT_FALSE(candidates.empty());
     EXPECT_EQ(candidates.back().text, u"мир");
     // The box of the second line: from the first character of that line down to one line
     // below it, across the control.
     const hook::ScreenPoint second = OnChar(edit, 12);
-    const std::optional<TipRect> box = source_.LastLineBox();
+    const std::optional<TipRect>& box = read.line;
     ASSERT_TRUE(box);
     EXPECT_EQ(box->top, second.y - 3);
     EXPECT_EQ(box->Height(), second.y - 3 - (OnChar(edit, 0).y - 3));
@@ -82,31 +92,29 @@ TEST_F(CaptureAtWin, SecondLineOfAMultiLineEditControl) {
 
 TEST_F(CaptureAtWin, OtherSourcesTellNoLineBox) {
     const HWND edit = Child(L"Edit", L"word", 0);
-    CandidateList candidates;
-    source_.CaptureAt(reinterpret_cast<std::uintptr_t>(edit), OnChar(edit, 1), candidates);
-    ASSERT_TRUE(source_.LastLineBox());
+    EXPECT_TRUE(source_.CaptureAt(reinterpret_cast<std::uintptr_t>(edit), OnChar(edit, 1)).line);
     const HWND button = Child(L"BUTTON", L"word", 0);
-    source_.CaptureAt(reinterpret_cast<std::uintptr_t>(button), {200, 100}, candidates);
-    EXPECT_FALSE(source_.LastLineBox());
+    EXPECT_FALSE(source_.CaptureAt(reinterpret_cast<std::uintptr_t>(button), {200, 100}).line);
 }
 
 TEST_F(CaptureAtWin, RichEditIsLeftToTheHookLibrary) {
     const HWND edit = Child(RICHEDIT_CLASSW, L"one two", ES_MULTILINE);
-    CandidateList candidates;
 
-    EXPECT_EQ(source_.CaptureAt(reinterpret_cast<std::uintptr_t>(edit), {200, 100}, candidates),
-              SourceKind::RichEditSource);
-    EXPECT_TRUE(candidates.empty());
+    const SourceText read = source_.CaptureAt(reinterpret_cast<std::uintptr_t>(edit), {200, 100});
+
+    EXPECT_TRUE(read.answerPending);
+    EXPECT_FALSE(read.request);
 }
 
 TEST_F(CaptureAtWin, OtherWindowsGiveNothing) {
     const HWND button = Child(L"Button", L"OK", 0);
-    CandidateList candidates;
 
-    EXPECT_EQ(source_.CaptureAt(reinterpret_cast<std::uintptr_t>(button), {200, 100}, candidates),
-              SourceKind::NoSource);
-    EXPECT_EQ(source_.CaptureAt(0, {200, 100}, candidates), SourceKind::NoSource);
-    EXPECT_TRUE(candidates.empty());
+    for (const std::uint64_t window :
+         {static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(button)), std::uint64_t{0}}) {
+        const SourceText read = source_.CaptureAt(window, {200, 100});
+        EXPECT_FALSE(read.answerPending);
+        EXPECT_FALSE(read.request);
+    }
 }
 
 }  // namespace
