@@ -76,7 +76,7 @@ void CaptureController::OnRichText(std::uint64_t dataId, std::span<const std::by
     }
     CandidateList candidates;
     extractCandidates(*request, candidates);
-    view_.TranslateCandidates(candidates);
+    view_.TranslateCandidates(candidates, ParseRichTextWordBox(data));
 }
 
 void CaptureController::OnTranslateSelectionKey() {
@@ -101,7 +101,7 @@ void CaptureController::TranslateWindowSelection(std::uint64_t window) {
         extractCandidates(*request, candidates);
     }
     if (!candidates.empty()) {
-        view_.TranslateCandidates(candidates);
+        view_.TranslateCandidates(candidates, std::nullopt);
     }
 }
 
@@ -168,7 +168,7 @@ void CaptureController::OnRest() {
     if (read.request) {
         extractCandidates(*read.request, candidates);
     }
-    view_.TranslateCandidates(candidates);
+    view_.TranslateCandidates(candidates, read.line);
 }
 
 void CaptureController::OnDoubleClickDelay() {
