@@ -429,12 +429,20 @@ std::vector<std::byte> Bytes(std::u16string_view units) {
     return bytes;
 }
 
+const std::u16string kRichRecord = std::u16string{5, 8} + u"turn it off" + u'\0';
+
+// A rest on the rich edit control: the text comes later, as the hook library's answer.
+void RestOnRichEdit(Rig& rig) {
+    rig.Run(Move(kRichEdit, 10, 20));
+    rig.Run(Wait(500));
+    rig.log.clear();
+}
+
 TEST(CaptureController, RichTextIsExtractedAndTranslated) {
     Rig rig;
-    rig.log.clear();
-    const std::u16string record = std::u16string{5, 8} + u"turn it off" + u'\0';
+    RestOnRichEdit(rig);
 
-    rig.controller.OnRichText(0, Bytes(record));
+    rig.controller.OnRichText(0, Bytes(kRichRecord));
 
     EXPECT_EQ(rig.log, std::vector<std::string>{"translate [turn it off] [it off] [turn it] [it]"});
 }
@@ -455,15 +463,34 @@ TEST(CaptureController, RichTextHandsOnTheWordsBox) {
 
 TEST(CaptureController, RichTextIsIgnoredWhileOffOrMalformed) {
     Rig rig;
-    const std::u16string record = std::u16string{5, 8} + u"turn it off" + u'\0';
-    rig.controller.OnRichText(1, Bytes(record));
+    RestOnRichEdit(rig);
+    rig.controller.OnRichText(1, Bytes(kRichRecord));
     rig.controller.OnRichText(0, Bytes(u"\x0005\x0008"));
     rig.controller.SwitchOff();
     rig.log.clear();
 
-    rig.controller.OnRichText(0, Bytes(record));
+    rig.controller.OnRichText(0, Bytes(kRichRecord));
 
     EXPECT_TRUE(rig.log.empty());
+}
+
+TEST(CaptureController, RichTextIsShownOnlyForTheRestThatAskedForIt) {
+    Rig rig;
+    rig.log.clear();
+    rig.controller.OnRichText(0, Bytes(kRichRecord));
+    EXPECT_TRUE(rig.log.empty()) << "an answer nobody asked for";
+
+    RestOnRichEdit(rig);
+    rig.Run(Move(kEdit, 300, 20));
+    rig.log.clear();
+    rig.controller.OnRichText(0, Bytes(kRichRecord));
+    EXPECT_TRUE(rig.log.empty()) << "an answer after the cursor moved on";
+
+    RestOnRichEdit(rig);
+    rig.controller.OnRichText(0, Bytes(kRichRecord));
+    rig.log.clear();
+    rig.controller.OnRichText(0, Bytes(kRichRecord));
+    EXPECT_TRUE(rig.log.empty()) << "a second answer to one request";
 }
 
 }  // namespace
