@@ -449,8 +449,7 @@ TEST(CaptureController, RichTextIsExtractedAndTranslated) {
 
 TEST(CaptureController, RichTextHandsOnTheWordsBox) {
     Rig rig;
-    rig.controller.SwitchOn();
-    rig.log.clear();
+    RestOnRichEdit(rig);
     // left 10, top 40, right 60, bottom 57, two units each, low first.
     const std::u16string record =
         std::u16string{5, 8} + u"turn it off" + u'\0' + std::u16string{10, 0, 40, 0, 60, 0, 57, 0};
