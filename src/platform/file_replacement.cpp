@@ -19,25 +19,34 @@ std::filesystem::path JournalPath(const std::filesystem::path& folder) {
     return folder / std::filesystem::path(kJournalFileName);
 }
 
-// The journal holds the system's own spelling of each path, NUL-terminated: NUL is the one
-// unit no file name holds. Files of the folder are named relative to it.
-std::string JournalName(const std::filesystem::path& path, const std::filesystem::path& folder) {
-    const std::filesystem::path named = path.parent_path() == folder ? path.filename() : path;
-    if constexpr (std::is_same_v<std::filesystem::path::value_type, char>) {
-        return named.native();
+// The journal holds the system's own spelling of each path (UTF-8 where that is UTF-16),
+// NUL-terminated: NUL is the one unit no file name holds. Files of the folder are named
+// relative to it. Templates, so that only the branch of this system is compiled.
+template <class Path>
+std::string SpellingOf(const Path& path) {
+    if constexpr (std::is_same_v<typename Path::value_type, char>) {
+        return path.native();
     } else {
-        const std::u8string text = named.u8string();
+        const std::u8string text = path.u8string();
         return std::string(text.begin(), text.end());
     }
 }
 
-std::filesystem::path FromJournalName(std::string_view name, const std::filesystem::path& folder) {
-    std::filesystem::path path;
-    if constexpr (std::is_same_v<std::filesystem::path::value_type, char>) {
-        path = std::string(name);
+template <class Path>
+Path FromSpelling(std::string_view spelling) {
+    if constexpr (std::is_same_v<typename Path::value_type, char>) {
+        return Path(std::string(spelling));
     } else {
-        path = std::u8string(name.begin(), name.end());
+        return Path(std::u8string(spelling.begin(), spelling.end()));
     }
+}
+
+std::string JournalName(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    return SpellingOf(path.parent_path() == folder ? path.filename() : path);
+}
+
+std::filesystem::path FromJournalName(std::string_view name, const std::filesystem::path& folder) {
+    const auto path = FromSpelling<std::filesystem::path>(name);
     return path.is_absolute() ? path : folder / path;
 }
 
@@ -196,7 +205,9 @@ std::optional<std::filesystem::path> FileReplacement::WriteTemporary(
     const std::filesystem::path& target, std::string_view contents) {
     const std::filesystem::path permissionsOf =
         fileSystem_.Exists(target) ? target : std::filesystem::path();
-    const std::string writer = "." + std::to_string(fileSystem_.ProcessId()) + "-";
+    std::string writer = ".";
+    writer += std::to_string(fileSystem_.ProcessId());
+    writer += '-';
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         char random[9];
         std::snprintf(random, sizeof random, "%08x", static_cast<unsigned>(random_()));
