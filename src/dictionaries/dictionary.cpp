@@ -43,11 +43,6 @@ std::u16string_view WithoutSuffix(std::u16string_view fileName) {
     return fileName.size() > 4 ? fileName.substr(0, fileName.size() - 4) : fileName;
 }
 
-bool EqualIgnoringCase(std::u16string_view a, std::u16string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char16_t x, char16_t y) { return LowerUnit(x) == LowerUnit(y); });
-}
-
 // stem + extension as the folder spells it, ignoring case; the exact spelling wins, and
 // stands when there is none.
 std::filesystem::path CompanionPath(FileSystem& fileSystem, const std::filesystem::path& folder,

@@ -19,11 +19,6 @@ std::u16string_view WithoutExtension(std::u16string_view fileName) {
     return dot == std::u16string_view::npos ? fileName : fileName.substr(0, dot);
 }
 
-bool EqualIgnoringCase(std::u16string_view a, std::u16string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char16_t x, char16_t y) { return LowerUnit(x) == LowerUnit(y); });
-}
-
 std::vector<std::u16string> ListDictionaryFiles(const std::filesystem::path& folder,
                                                 FileSystem& fileSystem) {
     std::vector<std::u16string> names;
@@ -145,8 +140,8 @@ SaveReport DictionarySet::SaveAndClose() {
     // One replacement: after a kill the folder holds the old order and dictionaries or the
     // new ones, never a mix. A file that cannot be written stays out of it.
     FileReplacement replacement(*fileSystem_, folder_);
-    report.orderFileSaved = replacement.Add(folder_ / std::filesystem::path(kOrderFileName),
-                                            OrderFileContents(names));
+    report.orderFileSaved =
+        replacement.Add(folder_ / std::filesystem::path(kOrderFileName), OrderFileContents(names));
     std::vector<std::u16string> changed;
     for (const auto& dictionary : dictionaries_) {
         if (!dictionary->IsDirty()) {

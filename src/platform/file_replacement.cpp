@@ -143,7 +143,7 @@ bool FileReplacement::Add(const std::filesystem::path& target, std::string_view 
         return false;
     }
     // Writers before unique names used NAME.new; one that a killed run left goes now.
-    std::filesystem::path fixedName = *resolved;
+    std::filesystem::path fixedName = target;
     fixedName += ".new";
     if (fileSystem_.Exists(fixedName)) {
         fileSystem_.Remove(fixedName);

@@ -18,9 +18,9 @@ inline const char* FaultName(Fault fault) {
 // Runs the write once per step that a clean run takes and per kind of fault at that step,
 // each time on a fresh copy of the files. After a kill the next process starts on what
 // was left. check gets the files, the fault, the step and what the write reported.
-inline void ForEachFault(
-    const FakeFileSystem& initial, const std::function<bool(FakeFileSystem&)>& write,
-    const std::function<void(FakeFileSystem&, Fault, int, bool)>& check) {
+inline void ForEachFault(const FakeFileSystem& initial,
+                         const std::function<bool(FakeFileSystem&)>& write,
+                         const std::function<void(FakeFileSystem&, Fault, int, bool)>& check) {
     FakeFileSystem clean = initial;
     ASSERT_TRUE(write(clean));
     ASSERT_GT(clean.steps, 0);

@@ -69,8 +69,8 @@ TEST(SaveFaults, SetEndLeavesTheOldOrderAndDictionariesOrTheNewOnes) {
     initial.files[kFolder / "b.dic"] = "w=old b\r\n";
     const auto names = {"order", "a.dic", "b.dic"};
     const Files before = Snapshot(initial, names);
-    const Files after{{"order", "b.dic\r\na.dic\r\n"}, {"a.dic", "w=new a\r\n"},
-                      {"b.dic", "w=new b\r\n"}};
+    const Files after{
+        {"order", "b.dic\r\na.dic\r\n"}, {"a.dic", "w=new a\r\n"}, {"b.dic", "w=new b\r\n"}};
     SaveReport report;
     ForEachFault(
         initial,
@@ -79,15 +79,15 @@ TEST(SaveFaults, SetEndLeavesTheOldOrderAndDictionariesOrTheNewOnes) {
             set.Load(kFolder, files, nullptr);
             for (std::size_t i = 0; i < set.Count(); ++i) {
                 Dictionary& dictionary = *set.At(i);
-                dictionary.SetTranslation(*dictionary.Find(u"w"),
-                                          i == 0 ? "new a" : "new b");
+                dictionary.SetTranslation(*dictionary.Find(u"w"), i == 0 ? "new a" : "new b");
             }
             set.MoveDown(0);
             report = set.SaveAndClose();
             return report.Succeeded();
         },
         [&](FakeFileSystem& files, Fault fault, int, bool) {
-            const bool journalLeft = files.Exists(kFolder / std::filesystem::path(kJournalFileName));
+            const bool journalLeft =
+                files.Exists(kFolder / std::filesystem::path(kJournalFileName));
             LoadAsTheNextStart(files);
             const Files seen = Snapshot(files, names);
             if (fault == Fault::Kill || journalLeft) {
@@ -100,7 +100,8 @@ TEST(SaveFaults, SetEndLeavesTheOldOrderAndDictionariesOrTheNewOnes) {
                                      report.failedDictionaries.end(),
                                      name) != report.failedDictionaries.end();
                 };
-                EXPECT_EQ(seen.at("order"), report.orderFileSaved ? after.at("order") : before.at("order"));
+                EXPECT_EQ(seen.at("order"),
+                          report.orderFileSaved ? after.at("order") : before.at("order"));
                 EXPECT_EQ(seen.at("a.dic"), failed(u"a") ? before.at("a.dic") : after.at("a.dic"));
                 EXPECT_EQ(seen.at("b.dic"), failed(u"b") ? before.at("b.dic") : after.at("b.dic"));
                 EXPECT_TRUE(files.Temporaries().empty());

@@ -33,7 +33,7 @@ LC_ALL=C awk -v limit=$((megabytes * 1024 * 1024)) -v work="$work" \
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 sleep_ms() { sleep "$(printf '%d.%03d' $(($1 / 1000)) $(($1 % 1000)))"; }
 hash_of() { if [ -e "$1" ]; then sha256sum <"$1" | cut -c1-64; else echo missing; fi; }
-leftovers() { find "$1" -name '*.vxtmp' -o -name 'vokabix.journal' | wc -l; }
+leftovers() { find "$1" -name '*.vxtmp' -o -name '*.new' -o -name 'vokabix.journal' | wc -l; }
 
 # The old state of a trial folder: the dictionary "words" in code page 1251.
 prepare() {

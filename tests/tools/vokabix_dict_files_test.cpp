@@ -24,8 +24,8 @@ protected:
     }
     std::string Import(const std::string& tsv, Lines options) const {
         WriteBytes(Temp() / "x.tsv", tsv);
-        Lines arguments{"import", "--dicts", Dicts().string(), "--format", "tsv",
-                        (Temp() / "x.tsv").string()};
+        Lines arguments{"import",   "--dicts", Dicts().string(),
+                        "--format", "tsv",     (Temp() / "x.tsv").string()};
         arguments.insert(arguments.end(), options.begin(), options.end());
         const ToolRun run = RunProgram(VOKABIX_DICT_TOOL, arguments);
         return std::to_string(run.status) + " " + run.err;
