@@ -58,8 +58,10 @@ public:
     virtual bool Remove(const std::filesystem::path& path) = 0;
     // True when anything of that name exists, a dangling link included.
     virtual bool Exists(const std::filesystem::path& path) = 0;
-    // The file that a link leads to, or the path itself when it is no link; none when the
-    // link leads nowhere.
+    // The plain file that a replacement of path replaces: the file a link leads to, or the
+    // path itself when it is no link or names nothing yet. None when the link leads
+    // nowhere or the name belongs to a folder, FIFO or device, which no rename could
+    // replace.
     virtual std::optional<std::filesystem::path> ResolveLink(const std::filesystem::path& path) = 0;
     // Temporary files carry their writer's process id, so that a later writer can tell
     // the leftovers of a killed one from files still being written.

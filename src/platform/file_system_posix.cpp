@@ -216,12 +216,18 @@ public:
 
     std::optional<std::filesystem::path> ResolveLink(const std::filesystem::path& path) override {
         struct stat info {};
-        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+        if (::lstat(path.c_str(), &info) != 0) {
             return path;
         }
-        std::error_code error;
-        std::filesystem::path target = std::filesystem::canonical(path, error);
-        if (error) {
+        std::filesystem::path target = path;
+        if (S_ISLNK(info.st_mode)) {
+            std::error_code error;
+            target = std::filesystem::canonical(path, error);
+            if (error || ::stat(target.c_str(), &info) != 0) {
+                return std::nullopt;
+            }
+        }
+        if (!S_ISREG(info.st_mode)) {
             return std::nullopt;
         }
         return target;

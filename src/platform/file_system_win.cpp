@@ -155,6 +155,10 @@ public:
 
     // Links are rare on Windows and need rights to make: a link is replaced as a file.
     std::optional<std::filesystem::path> ResolveLink(const std::filesystem::path& path) override {
+        const DWORD attributes = ::GetFileAttributesW(path.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+            return std::nullopt;
+        }
         return path;
     }
 

@@ -61,6 +61,15 @@ TEST_F(VokabixDictFiles, PlantedTemporaryLinkIsNeverWrittenThrough) {
     EXPECT_THAT(Record("words"), HasSubstr("\"entries\":1"));
 }
 
+// A folder in the .cfg's place is found before anything is replaced.
+TEST_F(VokabixDictFiles, ImportThatCannotReplaceEveryFileReplacesNone) {
+    Write("words.dic", "old=x\r\n");
+    std::filesystem::create_directories(Dicts() / "words.cfg" / "inside");
+    EXPECT_THAT(Import("cat\tкот\n", {"--name", "words", "--force"}), HasSubstr("3 "));
+    EXPECT_EQ(Read("words.dic"), "old=x\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dicts()), {}), 2);
+}
+
 TEST_F(VokabixDictFiles, SavingKeepsTheFilesPermissions) {
     Write("a.dic", "b=2\r\na=1\r\n");
     Write("words.dic", "old=x\r\n");
