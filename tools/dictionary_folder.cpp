@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "morphology/morphology_registry.h"
-#include "platform/file_system.h"
+#include "files/file_system.h"
 #include "text/case_map.h"
 
 namespace vokabix {

@@ -9,11 +9,6 @@
 namespace vokabix {
 namespace {
 
-std::unique_ptr<DictionarySet>& InstanceSlot() {
-    static std::unique_ptr<DictionarySet> instance;
-    return instance;
-}
-
 std::u16string_view WithoutExtension(std::u16string_view fileName) {
     const std::size_t dot = fileName.rfind(u'.');
     return dot == std::u16string_view::npos ? fileName : fileName.substr(0, dot);
@@ -38,24 +33,6 @@ std::vector<std::u16string> ReadOrder(const std::filesystem::path& folder, FileS
 DictionarySet::DictionarySet() = default;
 
 DictionarySet::~DictionarySet() = default;
-
-DictionarySet& DictionarySet::Instance() {
-    auto& instance = InstanceSlot();
-    if (!instance) {
-        instance = std::make_unique<DictionarySet>();
-    }
-    return *instance;
-}
-
-SaveReport DictionarySet::DestroyInstance() {
-    auto& instance = InstanceSlot();
-    SaveReport report;
-    if (instance) {
-        report = instance->SaveAndClose();
-        instance.reset();
-    }
-    return report;
-}
 
 std::filesystem::path DictionarySet::DefaultFolder() {
     return ProgramFolder() / "Dicts";
@@ -159,6 +136,8 @@ SaveReport DictionarySet::SaveAndClose() {
         report.orderFileSaved = false;
         report.failedDictionaries = std::move(changed);
     }
+    // Closed: a second save must not write an empty order file over the one just saved.
+    fileSystem_ = nullptr;
     return report;
 }
 

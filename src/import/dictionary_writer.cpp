@@ -6,7 +6,7 @@
 #include "dictionaries/dictionary_index.h"
 #include "dictionaries/index_builder.h"
 #include "import/line_collector.h"
-#include "platform/file_replacement.h"
+#include "files/file_replacement.h"
 #include "text/code_page.h"
 
 namespace vokabix {

@@ -10,9 +10,7 @@ namespace vokabix {
 
 // The Russian locale's lower case for 8-bit keys: Windows-1251's mapping on byte
 // values, whatever code page the bytes are really in.
-inline unsigned char LowerByte(unsigned char byte) {
-    return tables::kLower1251[byte];
-}
+inline unsigned char LowerByte(unsigned char byte) { return tables::kLower1251[byte]; }
 
 // Unicode simple lower case of one UTF-16 code unit.
 inline char16_t LowerUnit(char16_t unit) {
@@ -21,10 +19,10 @@ inline char16_t LowerUnit(char16_t unit) {
     return static_cast<char16_t>(unit + tables::kLowerDeltaBlocks[block][offset]);
 }
 
-// Equal unit by unit under LowerUnit.
+// Equal after LowerUnit on every unit.
 inline bool EqualIgnoringCase(std::u16string_view a, std::u16string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char16_t x, char16_t y) { return LowerUnit(x) == LowerUnit(y); });
+    return std::ranges::equal(a, b,
+                              [](char16_t x, char16_t y) { return LowerUnit(x) == LowerUnit(y); });
 }
 
 }  // namespace vokabix

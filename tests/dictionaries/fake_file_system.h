@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/file_replacement.h"
-#include "platform/file_system.h"
-#include "platform/file_system_common.h"
+#include "files/file_replacement.h"
+#include "files/file_system.h"
+#include "files/file_system_common.h"
 
 namespace vokabix {
 

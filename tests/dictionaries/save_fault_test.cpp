@@ -6,7 +6,7 @@
 
 #include "dictionaries/dictionary_set.h"
 #include "fault_loop.h"
-#include "platform/file_replacement.h"
+#include "files/file_replacement.h"
 
 namespace vokabix {
 namespace {

@@ -6,7 +6,7 @@
 #include "dictionaries/dictionary_set.h"
 #include "dictionaries/fault_loop.h"
 #include "import/dictionary_writer.h"
-#include "platform/file_replacement.h"
+#include "files/file_replacement.h"
 
 namespace vokabix {
 namespace {

@@ -1,0 +1,191 @@
+#include <algorithm>
+
+#include "files/file_system.h"
+#include "files/file_system_common.h"
+#include "platform/kernel_handles_win.h"
+
+namespace vokabix {
+namespace {
+
+class WinMappedFile final : public MappedFile {
+public:
+    WinMappedFile(UniqueMapView view, std::size_t size) : view_(std::move(view)), size_(size) {}
+    std::string_view Bytes() const override {
+        return {static_cast<const char*>(view_.get()), size_};
+    }
+
+private:
+    UniqueMapView view_;
+    std::size_t size_;
+};
+
+// Only plain files on a disk are read: a pipe or device would block or never end.
+UniqueFile OpenForReading(const std::filesystem::path& path) {
+    UniqueFile file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file && ::GetFileType(file.get()) != FILE_TYPE_DISK) {
+        return UniqueFile();
+    }
+    return file;
+}
+
+bool WriteAll(HANDLE file, std::string_view contents) {
+    while (!contents.empty()) {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(contents.size(), 1u << 30));
+        DWORD written = 0;
+        if (!::WriteFile(file, contents.data(), chunk, &written, nullptr) || written == 0) {
+            return false;
+        }
+        contents.remove_prefix(written);
+    }
+    return true;
+}
+
+class WinNewFile final : public NewFile {
+public:
+    explicit WinNewFile(UniqueFile file) : file_(std::move(file)) {}
+    bool Write(std::string_view bytes) override { return WriteAll(file_.get(), bytes); }
+    bool Flush() override { return ::FlushFileBuffers(file_.get()) != 0; }
+    bool Close() override { return ::CloseHandle(file_.release()) != 0; }
+
+private:
+    UniqueFile file_;
+};
+
+class WinFileSystem final : public FileSystem {
+public:
+    std::unique_ptr<MappedFile> MapReadOnly(const std::filesystem::path& path) override {
+        const UniqueFile file = OpenForReading(path);
+        LARGE_INTEGER size{};
+        if (!file || !::GetFileSizeEx(file.get(), &size) || size.QuadPart <= 0 ||
+            static_cast<std::uint64_t>(size.QuadPart) > kMaxMappableSize) {
+            return nullptr;
+        }
+        const UniqueFileMapping mapping(
+            ::CreateFileMappingW(file.get(), nullptr, PAGE_READONLY, 0, 0, nullptr));
+        if (!mapping) {
+            return nullptr;
+        }
+        UniqueMapView view(::MapViewOfFile(mapping.get(), FILE_MAP_READ, 0, 0, 0));
+        if (!view) {
+            return nullptr;
+        }
+        return std::make_unique<WinMappedFile>(std::move(view),
+                                               static_cast<std::size_t>(size.QuadPart));
+    }
+
+    std::optional<std::string> ReadSmallFile(const std::filesystem::path& path,
+                                             std::size_t maxBytes) override {
+        const UniqueFile file = OpenForReading(path);
+        LARGE_INTEGER size{};
+        if (!file || !::GetFileSizeEx(file.get(), &size) ||
+            static_cast<std::uint64_t>(size.QuadPart) >= maxBytes) {
+            return std::nullopt;
+        }
+        std::string contents(static_cast<std::size_t>(size.QuadPart), '\0');
+        DWORD got = 0;
+        if (!contents.empty() &&
+            (!::ReadFile(file.get(), contents.data(), static_cast<DWORD>(contents.size()), &got,
+                         nullptr) ||
+             got != contents.size())) {
+            return std::nullopt;
+        }
+        return contents;
+    }
+
+    std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder,
+                                                 std::u16string_view suffix) override {
+        std::vector<std::filesystem::path> names;
+        WIN32_FIND_DATAW found{};
+        const UniqueFind find(::FindFirstFileW((folder / L"*").c_str(), &found));
+        if (!find) {
+            return names;
+        }
+        do {
+            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+                continue;
+            }
+            const std::filesystem::path name(found.cFileName);
+            if (EndsWithIgnoringAsciiCase(name.u16string(), suffix)) {
+                names.push_back(name);
+            }
+        } while (::FindNextFileW(find.get(), &found));
+        return names;
+    }
+
+    bool AppendToFile(const std::filesystem::path& path, std::string_view contents) override {
+        const UniqueFile file(::CreateFileW(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ,
+                                            nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+        return file && WriteAll(file.get(), contents);
+    }
+
+    // CREATE_NEW fails on any existing name, a link included. The new file takes the
+    // folder's inherited permissions; the model's attributes are copied.
+    std::unique_ptr<NewFile> CreateNew(const std::filesystem::path& path,
+                                       const std::filesystem::path& permissionsOf) override {
+        DWORD attributes = FILE_ATTRIBUTE_NORMAL;
+        if (!permissionsOf.empty()) {
+            const DWORD model = ::GetFileAttributesW(permissionsOf.c_str());
+            constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                                    FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+            if (model != INVALID_FILE_ATTRIBUTES && (model & kKept) != 0) {
+                attributes = model & kKept;
+            }
+        }
+        UniqueFile file(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                      attributes, nullptr));
+        if (!file) {
+            return nullptr;
+        }
+        return std::make_unique<WinNewFile>(std::move(file));
+    }
+
+    bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        return ::MoveFileExW(from.c_str(), to.c_str(),
+                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    }
+
+    bool Remove(const std::filesystem::path& path) override {
+        return ::DeleteFileW(path.c_str()) != 0;
+    }
+
+    bool Exists(const std::filesystem::path& path) override {
+        return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+    }
+
+    // Links are rare on Windows and need rights to make: a link is replaced as a file.
+    std::optional<std::filesystem::path> ResolveLink(const std::filesystem::path& path) override {
+        const DWORD attributes = ::GetFileAttributesW(path.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+            return std::nullopt;
+        }
+        return path;
+    }
+
+    std::uint32_t ProcessId() override { return ::GetCurrentProcessId(); }
+
+    bool IsProcessRunning(std::uint32_t processId) override {
+        const UniqueKernelHandle process(
+            ::OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId));
+        if (!process) {
+            return ::GetLastError() == ERROR_ACCESS_DENIED;
+        }
+        return ::WaitForSingleObject(process.get(), 0) == WAIT_TIMEOUT;
+    }
+};
+
+}  // namespace
+
+FileSystem& RealFileSystem() {
+    static WinFileSystem fileSystem;
+    return fileSystem;
+}
+
+std::filesystem::path ProgramFolder() {
+    wchar_t buffer[MAX_PATH] = {};
+    const DWORD length = ::GetModuleFileNameW(nullptr, buffer, MAX_PATH);
+    std::filesystem::path executable(std::wstring(buffer, length));
+    return executable.parent_path() / L"";
+}
+
+}  // namespace vokabix
