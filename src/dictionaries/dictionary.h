@@ -11,12 +11,12 @@
 #include "dictionaries/dictionary_config.h"
 #include "dictionaries/dictionary_index.h"
 #include "dictionaries/find_observer.h"
-#include "morphology/headword_finder.h"
 #include "dictionaries/lookup_result.h"
 #include "dictionaries/owned_bytes.h"
-#include "words/word_candidate.h"
 #include "files/file_replacement.h"
 #include "files/file_system.h"
+#include "morphology/headword_finder.h"
+#include "words/word_candidate.h"
 
 namespace vokabix {
 

@@ -5,8 +5,8 @@
 #include "dictionaries/dic_writer.h"
 #include "dictionaries/dictionary_index.h"
 #include "dictionaries/index_builder.h"
-#include "import/line_collector.h"
 #include "files/file_replacement.h"
+#include "import/line_collector.h"
 #include "text/code_page.h"
 
 namespace vokabix {

@@ -5,8 +5,8 @@
 
 #include "dictionaries/dictionary_set.h"
 #include "dictionaries/fault_loop.h"
-#include "import/dictionary_writer.h"
 #include "files/file_replacement.h"
+#include "import/dictionary_writer.h"
 
 namespace vokabix {
 namespace {

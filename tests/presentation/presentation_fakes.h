@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "files/file_system.h"
 #include "presentation/presentation_ports.h"
 #include "presentation/translation_results.h"
-#include "files/file_system.h"
 
 namespace vokabix {
 
