@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "dictionaries/dic_scanner.h"
+
 namespace vokabix {
 namespace {
 
@@ -69,6 +71,10 @@ std::string DicFileContents(const DictionaryIndex& index, std::size_t oldFileSiz
     contents.reserve(utf16 ? oldFileSize + oldFileSize / 5 * 6 : oldFileSize + oldFileSize / 10);
     if (utf16) {
         contents.append("\xFF\xFE"sv);
+    } else if (!index.empty() && StartsWithByteOrderMark(index.begin()->Headword())) {
+        // An 8-bit file beginning FF FE would read as UTF-16. A first line with an empty
+        // headword is dropped by every reader of the format.
+        contents.append(kMarkGuard);
     }
     ContentsWriter writer(contents, mappedFile, utf16);
     for (const DictEntry& entry : index) {

@@ -1,5 +1,6 @@
 #include "dictionaries/dictionary.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "dictionaries/dic_scanner.h"
@@ -37,6 +38,29 @@ bool IsPresentButUnread(FileSystem& fileSystem, const std::filesystem::path& fol
     return false;
 }
 
+// The file name without its last four units: ".dic" in whatever case.
+std::u16string_view WithoutSuffix(std::u16string_view fileName) {
+    return fileName.size() > 4 ? fileName.substr(0, fileName.size() - 4) : fileName;
+}
+
+// stem + extension as the folder spells it, ignoring case; the exact spelling wins, and
+// stands when there is none.
+std::filesystem::path CompanionPath(FileSystem& fileSystem, const std::filesystem::path& folder,
+                                    std::u16string_view stem, std::u16string_view extension) {
+    const std::u16string exact = std::u16string(stem) + std::u16string(extension);
+    std::filesystem::path found;
+    for (const std::filesystem::path& listed : fileSystem.ListFiles(folder, extension)) {
+        const std::u16string name = listed.u16string();
+        if (name == exact) {
+            return folder / listed;
+        }
+        if (found.empty() && EqualIgnoringCase(name, exact)) {
+            found = listed;
+        }
+    }
+    return folder / (found.empty() ? std::filesystem::path(exact) : found);
+}
+
 }  // namespace
 
 Dictionary::Dictionary() = default;
@@ -45,16 +69,17 @@ Dictionary::~Dictionary() = default;
 
 void Dictionary::Load(std::u16string name, const std::filesystem::path& folder,
                       FileSystem& fileSystem, const MorphologyCatalog* catalog,
-                      std::u16string_view fileStem) {
+                      std::u16string_view fileName) {
     Release();
     name_ = std::move(name);
     fileSystem_ = &fileSystem;
-    const std::u16string stem(fileStem.empty() ? std::u16string_view(name_) : fileStem);
-    filePath_ = folder / std::filesystem::path(stem + u".dic");
-    iconPath_ = folder / std::filesystem::path(stem + u".ico");
+    const std::u16string file = fileName.empty() ? name_ + u".dic" : std::u16string(fileName);
+    const std::u16string_view stem = WithoutSuffix(file);
+    filePath_ = folder / std::filesystem::path(file);
+    iconPath_ = CompanionPath(fileSystem, folder, stem, u".ico");
 
     const auto configText =
-        fileSystem.ReadSmallFile(folder / std::filesystem::path(stem + u".cfg"), kMaxConfigBytes);
+        fileSystem.ReadSmallFile(CompanionPath(fileSystem, folder, stem, u".cfg"), kMaxConfigBytes);
     config_ = configText ? ReadDictionaryConfig(*configText, catalog) : DictionaryConfig{};
 
     view_ = fileSystem.MapReadOnly(filePath_);
@@ -112,9 +137,27 @@ void Dictionary::LookupCandidate(const WordCandidate& candidate,
 }
 
 bool Dictionary::Close() {
-    const bool saved = !dirty_ || Save();
+    if (!dirty_ || fileSystem_ == nullptr) {
+        const bool clean = !dirty_;
+        Release();
+        return clean;
+    }
+    FileReplacement replacement(*fileSystem_, filePath_.parent_path());
+    const bool added = AddSaveTo(replacement);
+    // Windows refuses to replace a file while a view of it is open.
     Release();
-    return saved;
+    return added && replacement.Commit();
+}
+
+bool Dictionary::AddSaveTo(FileReplacement& replacement) const {
+    if (!dirty_) {
+        return true;
+    }
+    if (fileSystem_ == nullptr || fileUnread_) {
+        return false;
+    }
+    const std::string_view mapped = view_ ? view_->Bytes() : std::string_view{};
+    return replacement.Add(filePath_, DicFileContents(index_, mapped.size(), mapped));
 }
 
 void Dictionary::Release() {
@@ -123,17 +166,6 @@ void Dictionary::Release() {
     view_.reset();
     dirty_ = false;
     fileUnread_ = false;
-}
-
-bool Dictionary::Save() {
-    if (fileSystem_ == nullptr || fileUnread_) {
-        return false;
-    }
-    const std::string_view mapped = view_ ? view_->Bytes() : std::string_view{};
-    const std::string contents = DicFileContents(index_, mapped.size(), mapped);
-    // Windows refuses to replace a file while a view of it is open.
-    Release();
-    return fileSystem_->ReplaceFileContents(filePath_, contents);
 }
 
 }  // namespace vokabix

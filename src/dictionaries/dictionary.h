@@ -11,11 +11,12 @@
 #include "dictionaries/dictionary_config.h"
 #include "dictionaries/dictionary_index.h"
 #include "dictionaries/find_observer.h"
-#include "morphology/headword_finder.h"
 #include "dictionaries/lookup_result.h"
 #include "dictionaries/owned_bytes.h"
-#include "words/word_candidate.h"
+#include "files/file_replacement.h"
 #include "files/file_system.h"
+#include "morphology/headword_finder.h"
+#include "words/word_candidate.h"
 
 namespace vokabix {
 
@@ -29,10 +30,10 @@ public:
     // Releases without saving: only Close writes.
     ~Dictionary();
 
-    // Reads folder/stem.cfg, maps and indexes folder/stem.dic. The stem is the name unless
-    // given: the set passes the listed file's own spelling, which may differ in case.
+    // Maps and indexes folder/fileName (name.dic unless given: the set passes the listed
+    // file's own spelling), reading the .cfg of the same stem, whose name may differ in case.
     void Load(std::u16string name, const std::filesystem::path& folder, FileSystem& fileSystem,
-              const MorphologyCatalog* catalog, std::u16string_view fileStem = {});
+              const MorphologyCatalog* catalog, std::u16string_view fileName = {});
 
     const DictEntry* Find(std::u16string_view text) const override;
     // The candidate as written (capitalised single words), lower-cased, then by morphology.
@@ -72,12 +73,14 @@ public:
     // file is then left as it was. A file that exists but could not be read is never
     // overwritten: the dictionary held none of its entries.
     bool Close();
+    // When dirty, adds the saved file to a replacement committed with others. False when
+    // it cannot be saved: the write failed, or the file could not be read.
+    bool AddSaveTo(FileReplacement& replacement) const;
     // Releases everything without saving.
     void Release();
 
 private:
     bool Utf16() const { return index_.key_comp().Utf16(); }
-    bool Save();
 
     std::u16string name_;
     std::filesystem::path filePath_;

@@ -1,8 +1,6 @@
 #include "dictionaries/dictionary_set.h"
 
 #include <algorithm>
-#include <exception>
-#include <optional>
 #include <utility>
 
 #include "dictionaries/order_file.h"
@@ -16,22 +14,11 @@ std::u16string_view WithoutExtension(std::u16string_view fileName) {
     return dot == std::u16string_view::npos ? fileName : fileName.substr(0, dot);
 }
 
-// A POSIX name that is not UTF-8 has no UTF-16 spelling; such a file is left out.
-std::optional<std::u16string> Utf16Name(const std::filesystem::path& name) {
-    try {
-        return name.u16string();
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
 std::vector<std::u16string> ListDictionaryFiles(const std::filesystem::path& folder,
                                                 FileSystem& fileSystem) {
     std::vector<std::u16string> names;
     for (const std::filesystem::path& listed : fileSystem.ListFiles(folder, u".dic")) {
-        if (auto name = Utf16Name(listed)) {
-            names.push_back(std::move(*name));
-        }
+        names.push_back(listed.u16string());
     }
     return names;
 }
@@ -56,6 +43,8 @@ void DictionarySet::Load(const std::filesystem::path& folder, FileSystem& fileSy
     Release();
     folder_ = folder;
     fileSystem_ = &fileSystem;
+    // A writer killed past its commit point left the rest of its moves to us.
+    FinishInterruptedReplacement(fileSystem, folder);
     std::vector<std::u16string> listed = ListDictionaryFiles(folder, fileSystem);
     for (const std::u16string& line : ReadOrder(folder, fileSystem)) {
         const auto match = std::find_if(listed.begin(), listed.end(), [&line](const auto& name) {
@@ -76,7 +65,7 @@ void DictionarySet::Add(std::u16string_view fileName, std::u16string_view listed
     auto dictionary = std::make_unique<Dictionary>();
     dictionary->SetFindObserver(findObserver_);
     dictionary->Load(std::u16string(WithoutExtension(fileName)), folder_, *fileSystem_, catalog,
-                     WithoutExtension(listedFileName));
+                     listedFileName);
     dictionaries_.push_back(std::move(dictionary));
 }
 
@@ -125,14 +114,28 @@ SaveReport DictionarySet::SaveAndClose() {
     for (const auto& dictionary : dictionaries_) {
         names.push_back(dictionary->Name());
     }
-    report.orderFileSaved = fileSystem_->ReplaceFileContents(
-        folder_ / std::filesystem::path(kOrderFileName), OrderFileContents(names));
+    // One replacement: after a kill the folder holds the old order and dictionaries or the
+    // new ones, never a mix. A file that cannot be written stays out of it.
+    FileReplacement replacement(*fileSystem_, folder_);
+    report.orderFileSaved =
+        replacement.Add(folder_ / std::filesystem::path(kOrderFileName), OrderFileContents(names));
+    std::vector<std::u16string> changed;
     for (const auto& dictionary : dictionaries_) {
-        if (!dictionary->Close()) {
+        if (!dictionary->IsDirty()) {
+            continue;
+        }
+        changed.push_back(dictionary->Name());
+        if (!dictionary->AddSaveTo(replacement)) {
             report.failedDictionaries.push_back(dictionary->Name());
         }
+        // Windows refuses to replace a file while a view of it is open.
+        dictionary->Release();
     }
     Release();
+    if (!replacement.Commit()) {
+        report.orderFileSaved = false;
+        report.failedDictionaries = std::move(changed);
+    }
     // Closed: a second save must not write an empty order file over the one just saved.
     fileSystem_ = nullptr;
     return report;

@@ -18,28 +18,55 @@ public:
     virtual std::string_view Bytes() const = 0;
 };
 
+// A file being written; closed by Close or, unflushed, by the destructor.
+class NewFile {
+public:
+    virtual ~NewFile() = default;
+    virtual bool Write(std::string_view bytes) = 0;
+    // Down to the disk, so that a rename after it never exposes a partial file.
+    virtual bool Flush() = 0;
+    virtual bool Close() = 0;
+};
+
 // Every file operation of the core goes through this seam, so that tests can
 // inject failed writes, truncated files and unmappable sizes.
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
 
-    // None when the file is missing, unreadable, empty or too large to map
-    // (4 GiB and more: the format's sizes are 32-bit).
+    // None when the file is missing, unreadable, not a plain file, empty or too large
+    // to map (4 GiB and more: the format's sizes are 32-bit).
     virtual std::unique_ptr<MappedFile> MapReadOnly(const std::filesystem::path& path) = 0;
-    // None when missing or unreadable; an empty string for an empty file.
-    // Files of maxBytes or more are not read and give none as well.
+    // None when missing, unreadable or not a plain file; an empty string for an empty
+    // file. Files of maxBytes or more are not read and give none as well.
     virtual std::optional<std::string> ReadSmallFile(const std::filesystem::path& path,
                                                      std::size_t maxBytes) = 0;
     // Plain files of the folder whose names end in the suffix (ignoring ASCII case),
-    // in the order the file system lists them; file names only.
+    // in the order the file system lists them; file names only. Names the system
+    // cannot spell as text are left out.
     virtual std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder,
                                                          std::u16string_view suffix) = 0;
-    // Writes a sibling temporary file and moves it over the target in one step;
-    // on failure the old file is left as it was.
-    virtual bool ReplaceFileContents(const std::filesystem::path& path, std::string_view contents) = 0;
     // Appends to the file, creating it.
     virtual bool AppendToFile(const std::filesystem::path& path, std::string_view contents) = 0;
+
+    // Creates the file only if no file, folder or link of that name exists, with the
+    // permissions of permissionsOf when that file exists. None on failure.
+    virtual std::unique_ptr<NewFile> CreateNew(const std::filesystem::path& path,
+                                               const std::filesystem::path& permissionsOf) = 0;
+    // Moves from over to in one step (both in one folder), durably.
+    virtual bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+    virtual bool Remove(const std::filesystem::path& path) = 0;
+    // True when anything of that name exists, a dangling link included.
+    virtual bool Exists(const std::filesystem::path& path) = 0;
+    // The plain file that a replacement of path replaces: the file a link leads to, or the
+    // path itself when it is no link or names nothing yet. None when the link leads
+    // nowhere or the name belongs to a folder, FIFO or device, which no rename could
+    // replace.
+    virtual std::optional<std::filesystem::path> ResolveLink(const std::filesystem::path& path) = 0;
+    // Temporary files carry their writer's process id, so that a later writer can tell
+    // the leftovers of a killed one from files still being written.
+    virtual std::uint32_t ProcessId() = 0;
+    virtual bool IsProcessRunning(std::uint32_t processId) = 0;
 };
 
 FileSystem& RealFileSystem();

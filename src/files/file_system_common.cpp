@@ -1,25 +1,34 @@
 #include "files/file_system_common.h"
 
-namespace vokabix {
+#include <type_traits>
 
-bool EndsWithIgnoringAsciiCase(std::u16string_view name, std::u16string_view suffix) {
+namespace vokabix {
+namespace {
+
+template <class Char>
+bool EndsWithIgnoringCase(std::basic_string_view<Char> name, std::u16string_view suffix) {
     if (name.size() < suffix.size()) {
         return false;
     }
     const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
-    const std::u16string_view tail = name.substr(name.size() - suffix.size());
+    const auto tail = name.substr(name.size() - suffix.size());
     for (std::size_t i = 0; i < suffix.size(); ++i) {
-        if (lower(tail[i]) != lower(suffix[i])) {
+        const auto unit = static_cast<std::make_unsigned_t<Char>>(tail[i]);
+        if (lower(static_cast<char16_t>(unit)) != lower(suffix[i])) {
             return false;
         }
     }
     return true;
 }
 
-std::filesystem::path TemporarySibling(const std::filesystem::path& path) {
-    std::filesystem::path temporary = path;
-    temporary += ".new";
-    return temporary;
+}  // namespace
+
+bool EndsWithIgnoringAsciiCase(std::u16string_view name, std::u16string_view suffix) {
+    return EndsWithIgnoringCase(name, suffix);
+}
+
+bool EndsWithIgnoringAsciiCase(std::string_view name, std::u16string_view suffix) {
+    return EndsWithIgnoringCase(name, suffix);
 }
 
 }  // namespace vokabix

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <filesystem>
 #include <string_view>
 
 namespace vokabix {
 
 bool EndsWithIgnoringAsciiCase(std::u16string_view name, std::u16string_view suffix);
-// Where ReplaceFileContents writes before the move: the same folder, so the move is a rename.
-std::filesystem::path TemporarySibling(const std::filesystem::path& path);
+// Bytes of a name in no known encoding: only ASCII letters fold.
+bool EndsWithIgnoringAsciiCase(std::string_view name, std::u16string_view suffix);
 
 }  // namespace vokabix

@@ -1,10 +1,11 @@
 #include <dirent.h>
+#include <errno.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <utility>
 
@@ -29,6 +30,10 @@ public:
 
 private:
     int fd_;
+};
+
+struct DirCloser {
+    void operator()(DIR* dir) const { ::closedir(dir); }
 };
 
 class PosixMappedFile final : public MappedFile {
@@ -58,13 +63,50 @@ bool WriteAll(int fd, std::string_view contents) {
     return true;
 }
 
+// Without O_NONBLOCK, opening a FIFO waits for a writer; only plain files are read.
+int OpenPlainFile(const std::filesystem::path& path, struct stat& info) {
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return -1;
+    }
+    return fd.release();
+}
+
+bool IsUtf8Name(const std::filesystem::path& name) {
+    try {
+        (void)name.u16string();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void SyncFolder(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    const UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() >= 0) {
+        ::fsync(fd.get());
+    }
+}
+
+class PosixNewFile final : public NewFile {
+public:
+    explicit PosixNewFile(int fd) : fd_(fd) {}
+    bool Write(std::string_view bytes) override { return WriteAll(fd_.get(), bytes); }
+    bool Flush() override { return ::fsync(fd_.get()) == 0; }
+    bool Close() override { return ::close(fd_.release()) == 0; }
+
+private:
+    UniqueFd fd_;
+};
+
 class PosixFileSystem final : public FileSystem {
 public:
     std::unique_ptr<MappedFile> MapReadOnly(const std::filesystem::path& path) override {
-        UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
         struct stat info {};
-        if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
-            info.st_size <= 0 || static_cast<std::uint64_t>(info.st_size) > kMaxMappableSize) {
+        const UniqueFd fd(OpenPlainFile(path, info));
+        if (fd.get() < 0 || info.st_size <= 0 ||
+            static_cast<std::uint64_t>(info.st_size) > kMaxMappableSize) {
             return nullptr;
         }
         const auto size = static_cast<std::size_t>(info.st_size);
@@ -77,10 +119,9 @@ public:
 
     std::optional<std::string> ReadSmallFile(const std::filesystem::path& path,
                                              std::size_t maxBytes) override {
-        UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
         struct stat info {};
-        if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
-            static_cast<std::uint64_t>(info.st_size) >= maxBytes) {
+        const UniqueFd fd(OpenPlainFile(path, info));
+        if (fd.get() < 0 || static_cast<std::uint64_t>(info.st_size) >= maxBytes) {
             return std::nullopt;
         }
         std::string contents(static_cast<std::size_t>(info.st_size), '\0');
@@ -101,43 +142,105 @@ public:
     std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder,
                                                  std::u16string_view suffix) override {
         std::vector<std::filesystem::path> names;
-        DIR* dir = ::opendir(folder.c_str());
-        if (dir == nullptr) {
+        const std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.c_str()));
+        if (!dir) {
             return names;
         }
-        while (const dirent* item = ::readdir(dir)) {
+        bool leftOut = false;
+        while (const dirent* item = ::readdir(dir.get())) {
+            // The suffix is ASCII: the raw name is compared before anything is converted.
+            if (!EndsWithIgnoringAsciiCase(std::string_view(item->d_name), suffix)) {
+                continue;
+            }
             const std::filesystem::path name(item->d_name);
             struct stat info {};
             if (::stat((folder / name).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
                 continue;
             }
-            if (EndsWithIgnoringAsciiCase(name.u16string(), suffix)) {
-                names.push_back(name);
+            if (!IsUtf8Name(name)) {
+                leftOut = true;
+                continue;
             }
+            names.push_back(name);
         }
-        ::closedir(dir);
+        if (leftOut && !warnedAboutNames_) {
+            warnedAboutNames_ = true;
+            std::fprintf(stderr, "%s: left out file names that are not UTF-8 in %s\n",
+                         program_invocation_short_name, folder.c_str());
+        }
         return names;
-    }
-
-    bool ReplaceFileContents(const std::filesystem::path& path, std::string_view contents) override {
-        const std::filesystem::path temporary = TemporarySibling(path);
-        UniqueFd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-        if (fd.get() < 0) {
-            return false;
-        }
-        const bool written = WriteAll(fd.get(), contents) && ::fsync(fd.get()) == 0;
-        if (::close(fd.release()) != 0 || !written ||
-            ::rename(temporary.c_str(), path.c_str()) != 0) {
-            ::unlink(temporary.c_str());
-            return false;
-        }
-        return true;
     }
 
     bool AppendToFile(const std::filesystem::path& path, std::string_view contents) override {
         UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
         return fd.get() >= 0 && WriteAll(fd.get(), contents);
     }
+
+    std::unique_ptr<NewFile> CreateNew(const std::filesystem::path& path,
+                                       const std::filesystem::path& permissionsOf) override {
+        struct stat like {};
+        const bool hasModel = !permissionsOf.empty() && ::stat(permissionsOf.c_str(), &like) == 0;
+        // Owner-only until the model's permissions are set; a new file gets the umask's.
+        UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                           hasModel ? 0600 : 0666));
+        if (fd.get() < 0) {
+            return nullptr;
+        }
+        if (hasModel) {
+            // Only the super-user may give a file away; for others it stays theirs.
+            (void)::fchown(fd.get(), like.st_uid, like.st_gid);
+            if (::fchmod(fd.get(), like.st_mode & 07777) != 0) {
+                ::unlink(path.c_str());
+                return nullptr;
+            }
+        }
+        return std::make_unique<PosixNewFile>(fd.release());
+    }
+
+    bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        if (::rename(from.c_str(), to.c_str()) != 0) {
+            return false;
+        }
+        SyncFolder(to);
+        return true;
+    }
+
+    bool Remove(const std::filesystem::path& path) override {
+        return ::unlink(path.c_str()) == 0;
+    }
+
+    bool Exists(const std::filesystem::path& path) override {
+        struct stat info {};
+        return ::lstat(path.c_str(), &info) == 0;
+    }
+
+    std::optional<std::filesystem::path> ResolveLink(const std::filesystem::path& path) override {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0) {
+            return path;
+        }
+        std::filesystem::path target = path;
+        if (S_ISLNK(info.st_mode)) {
+            std::error_code error;
+            target = std::filesystem::canonical(path, error);
+            if (error || ::stat(target.c_str(), &info) != 0) {
+                return std::nullopt;
+            }
+        }
+        if (!S_ISREG(info.st_mode)) {
+            return std::nullopt;
+        }
+        return target;
+    }
+
+    std::uint32_t ProcessId() override { return static_cast<std::uint32_t>(::getpid()); }
+
+    bool IsProcessRunning(std::uint32_t processId) override {
+        return ::kill(static_cast<pid_t>(processId), 0) == 0 || errno == EPERM;
+    }
+
+private:
+    bool warnedAboutNames_ = false;
 };
 
 }  // namespace

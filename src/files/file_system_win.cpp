@@ -19,9 +19,14 @@ private:
     std::size_t size_;
 };
 
+// Only plain files on a disk are read: a pipe or device would block or never end.
 UniqueFile OpenForReading(const std::filesystem::path& path) {
-    return UniqueFile(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    UniqueFile file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file && ::GetFileType(file.get()) != FILE_TYPE_DISK) {
+        return UniqueFile();
+    }
+    return file;
 }
 
 bool WriteAll(HANDLE file, std::string_view contents) {
@@ -35,6 +40,17 @@ bool WriteAll(HANDLE file, std::string_view contents) {
     }
     return true;
 }
+
+class WinNewFile final : public NewFile {
+public:
+    explicit WinNewFile(UniqueFile file) : file_(std::move(file)) {}
+    bool Write(std::string_view bytes) override { return WriteAll(file_.get(), bytes); }
+    bool Flush() override { return ::FlushFileBuffers(file_.get()) != 0; }
+    bool Close() override { return ::CloseHandle(file_.release()) != 0; }
+
+private:
+    UniqueFile file_;
+};
 
 class WinFileSystem final : public FileSystem {
 public:
@@ -97,26 +113,64 @@ public:
         return names;
     }
 
-    bool ReplaceFileContents(const std::filesystem::path& path, std::string_view contents) override {
-        const std::filesystem::path temporary = TemporarySibling(path);
-        bool written = false;
-        {
-            const UniqueFile file(::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr,
-                                                CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-            written = file && WriteAll(file.get(), contents) && ::FlushFileBuffers(file.get());
-        }
-        if (!written || !::MoveFileExW(temporary.c_str(), path.c_str(),
-                                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-            ::DeleteFileW(temporary.c_str());
-            return false;
-        }
-        return true;
-    }
-
     bool AppendToFile(const std::filesystem::path& path, std::string_view contents) override {
         const UniqueFile file(::CreateFileW(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ,
                                             nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
         return file && WriteAll(file.get(), contents);
+    }
+
+    // CREATE_NEW fails on any existing name, a link included. The new file takes the
+    // folder's inherited permissions; the model's attributes are copied.
+    std::unique_ptr<NewFile> CreateNew(const std::filesystem::path& path,
+                                       const std::filesystem::path& permissionsOf) override {
+        DWORD attributes = FILE_ATTRIBUTE_NORMAL;
+        if (!permissionsOf.empty()) {
+            const DWORD model = ::GetFileAttributesW(permissionsOf.c_str());
+            constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                                    FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+            if (model != INVALID_FILE_ATTRIBUTES && (model & kKept) != 0) {
+                attributes = model & kKept;
+            }
+        }
+        UniqueFile file(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                      attributes, nullptr));
+        if (!file) {
+            return nullptr;
+        }
+        return std::make_unique<WinNewFile>(std::move(file));
+    }
+
+    bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        return ::MoveFileExW(from.c_str(), to.c_str(),
+                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    }
+
+    bool Remove(const std::filesystem::path& path) override {
+        return ::DeleteFileW(path.c_str()) != 0;
+    }
+
+    bool Exists(const std::filesystem::path& path) override {
+        return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+    }
+
+    // Links are rare on Windows and need rights to make: a link is replaced as a file.
+    std::optional<std::filesystem::path> ResolveLink(const std::filesystem::path& path) override {
+        const DWORD attributes = ::GetFileAttributesW(path.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+            return std::nullopt;
+        }
+        return path;
+    }
+
+    std::uint32_t ProcessId() override { return ::GetCurrentProcessId(); }
+
+    bool IsProcessRunning(std::uint32_t processId) override {
+        const UniqueKernelHandle process(
+            ::OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId));
+        if (!process) {
+            return ::GetLastError() == ERROR_ACCESS_DENIED;
+        }
+        return ::WaitForSingleObject(process.get(), 0) == WAIT_TIMEOUT;
     }
 };
 

@@ -5,6 +5,7 @@
 #include "dictionaries/dic_writer.h"
 #include "dictionaries/dictionary_index.h"
 #include "dictionaries/index_builder.h"
+#include "files/file_replacement.h"
 #include "import/line_collector.h"
 #include "text/code_page.h"
 
@@ -108,11 +109,16 @@ ImportStatus WriteImportedDictionary(const DictionaryBuilder& builder, const Imp
     if (target.morphology) {
         info.morphology = *target.morphology;
     }
-    if (!fileSystem.ReplaceFileContents(dic, DicContents(builder))) {
+    // One replacement: after a kill the folder holds the old pair or the new one.
+    FileReplacement replacement(fileSystem, target.folder);
+    if (!replacement.Add(dic, DicContents(builder))) {
         return FileError(dic, "cannot be written");
     }
-    if (!fileSystem.ReplaceFileContents(cfg, CfgContents(info, builder.CodePage()))) {
+    if (!replacement.Add(cfg, CfgContents(info, builder.CodePage()))) {
         return FileError(cfg, "cannot be written");
+    }
+    if (!replacement.Commit()) {
+        return FileError(dic, "cannot be replaced");
     }
     return std::nullopt;
 }

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "files/file_system.h"
 #include "import/dictionary_builder.h"
 #include "import/import_error.h"
-#include "files/file_system.h"
 
 namespace vokabix {
 
@@ -33,8 +33,9 @@ std::filesystem::path TargetFile(const ImportTarget& target, std::string_view ex
 // Fails when NAME.dic exists and target.force is not set.
 ImportStatus CheckTargetIsFree(const ImportTarget& target);
 
-// Writes NAME.dic and NAME.cfg into the folder, each through a temporary file that replaces
-// the old one only when complete. An existing NAME.dic is kept unless target.force is set.
+// Writes NAME.dic and NAME.cfg into the folder, replacing both together: the old pair
+// stays whole until the new one is complete. An existing NAME.dic is kept unless
+// target.force is set.
 ImportStatus WriteImportedDictionary(const DictionaryBuilder& builder, const ImportTarget& target,
                                      FileSystem& fileSystem);
 

@@ -97,6 +97,18 @@ TEST_F(DictionarySave, Utf16WritesTheMarkAndUnitLineEnds) {
     EXPECT_EQ(Saved(), ByteOrderMark() + Utf16Bytes("a=1\r\nb=2\r\n"));
 }
 
+// In Windows-1251 the bytes FF FE are "яю": a file beginning with them would read as UTF-16.
+TEST_F(DictionarySave, EightBitFileNeverBeginsWithTheMarksBytes) {
+    Load("\xdf\xfe\xf5=1\r\n\xff\xfe\xf5=2\r\n", "codepage=1251-1251\r\n");
+    for (int save = 0; save < 2; ++save) {
+        dictionary_.MarkDirty();
+        ASSERT_TRUE(dictionary_.Close());
+        EXPECT_EQ(Saved(), "=\r\n\xff\xfe\xf5=2\r\n\xdf\xfe\xf5=1\r\n");
+        dictionary_.Load(u"test", folder_, files_, nullptr);
+        EXPECT_EQ(Headwords(), (std::vector<std::string>{"\xff\xfe\xf5", "\xdf\xfe\xf5"}));
+    }
+}
+
 TEST_F(DictionarySave, RemovingEveryEntryWritesAnEmptyFile) {
     Load("a=1\r\nb=2\r\n");
     while (dictionary_.EntryCount() > 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "files/file_replacement.h"
 #include "files/file_system.h"
 #include "files/file_system_common.h"
 
@@ -16,13 +18,32 @@ namespace vokabix {
 
 // Files in memory. A mapping is a private copy, as a real view outlives later writes
 // to the path; the last mapped range is kept so tests can tell slices from copies.
+//
+// Faults: every write, flush, close and rename is a numbered step. The step failAtStep
+// fails and the run goes on; from the step killAtStep on the process is dead: that write
+// lands half, and nothing after it has any effect, as after a kill.
 class FakeFileSystem final : public FileSystem {
 public:
     std::map<std::filesystem::path, std::string> files;
+    // Targets whose temporaries cannot be created.
     std::set<std::filesystem::path> failingWrites;
     std::set<std::filesystem::path> unmappable;
+    // Targets replaced by a rename.
     std::vector<std::filesystem::path> writes;
     std::string_view lastMapped;
+    int steps = 0;
+    int failAtStep = 0;
+    int killAtStep = 0;
+    std::uint32_t processId = 100;
+    std::set<std::uint32_t> runningProcesses;
+
+    bool Dead() const { return killAtStep > 0 && steps >= killAtStep; }
+    // The same files, seen by the next process.
+    void Restart() {
+        killAtStep = 0;
+        failAtStep = 0;
+        ++processId;
+    }
 
     std::unique_ptr<MappedFile> MapReadOnly(const std::filesystem::path& path) override {
         const auto found = files.find(path);
@@ -55,22 +76,101 @@ public:
         return names;
     }
 
-    bool ReplaceFileContents(const std::filesystem::path& path,
-                             std::string_view contents) override {
-        writes.push_back(path);
-        if (failingWrites.contains(path)) {
-            return false;
-        }
-        files[path] = std::string(contents);
-        return true;
-    }
-
     bool AppendToFile(const std::filesystem::path& path, std::string_view contents) override {
         files[path].append(contents);
         return true;
     }
 
+    std::unique_ptr<NewFile> CreateNew(const std::filesystem::path& path,
+                                       const std::filesystem::path&) override {
+        if (!Step() || files.contains(path) || failingWrites.contains(TargetOf(path))) {
+            return nullptr;
+        }
+        files[path];
+        return std::make_unique<FakeNewFile>(*this, path);
+    }
+
+    bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        if (!Step()) {
+            return false;
+        }
+        const auto found = files.find(from);
+        if (found == files.end()) {
+            return false;
+        }
+        if (to.filename() != std::filesystem::path(kJournalFileName)) {
+            writes.push_back(to);
+        }
+        files[to] = std::move(found->second);
+        files.erase(from);
+        return true;
+    }
+
+    bool Remove(const std::filesystem::path& path) override {
+        return !Dead() && files.erase(path) == 1;
+    }
+
+    bool Exists(const std::filesystem::path& path) override { return files.contains(path); }
+
+    std::optional<std::filesystem::path> ResolveLink(const std::filesystem::path& path) override {
+        return path;
+    }
+
+    std::uint32_t ProcessId() override { return processId; }
+    bool IsProcessRunning(std::uint32_t id) override { return runningProcesses.contains(id); }
+
+    // Temporaries of the folder: what a replacement left behind.
+    std::vector<std::filesystem::path> Temporaries() const {
+        std::vector<std::filesystem::path> found;
+        for (const auto& [path, contents] : files) {
+            if (EndsWithIgnoringAsciiCase(path.filename().u16string(), kTemporarySuffix)) {
+                found.push_back(path);
+            }
+        }
+        return found;
+    }
+
 private:
+    // False when this step fails or the process is dead.
+    bool Step() {
+        if (Dead()) {
+            return false;
+        }
+        ++steps;
+        return steps != failAtStep && !Dead();
+    }
+
+    // TARGET.PID-RANDOM.vxtmp gives TARGET.
+    static std::filesystem::path TargetOf(const std::filesystem::path& temporary) {
+        std::filesystem::path target = temporary;
+        target.replace_extension();
+        target.replace_extension();
+        return target;
+    }
+
+    class FakeNewFile final : public NewFile {
+    public:
+        FakeNewFile(FakeFileSystem& owner, std::filesystem::path path)
+            : owner_(owner), path_(std::move(path)) {}
+        bool Write(std::string_view bytes) override {
+            const bool alive = !owner_.Dead();
+            const bool done = owner_.Step();
+            if (alive && owner_.Dead()) {
+                bytes = bytes.substr(0, bytes.size() / 2);
+            } else if (!done) {
+                return false;
+            }
+            owner_.files[path_].append(bytes);
+            return done;
+        }
+        bool Flush() override { return owner_.Step(); }
+        bool Close() override { return owner_.Step(); }
+
+    private:
+        FakeFileSystem& owner_;
+        std::filesystem::path path_;
+    };
+
     class Mapped final : public MappedFile {
     public:
         explicit Mapped(std::string bytes) : bytes_(std::move(bytes)) {}

@@ -5,7 +5,12 @@
 #include <algorithm>
 #include <fstream>
 
+#include "files/file_replacement.h"
 #include "temp_folder.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace vokabix {
 namespace {
@@ -70,18 +75,45 @@ TEST_F(FileSystemTest, ListFiles_MatchesTheSuffixIgnoringCaseAndSkipsFolders) {
 
 TEST_F(FileSystemTest, ReplaceFileContents_ReplacesAndLeavesNoTemporary) {
     Write("a.dic", "old");
-    ASSERT_TRUE(fs_.ReplaceFileContents(folder_.path() / "a.dic", "new contents"));
+    ASSERT_TRUE(ReplaceFileContents(fs_, folder_.path() / "a.dic", "new contents"));
     EXPECT_EQ(Read("a.dic"), "new contents");
     EXPECT_EQ(fs_.ListFiles(folder_.path(), u"").size(), 1u);
 }
 
-TEST_F(FileSystemTest, ReplaceFileContents_FailureKeepsTheOldFile) {
-    Write("a.dic", "old");
-    // A folder in the temporary file's place makes the write fail.
-    std::filesystem::create_directory(folder_.path() / "a.dic.new");
-    EXPECT_FALSE(fs_.ReplaceFileContents(folder_.path() / "a.dic", "new"));
-    EXPECT_EQ(Read("a.dic"), "old");
+TEST_F(FileSystemTest, ReplaceFileContents_FailureKeepsTheOldFileAndLeavesNoTemporary) {
+    // A file cannot replace a folder that holds something.
+    std::filesystem::create_directories(folder_.path() / "a.dic" / "inside");
+    EXPECT_FALSE(ReplaceFileContents(fs_, folder_.path() / "a.dic", "new"));
+    EXPECT_TRUE(std::filesystem::exists(folder_.path() / "a.dic" / "inside"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.path()), {}), 1);
 }
+
+#ifndef _WIN32
+TEST_F(FileSystemTest, CreateNew_RefusesEveryExistingNameAndCopiesPermissions) {
+    Write("victim.txt", "precious");
+    Write("model", "");
+    std::filesystem::create_symlink("victim.txt", folder_.path() / "link");
+    std::filesystem::create_symlink("nowhere", folder_.path() / "dangling");
+    for (const char* name : {"victim.txt", "link", "dangling"}) {
+        EXPECT_EQ(fs_.CreateNew(folder_.path() / name, {}), nullptr) << name;
+    }
+    EXPECT_EQ(Read("victim.txt"), "precious");
+    std::filesystem::permissions(folder_.path() / "model", std::filesystem::perms::owner_read |
+                                                               std::filesystem::perms::owner_write);
+    auto file = fs_.CreateNew(folder_.path() / "new", folder_.path() / "model");
+    ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(file->Write("x") && file->Flush() && file->Close());
+    EXPECT_EQ(std::filesystem::status(folder_.path() / "new").permissions(),
+              std::filesystem::status(folder_.path() / "model").permissions());
+}
+
+TEST_F(FileSystemTest, ReadersTakeOnlyPlainFiles) {
+    ASSERT_EQ(::mkfifo((folder_.path() / "fifo").c_str(), 0600), 0);
+    EXPECT_EQ(fs_.ReadSmallFile(folder_.path() / "fifo", 100), std::nullopt);
+    EXPECT_EQ(fs_.MapReadOnly(folder_.path() / "fifo"), nullptr);
+    EXPECT_TRUE(fs_.ListFiles(folder_.path(), u"fifo").empty());
+}
+#endif
 
 TEST_F(FileSystemTest, AppendToFile_CreatesThenAppends) {
     ASSERT_TRUE(fs_.AppendToFile(folder_.path() / "log.txt", "one\r\n"));

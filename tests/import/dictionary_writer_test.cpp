@@ -37,6 +37,13 @@ TEST(DictionaryWriterTest, DicContents_WritesTheSavedLayoutInKeyOrder) {
         TextToBytes(u"ab=аб\r\napple=яблоко\tяблоня\r\nApple=Яблоко\r\nb=бэ\r\n", 1251).bytes);
 }
 
+// "яю" is FF FE in Windows-1251: the file must not read as UTF-16.
+TEST(DictionaryWriterTest, DicContents_NeverBeginsAnEightBitFileWithTheMarksBytes) {
+    DictionaryBuilder builder(1251);
+    builder.Add({u"яюх", {u"кот"}});
+    EXPECT_EQ(DicContents(builder), "=\r\n" + TextToBytes(u"яюх=кот\r\n", 1251).bytes);
+}
+
 TEST(DictionaryWriterTest, CfgContents_GivesEveryFieldInWindows1251) {
     const SourceInfo info{u"Пример", u"http://example.org", u"Маленький\nсловарь", "English"};
     EXPECT_EQ(CfgContents(info, kUtf16CodePage),

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "files/file_system.h"
 #include "presentation/presentation_ports.h"
 #include "presentation/translation_results.h"
-#include "files/file_system.h"
 
 namespace vokabix {
 
@@ -65,9 +65,20 @@ public:
                                                  std::u16string_view) override {
         return {};
     }
-    bool ReplaceFileContents(const std::filesystem::path&, std::string_view) override {
+    std::unique_ptr<NewFile> CreateNew(const std::filesystem::path&,
+                                       const std::filesystem::path&) override {
+        return nullptr;
+    }
+    bool Rename(const std::filesystem::path&, const std::filesystem::path&) override {
         return false;
     }
+    bool Remove(const std::filesystem::path&) override { return false; }
+    bool Exists(const std::filesystem::path&) override { return false; }
+    std::optional<std::filesystem::path> ResolveLink(const std::filesystem::path&) override {
+        return std::nullopt;
+    }
+    std::uint32_t ProcessId() override { return 1; }
+    bool IsProcessRunning(std::uint32_t) override { return false; }
     bool AppendToFile(const std::filesystem::path& path, std::string_view contents) override {
         appended.emplace_back(path, std::string(contents));
         return appendSucceeds;

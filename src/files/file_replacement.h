@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <string_view>
+#include <vector>
+
+#include "files/file_system.h"
+
+namespace vokabix {
+
+// Lists the temporaries of a replacement that has passed its commit point; its presence
+// in a folder means that the moves it lists are still to be finished.
+inline constexpr char16_t kJournalFileName[] = u"vokabix.journal";
+// Temporaries are named TARGET.PID-RANDOM plus this suffix.
+inline constexpr char16_t kTemporarySuffix[] = u".vxtmp";
+
+// Files replaced together. Each added file is written to a temporary of a new name beside
+// its target; Commit moves them over their targets so that, after a kill at any moment, the
+// next load of the folder sees all of them old or all of them new. Temporaries are created
+// exclusively, so a link planted under a temporary's name is never written through. A
+// process runs one replacement at a time.
+class FileReplacement {
+public:
+    // Finishes what a killed writer had committed in the folder, which holds the journal,
+    // and removes the temporaries that writers no longer running left there.
+    FileReplacement(FileSystem& fileSystem, std::filesystem::path folder);
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+    // Removes the temporaries of what was not committed.
+    ~FileReplacement();
+
+    // Writes the contents beside the target, or beside the file that a link at the target
+    // leads to (the link stays), with the target's permissions. False when that fails; the
+    // target then takes no part in the replacement.
+    bool Add(const std::filesystem::path& target, std::string_view contents);
+    // Moves every added file over its target. False when nothing was replaced, and also when
+    // a move failed past the commit point: the next load of the folder finishes those.
+    bool Commit();
+
+private:
+    struct Move {
+        std::filesystem::path temporary;
+        std::filesystem::path target;
+    };
+
+    std::optional<std::filesystem::path> WriteTemporary(const std::filesystem::path& target,
+                                                        std::string_view contents);
+    void RemoveStaleTemporaries();
+    void RemoveTemporaries();
+
+    FileSystem& fileSystem_;
+    std::filesystem::path folder_;
+    // An unfinished journal is in the folder: writing now could be undone by finishing it.
+    bool blocked_ = false;
+    std::vector<Move> moves_;
+    std::mt19937 random_;
+};
+
+// Finishes the moves of a journal in the folder; only moves files that are already
+// complete. False when a journal remains.
+bool FinishInterruptedReplacement(FileSystem& fileSystem, const std::filesystem::path& folder);
+
+// One file, replaced by one rename.
+bool ReplaceFileContents(FileSystem& fileSystem, const std::filesystem::path& target,
+                         std::string_view contents);
+
+}  // namespace vokabix
