@@ -66,6 +66,39 @@ int CompareUnits(std::string_view a, std::string_view b) {
     return exact;
 }
 
+// Lower-cased UTF-16 units as bytes in an order-keeping code without prefixes: the
+// letters of English and Russian text (ASCII, Latin-1's small letters, Cyrillic) take one
+// byte, so that a prefix holds as many of them as an 8-bit key's; the rest take two or
+// three, behind a lead byte that sorts between its neighbours. No byte a unit starts with
+// is zero, so the zero padding still sorts a key before its extensions.
+struct PrefixCode {
+    unsigned char bytes[3];
+    std::size_t size;
+};
+
+PrefixCode PrefixCodeOf(char16_t unit) {
+    const auto byte = [](unsigned value) { return static_cast<unsigned char>(value); };
+    if (unit < 0x20) {
+        return {{0x01, byte(unit)}, 2};
+    }
+    if (unit < 0x80) {
+        return {{byte(unit - 0x20 + 0x02)}, 1};
+    }
+    if (unit < 0xE0) {
+        return {{0x62, byte(unit)}, 2};
+    }
+    if (unit < 0x100) {
+        return {{byte(unit - 0xE0 + 0x63)}, 1};
+    }
+    if (unit < 0x430) {
+        return {{byte(0x83 + ((unit - 0x100) >> 8)), byte(unit - 0x100)}, 2};
+    }
+    if (unit < 0x460) {
+        return {{byte(unit - 0x430 + 0x87)}, 1};
+    }
+    return {{0xB7, byte(unit >> 8), byte(unit)}, 3};
+}
+
 }  // namespace
 
 int KeyOrder::Compare(std::string_view a, std::string_view b) const {
@@ -76,9 +109,13 @@ std::uint64_t KeyOrder::PrefixOf(std::string_view headword) const {
     std::uint64_t prefix = 0;
     const auto* bytes = reinterpret_cast<const unsigned char*>(headword.data());
     if (utf16_) {
-        const std::size_t units = std::min<std::size_t>(headword.size() / 2, 4);
-        for (std::size_t i = 0; i < units; ++i) {
-            prefix |= static_cast<std::uint64_t>(LowerUnit(UnitAt(bytes, i))) << (48 - 16 * i);
+        const std::size_t units = headword.size() / 2;
+        int shift = 56;
+        for (std::size_t i = 0; i < units && shift >= 0; ++i) {
+            const PrefixCode code = PrefixCodeOf(LowerUnit(UnitAt(bytes, i)));
+            for (std::size_t k = 0; k < code.size && shift >= 0; ++k, shift -= 8) {
+                prefix |= static_cast<std::uint64_t>(code.bytes[k]) << shift;
+            }
         }
     } else {
         const std::size_t units = std::min<std::size_t>(headword.size(), 8);

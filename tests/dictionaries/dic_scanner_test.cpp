@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,9 +39,7 @@ TEST_P(EightBitScan, YieldsTheEntriesOfTheFile) {
 
 using namespace std::string_literals;
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EightBitScan,
-    testing::Values(
+const ScanCase kEightBitCases[] = {
         ScanCase{"Empty", "", {}}, ScanCase{"OnlyEquals", "=", {}},
         ScanCase{"OnlyLineEnds", "\r\n\n\r\n\n", {}},
         ScanCase{"FurtherEqualsBelongToTheTranslation", "a=b=c\r\n", {{"a", "b=c"}}},
@@ -61,8 +62,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "a=b\n",
                  {{"\xFF\xFE"
                    "a",
-                   "b"}}}),
-    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+                   "b"}}}};
+
+INSTANTIATE_TEST_SUITE_P(Cases, EightBitScan, testing::ValuesIn(kEightBitCases),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(DicScanner, ReadsLinesOfMegabytes) {
     const std::string longHeadword(3'000'000, 'h');
@@ -112,6 +115,56 @@ TEST(DicScanner, Utf16_NulUnitEndsTheFile) {
 
 TEST(DicScanner, Utf16_OnlyTheMark) {
     EXPECT_TRUE(Scan(ByteOrderMark(), true).empty());
+}
+
+// Where a slice starts and how long it is, so that two scans of one buffer compare.
+using Slices = std::vector<std::pair<std::pair<const char*, std::size_t>,
+                                     std::pair<const char*, std::size_t>>>;
+
+Slices SlicesOf(std::string_view bytes, bool utf16, ScanMethod method) {
+    Slices slices;
+    DicScanner scanner(bytes, utf16, method);
+    while (const auto entry = scanner.Next()) {
+        slices.push_back({{entry->headword.data(), entry->headword.size()},
+                          {entry->translation.data(), entry->translation.size()}});
+    }
+    return slices;
+}
+
+std::string ReadSample(const char* name) {
+    std::ifstream in(std::filesystem::path(VOKABIX_SAMPLE_DICTS) / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Each file in both encodings, moved through every offset of a 16-byte block and cut at
+// the last lengths before its end, so that separators fall on each lane and on the block edges.
+TEST(DicScanner, VectorAndScalarScansGiveTheSameSlices) {
+    std::vector<std::string> files;
+    for (const ScanCase& scanCase : kEightBitCases) {
+        files.push_back(scanCase.file);
+    }
+    files.push_back(ReadSample("en-ru.dic"));
+    files.push_back(ReadSample("ru-en.dic"));
+    files.push_back("a=b\0"s + std::string(40, 'x') + "=y\n");
+    files.push_back(std::string(33, '=') + "\n\r\n" + std::string(17, '\n') + "k=v");
+    for (const std::string& file : files) {
+        const std::string wide = TextToBytes(BytesToText(file, 1251), kUtf16CodePage).bytes;
+        for (const auto& [bytes, utf16] : {std::pair{file, false}, std::pair{wide, true},
+                                           std::pair{ByteOrderMark() + wide, true}}) {
+            for (std::size_t shift = 0; shift < 18; ++shift) {
+                const std::string moved = std::string(shift, 'h') + bytes;
+                const std::size_t cuts = moved.size() < 256 ? 40 : 4;
+                const std::size_t shortest = moved.size() > cuts ? moved.size() - cuts : 0;
+                for (std::size_t size = moved.size() + 1; size-- > shortest;) {
+                    const std::string_view view(moved.data(), size);
+                    ASSERT_EQ(SlicesOf(view, utf16, ScanMethod::Vector),
+                              SlicesOf(view, utf16, ScanMethod::Scalar))
+                        << "file " << &file - files.data() << ", shift " << shift << ", size "
+                        << size << (utf16 ? ", UTF-16" : "");
+                }
+            }
+        }
+    }
 }
 
 TEST(StartsWithByteOrderMark, OnlyFfFeCounts) {
