@@ -107,11 +107,12 @@ public:
         }
         while (const dirent* item = ::readdir(dir)) {
             const std::filesystem::path name(item->d_name);
-            struct stat info {};
-            if (::stat((folder / name).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+            // The name first: a folder may hold thousands of other files, each a stat.
+            if (!EndsWithIgnoringAsciiCase(name.u16string(), suffix)) {
                 continue;
             }
-            if (EndsWithIgnoringAsciiCase(name.u16string(), suffix)) {
+            struct stat info {};
+            if (::stat((folder / name).c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
                 names.push_back(name);
             }
         }
