@@ -3,6 +3,7 @@
 // The configurations take turns, one run each per round, and the medians are compared in
 // the same run, because the machine is shared:
 //   load_bench [--tools DIR] [--rounds N]
+//   load_bench --write FOLDER     only writes the four generated dictionaries there, for a profiler
 // DIR holds vokabix-dict (default: this build's tools), so an older build can be timed
 // with the same driver and the same files. Figures:
 //   - a million entries in Windows-1251 and in UTF-16, sorted and shuffled, loaded by
@@ -193,10 +194,14 @@ fs::path Folder(const fs::path& root, const std::string& name) {
 int Main(int argc, char** argv) {
     fs::path tools = fs::path(VOKABIX_TOOLS_DIR);
     int rounds = 11;
+    fs::path writeOnly;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string_view option = argv[i];
         if (option == "--scan") {
             return ScanFile(argv[i + 1]);
+        }
+        if (option == "--write") {
+            writeOnly = argv[i + 1];
         }
         if (option == "--tools") {
             tools = argv[i + 1];
@@ -211,6 +216,12 @@ int Main(int argc, char** argv) {
         {"1251-shuffled", generated.shuffledFile},
         {"utf16-sorted", Utf16File(generated.sortedFile)},
         {"utf16-shuffled", Utf16File(generated.shuffledFile)}};
+    if (!writeOnly.empty()) {
+        for (const auto& [name, contents] : files) {
+            WriteFile(Folder(writeOnly, name) / "generated.dic", contents);
+        }
+        return 0;
+    }
     Bench load;
     const std::string self = fs::canonical("/proc/self/exe").string();
     for (const auto& [name, contents] : files) {

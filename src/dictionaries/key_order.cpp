@@ -71,32 +71,32 @@ int CompareUnits(std::string_view a, std::string_view b) {
 // byte, so that a prefix holds as many of them as an 8-bit key's; the rest take two or
 // three, behind a lead byte that sorts between its neighbours. No byte a unit starts with
 // is zero, so the zero padding still sorts a key before its extensions.
+// The code's bytes, big-endian in the low size bytes of value.
 struct PrefixCode {
-    unsigned char bytes[3];
-    std::size_t size;
+    std::uint32_t value;
+    int size;
 };
 
 PrefixCode PrefixCodeOf(char16_t unit) {
-    const auto byte = [](unsigned value) { return static_cast<unsigned char>(value); };
-    if (unit < 0x20) {
-        return {{0x01, byte(unit)}, 2};
+    if (unit >= 0x20 && unit < 0x80) {
+        return {unit - 0x20u + 0x02u, 1};
     }
-    if (unit < 0x80) {
-        return {{byte(unit - 0x20 + 0x02)}, 1};
+    if (unit >= 0x430 && unit < 0x460) {
+        return {unit - 0x430u + 0x87u, 1};
+    }
+    if (unit < 0x20) {
+        return {0x0100u | unit, 2};
     }
     if (unit < 0xE0) {
-        return {{0x62, byte(unit)}, 2};
+        return {0x6200u | unit, 2};
     }
     if (unit < 0x100) {
-        return {{byte(unit - 0xE0 + 0x63)}, 1};
+        return {unit - 0xE0u + 0x63u, 1};
     }
     if (unit < 0x430) {
-        return {{byte(0x83 + ((unit - 0x100) >> 8)), byte(unit - 0x100)}, 2};
+        return {((0x83u + ((unit - 0x100u) >> 8)) << 8) | ((unit - 0x100u) & 0xFFu), 2};
     }
-    if (unit < 0x460) {
-        return {{byte(unit - 0x430 + 0x87)}, 1};
-    }
-    return {{0xB7, byte(unit >> 8), byte(unit)}, 3};
+    return {0xB70000u | unit, 3};
 }
 
 }  // namespace
@@ -110,12 +110,15 @@ std::uint64_t KeyOrder::PrefixOf(std::string_view headword) const {
     const auto* bytes = reinterpret_cast<const unsigned char*>(headword.data());
     if (utf16_) {
         const std::size_t units = headword.size() / 2;
-        int shift = 56;
-        for (std::size_t i = 0; i < units && shift >= 0; ++i) {
-            const PrefixCode code = PrefixCodeOf(LowerUnit(UnitAt(bytes, i)));
-            for (std::size_t k = 0; k < code.size && shift >= 0; ++k, shift -= 8) {
-                prefix |= static_cast<std::uint64_t>(code.bytes[k]) << shift;
+        int filled = 0;
+        for (std::size_t i = 0; i < units && filled < 8; ++i) {
+            PrefixCode code = PrefixCodeOf(LowerUnit(UnitAt(bytes, i)));
+            if (filled + code.size > 8) {
+                code.value >>= 8 * (filled + code.size - 8);
+                code.size = 8 - filled;
             }
+            filled += code.size;
+            prefix |= static_cast<std::uint64_t>(code.value) << (64 - 8 * filled);
         }
     } else {
         const std::size_t units = std::min<std::size_t>(headword.size(), 8);
