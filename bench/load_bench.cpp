@@ -32,7 +32,6 @@
 
 #include "dictionary_generator.h"
 #include "temp_folder.h"
-#include "text/code_page.h"
 
 extern char** environ;
 
@@ -50,11 +49,6 @@ constexpr const char* kMuellerData = "/usr/share/dictd/mueller7.dict.dz";
 void WriteFile(const fs::path& path, std::string_view contents) {
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(contents.data(), static_cast<std::streamsize>(contents.size()));
-}
-
-// The same entries as UTF-16 with the byte-order mark, as an import writes them.
-std::string Utf16File(std::string_view file1251) {
-    return "\xFF\xFE" + TextToBytes(BytesToText(file1251, 1251), kUtf16CodePage).bytes;
 }
 
 // Milliseconds from spawn to exit; negative when the program could not run or failed.
