@@ -11,8 +11,7 @@ namespace vokabix {
 
 // Fills an empty index from entries in file order, keeping the first of equal headwords.
 // While the entries come sorted each is appended; once one is out of order everything is
-// collected, sorted once (by the search prefixes' bytes, then within equal prefixes by the
-// full order) and appended, which is far faster than a million inserts.
+// collected, sorted once and appended, which is far faster than a million inserts.
 class IndexBuilder {
 public:
     explicit IndexBuilder(DictionaryIndex& index);
@@ -29,6 +28,7 @@ private:
         const char* translation;
         std::uint32_t headwordSize;
         std::uint32_t translationSize;
+        std::size_t sequence;
     };
 
     void Collect(std::string_view headword, std::string_view translation);
