@@ -69,8 +69,7 @@ double TimeProcess(const std::vector<std::string>& command) {
     if (spawned != 0 || waitpid(child, &status, 0) != child) {
         return -1;
     }
-    const double millis =
-        std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const double millis = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     // vokabix-lookup answers 1 when it finds nothing, which is no failure here.
     return WIFEXITED(status) && WEXITSTATUS(status) <= 1 ? millis : -1;
 }
@@ -259,9 +258,16 @@ int Main(int argc, char** argv) {
         return 0;
     }
     const fs::path imported = Folder(temp.path(), "mueller");
-    const std::vector<std::string> importMueller = {
-        (tools / "vokabix-dict").string(), "import", "--format", "dictd", kMuellerIndex,
-        "--dicts", imported.string(), "--name", "mueller", "--force"};
+    const std::vector<std::string> importMueller = {(tools / "vokabix-dict").string(),
+                                                    "import",
+                                                    "--format",
+                                                    "dictd",
+                                                    kMuellerIndex,
+                                                    "--dicts",
+                                                    imported.string(),
+                                                    "--name",
+                                                    "mueller",
+                                                    "--force"};
     // The lookup and its floor need the imported file before the first round.
     if (TimeProcess(importMueller) < 0) {
         std::fprintf(stderr, "load_bench: the import of Mueller failed\n");

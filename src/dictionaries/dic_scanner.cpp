@@ -64,8 +64,7 @@ const char* FindVector(const char* from, const char* end, char16_t separator) {
     const char* p = from;
     for (; end - p >= 16; p += 16) {
         const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i hits =
-            _mm_or_si128(Equal(Unit{}, chunk, wanted), Equal(Unit{}, chunk, zero));
+        const __m128i hits = _mm_or_si128(Equal(Unit{}, chunk, wanted), Equal(Unit{}, chunk, zero));
         if (const int mask = _mm_movemask_epi8(hits); mask != 0) {
             return p + __builtin_ctz(static_cast<unsigned>(mask));
         }

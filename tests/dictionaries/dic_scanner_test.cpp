@@ -40,29 +40,28 @@ TEST_P(EightBitScan, YieldsTheEntriesOfTheFile) {
 using namespace std::string_literals;
 
 const ScanCase kEightBitCases[] = {
-        ScanCase{"Empty", "", {}}, ScanCase{"OnlyEquals", "=", {}},
-        ScanCase{"OnlyLineEnds", "\r\n\n\r\n\n", {}},
-        ScanCase{"FurtherEqualsBelongToTheTranslation", "a=b=c\r\n", {{"a", "b=c"}}},
-        ScanCase{"EmptyHeadwordIsDropped", "=x\r\nword=\r\n", {{"word", ""}}},
-        ScanCase{"LastLineWithoutLineEnd", "a=b\r\nb=c", {{"a", "b"}, {"b", "c"}}},
-        ScanCase{"CrAtTheVeryEndIsDropped", "a=b\r", {{"a", "b"}}},
-        ScanCase{"LoneCrIsText", "a=b\rc=d\n", {{"a", "b\rc=d"}}},
-        ScanCase{"OnlyOneCrIsDropped", "a=b\r\r\n", {{"a", "b\r"}}},
-        ScanCase{"LineWithoutEqualsStartsTheNextHeadword",
-                 "\r\nnote\r\nx=y\r\n",
-                 {{"\r\nnote\r\nx", "y"}}},
-        ScanCase{"TrailingTextWithoutEqualsIsIgnored", "a=b\r\ntail", {{"a", "b"}}},
-        ScanCase{
-            "TabSeparatedLinesStayOneTranslation", "w=first\tsecond\n", {{"w", "first\tsecond"}}},
-        ScanCase{"DuplicatesAreLeftToTheIndex", "a=1\na=2\n", {{"a", "1"}, {"a", "2"}}},
-        ScanCase{"NulCutsTheTranslationAndEndsTheFile", "a=b\0c\r\nd=e\r\n"s, {{"a", "b"}}},
-        ScanCase{"NulInAHeadwordEndsBeforeIt", "a=b\nc\0=d\ne=f\n"s, {{"a", "b"}}},
-        ScanCase{"MarkIsTextInEightBitMode",
-                 "\xFF\xFE"
-                 "a=b\n",
-                 {{"\xFF\xFE"
-                   "a",
-                   "b"}}}};
+    ScanCase{"Empty", "", {}},
+    ScanCase{"OnlyEquals", "=", {}},
+    ScanCase{"OnlyLineEnds", "\r\n\n\r\n\n", {}},
+    ScanCase{"FurtherEqualsBelongToTheTranslation", "a=b=c\r\n", {{"a", "b=c"}}},
+    ScanCase{"EmptyHeadwordIsDropped", "=x\r\nword=\r\n", {{"word", ""}}},
+    ScanCase{"LastLineWithoutLineEnd", "a=b\r\nb=c", {{"a", "b"}, {"b", "c"}}},
+    ScanCase{"CrAtTheVeryEndIsDropped", "a=b\r", {{"a", "b"}}},
+    ScanCase{"LoneCrIsText", "a=b\rc=d\n", {{"a", "b\rc=d"}}},
+    ScanCase{"OnlyOneCrIsDropped", "a=b\r\r\n", {{"a", "b\r"}}},
+    ScanCase{
+        "LineWithoutEqualsStartsTheNextHeadword", "\r\nnote\r\nx=y\r\n", {{"\r\nnote\r\nx", "y"}}},
+    ScanCase{"TrailingTextWithoutEqualsIsIgnored", "a=b\r\ntail", {{"a", "b"}}},
+    ScanCase{"TabSeparatedLinesStayOneTranslation", "w=first\tsecond\n", {{"w", "first\tsecond"}}},
+    ScanCase{"DuplicatesAreLeftToTheIndex", "a=1\na=2\n", {{"a", "1"}, {"a", "2"}}},
+    ScanCase{"NulCutsTheTranslationAndEndsTheFile", "a=b\0c\r\nd=e\r\n"s, {{"a", "b"}}},
+    ScanCase{"NulInAHeadwordEndsBeforeIt", "a=b\nc\0=d\ne=f\n"s, {{"a", "b"}}},
+    ScanCase{"MarkIsTextInEightBitMode",
+             "\xFF\xFE"
+             "a=b\n",
+             {{"\xFF\xFE"
+               "a",
+               "b"}}}};
 
 INSTANTIATE_TEST_SUITE_P(Cases, EightBitScan, testing::ValuesIn(kEightBitCases),
                          [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
@@ -118,8 +117,8 @@ TEST(DicScanner, Utf16_OnlyTheMark) {
 }
 
 // Where a slice starts and how long it is, so that two scans of one buffer compare.
-using Slices = std::vector<std::pair<std::pair<const char*, std::size_t>,
-                                     std::pair<const char*, std::size_t>>>;
+using Slices = std::vector<
+    std::pair<std::pair<const char*, std::size_t>, std::pair<const char*, std::size_t>>>;
 
 Slices SlicesOf(std::string_view bytes, bool utf16, ScanMethod method) {
     Slices slices;

@@ -106,10 +106,9 @@ TEST(KeyOrder, PrefixesNeverContradictTheFullOrder) {
 // The UTF-16 prefix codes units in ranges of one, two and three bytes; keys built from the
 // units at every range's edges, cut anywhere in a unit's code, must still agree.
 TEST(KeyOrder, Utf16PrefixesAgreeAcrossTheEdgesOfTheirCode) {
-    const std::u16string units = {0x0001, 0x001F, 0x0020, 0x0041, 0x007F, 0x0080, 0x00C0,
-                                  0x00DF, 0x00E0, 0x00FF, 0x0100, 0x01FF, 0x0200, 0x042F,
-                                  0x0410, 0x0430, 0x044F, 0x0451, 0x045F, 0x0460, 0x0301,
-                                  0x2028, 0xD83D, 0xFFFF};
+    const std::u16string units = {0x0001, 0x001F, 0x0020, 0x0041, 0x007F, 0x0080, 0x00C0, 0x00DF,
+                                  0x00E0, 0x00FF, 0x0100, 0x01FF, 0x0200, 0x042F, 0x0410, 0x0430,
+                                  0x044F, 0x0451, 0x045F, 0x0460, 0x0301, 0x2028, 0xD83D, 0xFFFF};
     std::mt19937 random(17);
     std::uniform_int_distribution<std::size_t> pick(0, units.size() - 1);
     std::uniform_int_distribution<int> length(1, 10);

@@ -12,9 +12,11 @@ TEST(Utf8, RoundTripsEveryPlane) {
 }
 
 TEST(Utf8, InvalidInputBecomesReplacementCharacters) {
-    EXPECT_EQ(Utf8ToUtf16("a\xFF" "b"), u"a\uFFFDb");
-    EXPECT_EQ(Utf8ToUtf16("\xC0\xAF"), u"\uFFFD");   // overlong
-    EXPECT_EQ(Utf8ToUtf16("\xE2\x82"), u"\uFFFD");    // truncated
+    EXPECT_EQ(Utf8ToUtf16("a\xFF"
+                          "b"),
+              u"a\uFFFDb");
+    EXPECT_EQ(Utf8ToUtf16("\xC0\xAF"), u"\uFFFD");  // overlong
+    EXPECT_EQ(Utf8ToUtf16("\xE2\x82"), u"\uFFFD");  // truncated
     EXPECT_EQ(Utf16ToUtf8(std::u16string(1, char16_t(0xDC00))), "\xEF\xBF\xBD");
 }
 
@@ -29,9 +31,12 @@ TEST(Utf8, ConvertsEverySequenceAtEveryPlaceOfTheFastSteps) {
         }
         const std::string ascii(lead, 'x');
         EXPECT_EQ(Utf8ToUtf16(ascii + "\xD0"), std::u16string(lead, u'x') + u"\uFFFD");
-        EXPECT_EQ(Utf8ToUtf16(ascii + "\xD0" "a"), std::u16string(lead, u'x') + u"\uFFFDa");
+        EXPECT_EQ(Utf8ToUtf16(ascii + "\xD0"
+                                      "a"),
+                  std::u16string(lead, u'x') + u"\uFFFDa");
         EXPECT_EQ(Utf8ToUtf16(ascii + "\xC1\xBF"), std::u16string(lead, u'x') + u"\uFFFD");
-        EXPECT_EQ(Utf8ToUtf16(ascii + "\x80" "abcdefgh"),
+        EXPECT_EQ(Utf8ToUtf16(ascii + "\x80"
+                                      "abcdefgh"),
                   std::u16string(lead, u'x') + u"\uFFFDabcdefgh");
     }
 }
