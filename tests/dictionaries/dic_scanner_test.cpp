@@ -142,8 +142,10 @@ TEST(DicScanner, VectorAndScalarScansGiveTheSameSlices) {
     for (const ScanCase& scanCase : kEightBitCases) {
         files.push_back(scanCase.file);
     }
-    files.push_back(ReadSample("en-ru.dic"));
-    files.push_back(ReadSample("ru-en.dic"));
+    for (const char* sample : {"en-ru.dic", "ru-en.dic"}) {
+        files.push_back(ReadSample(sample));
+        ASSERT_FALSE(files.back().empty()) << "cannot read the sample " << sample;
+    }
     files.push_back("a=b\0"s + std::string(40, 'x') + "=y\n");
     files.push_back(std::string(33, '=') + "\n\r\n" + std::string(17, '\n') + "k=v");
     for (const std::string& file : files) {
