@@ -1,5 +1,6 @@
 // Loading, searching and saving a dictionary of a million entries, each against the
-// physical floor of the same job measured in the same run. The machine is shared, so run
+// physical floor of the same job measured in the same run. Loads here reuse the heap of
+// the runs before; load_bench times them as fresh processes. The machine is shared, so run
 // it repeated and read the medians:
 //   dictionary_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
@@ -80,11 +81,11 @@ void BM_Load(benchmark::State& state, const char16_t* name) {
 }
 
 // Heap in use after loading, mapped file excluded: index nodes and their allocator overhead.
-void BM_IndexMemory(benchmark::State& state) {
+void BM_IndexMemory(benchmark::State& state, const char16_t* name) {
     for (auto _ : state) {
         malloc_trim(0);
         const std::size_t before = mallinfo2().uordblks;
-        auto dictionary = LoadDictionary(u"shuffled");
+        auto dictionary = LoadDictionary(name);
         const std::size_t after = mallinfo2().uordblks;
         state.counters["heap_bytes_per_entry"] =
             static_cast<double>(after - before) / static_cast<double>(dictionary->EntryCount());
@@ -148,7 +149,14 @@ void BM_Floor_Fwrite(benchmark::State& state, bool sync) {
 BENCHMARK(BM_Floor_MapAndScan)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Load, sorted, u"sorted")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Load, shuffled, u"shuffled")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_IndexMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_Load, utf16_sorted, u"utf16-sorted")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Load, utf16_shuffled, u"utf16-shuffled")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_IndexMemory, shuffled, u"shuffled")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_IndexMemory, utf16_shuffled, u"utf16-shuffled")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK_CAPTURE(BM_Find, present, true);
 BENCHMARK_CAPTURE(BM_Find, absent, false);
 BENCHMARK(BM_Save_AfterOneChange)->Unit(benchmark::kMillisecond);
@@ -174,6 +182,9 @@ public:
         std::cout << "\nRatios (medians where repeated):\n";
         Ratio("load sorted / map+memchr floor", "BM_Load/sorted", "BM_Floor_MapAndScan");
         Ratio("load shuffled / map+memchr floor", "BM_Load/shuffled", "BM_Floor_MapAndScan");
+        Ratio("load UTF-16 sorted / 1251 sorted", "BM_Load/utf16_sorted", "BM_Load/sorted");
+        Ratio("load UTF-16 shuffled / UTF-16 sorted", "BM_Load/utf16_shuffled",
+              "BM_Load/utf16_sorted");
         Ratio("save after one change / one fwrite", "BM_Save_AfterOneChange",
               "BM_Floor_Fwrite/plain");
         Ratio("save after one change / one fwrite + fsync", "BM_Save_AfterOneChange",
@@ -205,6 +216,8 @@ int main(int argc, char** argv) {
     bench.generated = GenerateDictionary(kEntries, kSampleWords);
     WriteFile(bench.folder / "sorted.dic", bench.generated.sortedFile);
     WriteFile(bench.folder / "shuffled.dic", bench.generated.shuffledFile);
+    WriteFile(bench.folder / "utf16-sorted.dic", Utf16File(bench.generated.sortedFile));
+    WriteFile(bench.folder / "utf16-shuffled.dic", Utf16File(bench.generated.shuffledFile));
     std::printf("%zu entries, %.1f MB\n", kEntries,
                 static_cast<double>(bench.generated.sortedFile.size()) / 1e6);
     data = &bench;

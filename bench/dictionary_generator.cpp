@@ -129,4 +129,8 @@ GeneratedDictionary GenerateDictionary(std::size_t entries, std::size_t sampleWo
     return generated;
 }
 
+std::string Utf16File(std::string_view file1251) {
+    return "\xFF\xFE" + TextToBytes(BytesToText(file1251, 1251), kUtf16CodePage).bytes;
+}
+
 }  // namespace vokabix

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vokabix {
@@ -17,5 +18,8 @@ struct GeneratedDictionary {
 };
 
 GeneratedDictionary GenerateDictionary(std::size_t entries, std::size_t sampleWords);
+
+// The same entries as UTF-16 with the byte-order mark, as an import writes them.
+std::string Utf16File(std::string_view file1251);
 
 }  // namespace vokabix

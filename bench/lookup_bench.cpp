@@ -22,9 +22,9 @@
 #include "dictionaries/dictionary_set.h"
 #include "dictionaries/find_observer.h"
 #include "dictionaries/order_file.h"
+#include "files/file_system.h"
 #include "lookup/word_extraction.h"
 #include "morphology/morphology_registry.h"
-#include "files/file_system.h"
 #include "temp_folder.h"
 #include "text/case_map.h"
 #include "text/char_class.h"
@@ -351,19 +351,23 @@ struct FindCall {
     std::u16string form;
 };
 
-// Counts every Find and keeps the calls for replaying them bare.
+// Counts every Find that searched the index and keeps those calls for replaying them
+// bare; the forms answered from the lookup's memo are counted apart.
 class FindRecorder final : public FindObserver {
 public:
     void OnFind(const Dictionary& dictionary, std::u16string_view form) override {
         ++count_;
         calls_.push_back({&dictionary, std::u16string(form)});
     }
+    void OnRepeatedFind(const Dictionary&, std::u16string_view) override { ++memoAnswers_; }
 
     std::size_t TakeCount() { return std::exchange(count_, 0); }
     std::vector<FindCall>& Calls() { return calls_; }
+    std::size_t MemoAnswers() const { return memoAnswers_; }
 
 private:
     std::size_t count_ = 0;
+    std::size_t memoAnswers_ = 0;
     std::vector<FindCall> calls_;
 };
 
@@ -406,8 +410,10 @@ struct RestSuite {
     std::vector<std::size_t> order;
     // Per rest, one time for each pass.
     std::vector<std::vector<double>> micros;
-    // Every Find of one pass over the rests, in call order.
+    // Every Find of one pass over the rests that searched an index, in call order.
     std::vector<FindCall> calls;
+    // The forms of that pass answered from the memo of the form just searched.
+    std::size_t memoAnswers = 0;
     double findNanos = 0;
     double conversionNanos = 0;
 
@@ -453,6 +459,7 @@ void Survey(DictionarySet& set, RestSuite& suite) {
     }
     set.SetFindObserver(nullptr);
     suite.calls = std::move(recorder.Calls());
+    suite.memoAnswers = recorder.MemoAnswers();
 
     suite.order.resize(suite.rests.size());
     for (std::size_t i = 0; i < suite.order.size(); ++i) {
@@ -478,10 +485,10 @@ void BM_CursorRest(benchmark::State& state, const DictionarySet* set, RestSuite*
         suite->micros[rest].push_back(
             std::chrono::duration<double, std::micro>(stop - start).count());
     }
-    const Distribution all = DistributionOf(suite->Times(AnyRest));
-    state.counters["median_us"] = all.median;
-    state.counters["p99_us"] = all.p99;
-    state.counters["finds_per_rest"] = suite->MeanFinds(AnyRest);
+    const Distribution withWord = DistributionOf(suite->Times(RestWithCandidates));
+    state.counters["median_us"] = withWord.median;
+    state.counters["p99_us"] = withWord.p99;
+    state.counters["finds_per_rest"] = suite->MeanFinds(RestWithCandidates);
 }
 
 // Google Benchmark calls these with growing iteration counts; the last call is the one kept.
@@ -582,14 +589,16 @@ void PrintSummary(const RestSuite& suite) {
         " goal median < %.0f us, p99 < %.0f us\n",
         suite.label, suite.rests.size(), kTimedPasses, withCandidates, found, kMedianGoalMicros,
         kP99GoalMicros);
-    PrintRests(suite, "all rests:", AnyRest);
-    PrintRests(suite, "rests with candidates:", RestWithCandidates);
+    PrintRests(suite, "rests on a word:", RestWithCandidates);
+    PrintRests(suite, "all rests, none too:", AnyRest);
     std::printf(
         "  bare Find, the rests' own calls replayed: %.0f ns, of which %.0f ns convert the"
         " form to the headword code page\n",
         suite.findNanos, suite.conversionNanos);
-    std::printf("  %.0f%% of the calls repeat the call just before (same dictionary and form)\n",
-                100 * RepeatedShare(suite.calls));
+    std::printf(
+        "  %.0f%% of the searches repeat the one just before (same dictionary and form);"
+        " %zu forms tried again were answered from the memo instead\n",
+        100 * RepeatedShare(suite.calls), suite.memoAnswers);
     PrintSlowestRests(suite, 3);
     std::printf("\n");
 }

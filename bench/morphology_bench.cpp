@@ -1,59 +1,72 @@
 #include <benchmark/benchmark.h>
 
+#include <fstream>
 #include <random>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
-#include "morphology/headword_finder.h"
+#include "dictionaries/dictionary.h"
+#include "dictionaries/find_observer.h"
+#include "files/file_system.h"
 #include "morphology/morphology_registry.h"
+#include "temp_folder.h"
+#include "text/code_page.h"
 #include "text/utf8.h"
 
 namespace vokabix {
 namespace {
 
-struct ViewHash {
-    using is_transparent = void;
-    std::size_t operator()(std::u16string_view text) const {
-        return std::hash<std::u16string_view>{}(text);
-    }
+// Counts the searches the rules make.
+class FindCounter final : public FindObserver {
+public:
+    void OnFind(const Dictionary&, std::u16string_view) override { ++finds_; }
+    std::size_t finds() const { return finds_; }
+
+private:
+    std::size_t finds_ = 0;
 };
 
-// A dictionary of random headwords plus a few real base forms; entries are opaque.
-class SetFinder final : public HeadwordFinder {
+// A real dictionary of random headwords plus a few real base forms, written to a file and
+// loaded as the program loads one: English ones in Windows-1251, Russian ones in UTF-16 as
+// an import writes them.
+class GeneratedDictionary {
 public:
-    SetFinder(std::u16string_view alphabet, const std::vector<const char*>& baseForms) {
+    GeneratedDictionary(std::u16string_view alphabet, const std::vector<const char*>& baseForms,
+                        int codePage) {
         std::mt19937 random(20261218);
         std::uniform_int_distribution<std::size_t> letter(0, alphabet.size() - 1);
         std::uniform_int_distribution<int> length(3, 10);
-        while (headwords_.size() < kHeadwords) {
-            std::u16string word(length(random), u' ');
+        std::u16string text;
+        const auto add = [&text](std::u16string_view headword) {
+            text.append(headword).append(u"=x\r\n");
+        };
+        for (std::size_t i = 0; i < kHeadwords; ++i) {
+            std::u16string word(static_cast<std::size_t>(length(random)), u' ');
             for (char16_t& c : word) {
                 c = alphabet[letter(random)];
             }
-            headwords_.insert(std::move(word));
+            add(word);
         }
         for (const char* form : baseForms) {
-            headwords_.insert(Utf8ToUtf16(form));
+            add(Utf8ToUtf16(form));
         }
+        const std::string mark = codePage == kUtf16CodePage ? "\xFF\xFE" : "";
+        std::ofstream(folder_.path() / "bench.dic", std::ios::binary)
+            << mark << TextToBytes(text, codePage).bytes;
+        dictionary_.Load(u"bench", folder_.path(), RealFileSystem(), nullptr);
+        dictionary_.SetFindObserver(&counter_);
     }
 
-    const DictEntry* Find(std::u16string_view text) const override {
-        ++finds_;
-        const auto found = headwords_.find(text);
-        return found == headwords_.end()
-                   ? nullptr
-                   : static_cast<const DictEntry*>(static_cast<const void*>(&*found));
-    }
-
-    std::size_t finds() const { return finds_; }
+    const Dictionary& dictionary() const { return dictionary_; }
+    std::size_t finds() const { return counter_.finds(); }
 
 private:
     static constexpr std::size_t kHeadwords = 100'000;
 
-    std::unordered_set<std::u16string, ViewHash, std::equal_to<>> headwords_;
-    mutable std::size_t finds_ = 0;
+    TempFolder folder_;
+    FindCounter counter_;
+    Dictionary dictionary_;
 };
 
 std::vector<WordCandidate> Candidates(const std::vector<const char*>& words) {
@@ -86,8 +99,9 @@ const std::vector<const char*> kRussianBaseForms = {"стол", "книга", "�
 
 void RunFindBaseForm(benchmark::State& state, const char* rulesName, std::u16string_view alphabet,
                      const std::vector<const char*>& words,
-                     const std::vector<const char*>& baseForms, bool baseline) {
-    const SetFinder dictionary(alphabet, baseForms);
+                     const std::vector<const char*>& baseForms, int codePage, bool baseline) {
+    const GeneratedDictionary generated(alphabet, baseForms, codePage);
+    const Dictionary& dictionary = generated.dictionary();
     const MorphologyRules* rules =
         MorphologyRegistry::Instance().findByName(Utf8ToUtf16(rulesName));
     const std::vector<WordCandidate> candidates = Candidates(words);
@@ -102,24 +116,28 @@ void RunFindBaseForm(benchmark::State& state, const char* rulesName, std::u16str
         }
     }
     state.counters["finds_per_word"] =
-        static_cast<double>(dictionary.finds()) / static_cast<double>(state.iterations());
+        static_cast<double>(generated.finds()) / static_cast<double>(state.iterations());
 }
 
 constexpr std::u16string_view kLatin = u"abcdefghijklmnopqrstuvwxyz";
 constexpr std::u16string_view kCyrillic = u"абвгдежзийклмнопрстуфхцчшщъыьэюяё";
 
-// One exact Find per word: the lookup every candidate gets before morphology runs.
+// One exact Find per word: the lookup every candidate gets before morphology runs. The
+// rules here call Find directly, as they would without the lookup's memo of the form just
+// searched: finds_per_word counts every form they try.
 void BM_English_OneFind(benchmark::State& state) {
-    RunFindBaseForm(state, "English", kLatin, kEnglishWords, kEnglishBaseForms, true);
+    RunFindBaseForm(state, "English", kLatin, kEnglishWords, kEnglishBaseForms, 1251, true);
 }
 void BM_English_FindBaseForm(benchmark::State& state) {
-    RunFindBaseForm(state, "English", kLatin, kEnglishWords, kEnglishBaseForms, false);
+    RunFindBaseForm(state, "English", kLatin, kEnglishWords, kEnglishBaseForms, 1251, false);
 }
 void BM_Russian_OneFind(benchmark::State& state) {
-    RunFindBaseForm(state, "Russian", kCyrillic, kRussianWords, kRussianBaseForms, true);
+    RunFindBaseForm(state, "Russian", kCyrillic, kRussianWords, kRussianBaseForms, kUtf16CodePage,
+                    true);
 }
 void BM_Russian_FindBaseForm(benchmark::State& state) {
-    RunFindBaseForm(state, "Russian", kCyrillic, kRussianWords, kRussianBaseForms, false);
+    RunFindBaseForm(state, "Russian", kCyrillic, kRussianWords, kRussianBaseForms, kUtf16CodePage,
+                    false);
 }
 
 BENCHMARK(BM_English_OneFind);

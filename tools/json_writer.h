@@ -18,6 +18,7 @@ public:
     JsonWriter& Key(std::string_view name);
     JsonWriter& String(std::u16string_view text);
     JsonWriter& Number(std::int64_t value);
+    JsonWriter& Bool(bool value);
     JsonWriter& Null();
 
     const std::string& Text() const { return text_; }

@@ -21,8 +21,11 @@ void WriteCandidates(JsonWriter& json, const CandidateList& candidates) {
 
 void WriteTried(JsonWriter& json, const std::vector<TriedForm>& tried) {
     json.Key("tried").BeginArray();
-    for (const auto& [dictionary, form] : tried) {
+    for (const auto& [dictionary, form, fromMemo] : tried) {
         json.BeginObject().Key("dictionary").String(dictionary).Key("form").String(form);
+        if (fromMemo) {
+            json.Key("memo").Bool(true);
+        }
         json.EndObject();
     }
     json.EndArray();

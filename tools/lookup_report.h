@@ -7,10 +7,12 @@
 
 namespace vokabix {
 
-// One Find call of a lookup: the dictionary's name and the form as program text.
+// One Find call of a lookup: the dictionary's name and the form as program text;
+// fromMemo when it repeated the call before and was answered without a search.
 struct TriedForm {
     std::u16string dictionary;
     std::u16string form;
+    bool fromMemo = false;
 };
 
 struct FoundTranslation {

@@ -31,7 +31,10 @@ int UsageError(std::string_view reason) {
 class TraceRecorder final : public FindObserver {
 public:
     void OnFind(const Dictionary& dictionary, std::u16string_view form) override {
-        tried_.push_back({dictionary.Name(), std::u16string(form)});
+        tried_.push_back({dictionary.Name(), std::u16string(form), false});
+    }
+    void OnRepeatedFind(const Dictionary& dictionary, std::u16string_view form) override {
+        tried_.push_back({dictionary.Name(), std::u16string(form), true});
     }
     const std::vector<TriedForm>& Tried() const { return tried_; }
 
@@ -87,8 +90,9 @@ std::vector<FoundTranslation> Translations(const std::vector<LookupResult>& resu
 void PrintText(const CandidateList& candidates, const std::vector<TriedForm>* tried,
                const std::vector<FoundTranslation>& found) {
     if (tried) {
-        for (const auto& [dictionary, form] : *tried) {
-            std::cout << "find " << Utf16ToUtf8(dictionary) << ": " << Utf16ToUtf8(form) << '\n';
+        for (const auto& [dictionary, form, fromMemo] : *tried) {
+            std::cout << "find " << Utf16ToUtf8(dictionary) << ": " << Utf16ToUtf8(form)
+                      << (fromMemo ? " (memo)" : "") << '\n';
         }
     }
     std::cout << LookupText(candidates, found);

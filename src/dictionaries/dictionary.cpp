@@ -5,6 +5,7 @@
 
 #include "dictionaries/dic_scanner.h"
 #include "dictionaries/dic_writer.h"
+#include "dictionaries/find_memo.h"
 #include "dictionaries/index_builder.h"
 #include "morphology/morphology_rules.h"
 #include "text/case_map.h"
@@ -119,18 +120,19 @@ void Dictionary::LookupCandidate(const WordCandidate& candidate,
     if (candidate.text.empty()) {
         return;
     }
+    const FindMemo memo(*this, findObserver_);
     const WordCandidate lower{LowerCased(candidate.text), candidate.joints};
     if (candidate.joints.empty() && lower.text != candidate.text) {
-        if (const DictEntry* exact = Find(candidate.text)) {
+        if (const DictEntry* exact = memo.Find(candidate.text)) {
             results.push_back({exact, this});
         }
     }
-    if (const DictEntry* lowered = Find(lower.text)) {
+    if (const DictEntry* lowered = memo.Find(lower.text)) {
         results.push_back({lowered, this});
         return;
     }
     if (config_.morphology != nullptr) {
-        if (const DictEntry* base = config_.morphology->findBaseForm(this, lower)) {
+        if (const DictEntry* base = config_.morphology->findBaseForm(&memo, lower)) {
             results.push_back({base, this});
         }
     }

@@ -36,7 +36,8 @@ public:
               const MorphologyCatalog* catalog, std::u16string_view fileName = {});
 
     const DictEntry* Find(std::u16string_view text) const override;
-    // The candidate as written (capitalised single words), lower-cased, then by morphology.
+    // The candidate as written (capitalised single words), lower-cased, then by morphology;
+    // a form just searched is answered again without a second search.
     void LookupCandidate(const WordCandidate& candidate, std::vector<LookupResult>& results) const;
 
     // The caller converts with TextToBytes under the headword code page. None when the

@@ -10,6 +10,11 @@ class Dictionary;
 class FindObserver {
 public:
     virtual void OnFind(const Dictionary& dictionary, std::u16string_view form) = 0;
+    // A Find of the form searched just before in the same lookup, answered without a
+    // search; told as any other unless the observer wants to tell them apart.
+    virtual void OnRepeatedFind(const Dictionary& dictionary, std::u16string_view form) {
+        OnFind(dictionary, form);
+    }
 
 protected:
     ~FindObserver() = default;

@@ -18,20 +18,46 @@ void IndexBuilder::Add(std::string_view headword, std::string_view translation) 
     Collect(headword, translation);
 }
 
-// Of equal headwords the first one added comes first, and is the one kept.
+// First split by the prefix's top two bytes (one counting pass: the first two letters
+// mostly), then each part sorted on its own, which leaves std::sort far shorter runs to
+// order. Of equal headwords the first one added comes first, and is the one kept.
 void IndexBuilder::Finish() {
-    const KeyOrder& order = index_.key_comp();
-    std::sort(pending_.begin(), pending_.end(), [&order](const Pending& a, const Pending& b) {
-        const int compared = order.Compare(HeadwordKey{a.prefix, {a.headword, a.headwordSize}},
-                                           HeadwordKey{b.prefix, {b.headword, b.headwordSize}});
-        return compared != 0 ? compared < 0 : a.sequence < b.sequence;
-    });
+    if (pending_.empty()) {
+        return;
+    }
+    constexpr int kShift = 48;
+    std::vector<std::size_t> starts((std::size_t{1} << (64 - kShift)) + 1);
     for (const Pending& item : pending_) {
-        index_.TryAppend(HeadwordKey{item.prefix, {item.headword, item.headwordSize}},
-                         {item.translation, item.translationSize});
+        ++starts[(item.prefix >> kShift) + 1];
+    }
+    for (std::size_t i = 1; i < starts.size(); ++i) {
+        starts[i] += starts[i - 1];
+    }
+    std::vector<Pending> split(pending_.size());
+    {
+        std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
+        for (const Pending& item : pending_) {
+            split[next[item.prefix >> kShift]++] = item;
+        }
     }
     pending_.clear();
     pending_.shrink_to_fit();
+    const KeyOrder& order = index_.key_comp();
+    const auto before = [&order](const Pending& a, const Pending& b) {
+        const int compared = order.Compare(HeadwordKey{a.prefix, {a.headword, a.headwordSize}},
+                                           HeadwordKey{b.prefix, {b.headword, b.headwordSize}});
+        return compared != 0 ? compared < 0 : a.sequence < b.sequence;
+    };
+    for (std::size_t part = 0; part + 1 < starts.size(); ++part) {
+        if (starts[part + 1] - starts[part] > 1) {
+            std::sort(split.begin() + static_cast<std::ptrdiff_t>(starts[part]),
+                      split.begin() + static_cast<std::ptrdiff_t>(starts[part + 1]), before);
+        }
+    }
+    for (const Pending& item : split) {
+        index_.TryAppend(HeadwordKey{item.prefix, {item.headword, item.headwordSize}},
+                         {item.translation, item.translationSize});
+    }
 }
 
 void IndexBuilder::Collect(std::string_view headword, std::string_view translation) {

@@ -66,6 +66,39 @@ int CompareUnits(std::string_view a, std::string_view b) {
     return exact;
 }
 
+// Lower-cased UTF-16 units as bytes in an order-keeping code without prefixes: the
+// letters of English and Russian text (ASCII, Latin-1's small letters, Cyrillic) take one
+// byte, so that a prefix holds as many of them as an 8-bit key's; the rest take two or
+// three, behind a lead byte that sorts between its neighbours. No byte a unit starts with
+// is zero, so the zero padding still sorts a key before its extensions.
+// The code's bytes, big-endian in the low size bytes of value.
+struct PrefixCode {
+    std::uint32_t value;
+    int size;
+};
+
+PrefixCode PrefixCodeOf(char16_t unit) {
+    if (unit >= 0x20 && unit < 0x80) {
+        return {unit - 0x20u + 0x02u, 1};
+    }
+    if (unit >= 0x430 && unit < 0x460) {
+        return {unit - 0x430u + 0x87u, 1};
+    }
+    if (unit < 0x20) {
+        return {0x0100u | unit, 2};
+    }
+    if (unit < 0xE0) {
+        return {0x6200u | unit, 2};
+    }
+    if (unit < 0x100) {
+        return {unit - 0xE0u + 0x63u, 1};
+    }
+    if (unit < 0x430) {
+        return {((0x83u + ((unit - 0x100u) >> 8)) << 8) | ((unit - 0x100u) & 0xFFu), 2};
+    }
+    return {0xB70000u | unit, 3};
+}
+
 }  // namespace
 
 int KeyOrder::Compare(std::string_view a, std::string_view b) const {
@@ -76,9 +109,16 @@ std::uint64_t KeyOrder::PrefixOf(std::string_view headword) const {
     std::uint64_t prefix = 0;
     const auto* bytes = reinterpret_cast<const unsigned char*>(headword.data());
     if (utf16_) {
-        const std::size_t units = std::min<std::size_t>(headword.size() / 2, 4);
-        for (std::size_t i = 0; i < units; ++i) {
-            prefix |= static_cast<std::uint64_t>(LowerUnit(UnitAt(bytes, i))) << (48 - 16 * i);
+        const std::size_t units = headword.size() / 2;
+        int filled = 0;
+        for (std::size_t i = 0; i < units && filled < 8; ++i) {
+            PrefixCode code = PrefixCodeOf(LowerUnit(UnitAt(bytes, i)));
+            if (filled + code.size > 8) {
+                code.value >>= 8 * (filled + code.size - 8);
+                code.size = 8 - filled;
+            }
+            filled += code.size;
+            prefix |= static_cast<std::uint64_t>(code.value) << (64 - 8 * filled);
         }
     } else {
         const std::size_t units = std::min<std::size_t>(headword.size(), 8);

@@ -6,9 +6,10 @@
 namespace vokabix {
 
 // A headword with its search prefix: its first lower-cased units packed big-endian and
-// padded with zeros. Where two prefixes differ they decide as the full comparison would,
-// since no unit lowers to zero and zero is the smallest unit; so most steps of a search
-// never read the headword's text.
+// padded with zeros, 8 bytes of them, or for UTF-16 keys a code of one byte for most
+// letters (see PrefixOf). Where two prefixes differ they decide as the full comparison
+// would, since no unit starts with a zero byte and zero is the smallest; so most steps of a
+// search never read the headword's text.
 struct HeadwordKey {
     std::uint64_t prefix;
     std::string_view bytes;

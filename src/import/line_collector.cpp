@@ -4,16 +4,34 @@
 
 namespace vokabix {
 
-bool IsImportSpace(char16_t unit) {
-    // NUL would end the parse of a .dic file, so it is treated as space.
-    return unit == u' ' || unit == u'\t' || unit == u'\r' || unit == u'\n' || unit == 0 ||
-           unit == 0x0B || unit == 0x0C || unit == 0x2028 || unit == 0x2029;
+namespace {
+
+// Appends the text with its white space collapsed to single spaces, none at the front of
+// the line; a space owed at the end is left in pendingSpace. Writes into room made once.
+void AppendCollapsed(std::u16string& line, bool& pendingSpace, std::u16string_view text) {
+    const std::size_t start = line.size();
+    // At most one space before each unit, and only after a space unit: one more at most.
+    line.resize(start + text.size() + 1);
+    char16_t* const first = line.data();
+    char16_t* to = first + start;
+    for (const char16_t unit : text) {
+        if (IsImportSpace(unit)) {
+            pendingSpace = to != first;
+            continue;
+        }
+        if (pendingSpace) {
+            *to++ = u' ';
+            pendingSpace = false;
+        }
+        *to++ = unit;
+    }
+    line.resize(static_cast<std::size_t>(to - first));
 }
 
+}  // namespace
+
 void LineCollector::Append(std::u16string_view text) {
-    for (const char16_t unit : text) {
-        Append(unit);
-    }
+    AppendCollapsed(current_, pendingSpace_, text);
 }
 
 void LineCollector::Append(char16_t unit) {
@@ -42,10 +60,10 @@ std::vector<std::u16string> LineCollector::Take() {
 }
 
 std::u16string OneLine(std::u16string_view text) {
-    LineCollector collector;
-    collector.Append(text);
-    std::vector<std::u16string> lines = collector.Take();
-    return lines.empty() ? std::u16string() : std::move(lines.front());
+    std::u16string line;
+    bool pendingSpace = false;
+    AppendCollapsed(line, pendingSpace, text);
+    return line;
 }
 
 }  // namespace vokabix

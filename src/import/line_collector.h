@@ -23,7 +23,15 @@ private:
     bool pendingSpace_ = false;
 };
 
-bool IsImportSpace(char16_t unit);
+// NUL would end the parse of a .dic file, so it is treated as space.
+inline bool IsImportSpace(char16_t unit) {
+    if (unit > u' ') {
+        return unit == 0x2028 || unit == 0x2029;
+    }
+    return unit == u' ' || unit == u'\t' || unit == u'\r' || unit == u'\n' || unit == 0 ||
+           unit == 0x0B || unit == 0x0C;
+}
+
 // Collapses white space like LineCollector, for text that must stay one line.
 std::u16string OneLine(std::u16string_view text);
 

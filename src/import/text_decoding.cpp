@@ -39,16 +39,17 @@ bool IsValidUtf8(std::string_view bytes) {
     return true;
 }
 
-std::u16string DecodeText(std::string_view bytes, TextEncoding encoding) {
+// Into the caller's line, whose buffer is kept from line to line.
+void DecodeText(std::string_view bytes, TextEncoding encoding, std::u16string& line) {
     switch (encoding) {
         case TextEncoding::Utf8:
-            return Utf8ToUtf16(bytes);
+            return Utf8ToUtf16(bytes, line);
         case TextEncoding::Utf16Le:
-            return BytesToText(bytes, kUtf16CodePage);
+            return BytesToText(bytes, kUtf16CodePage, line);
         case TextEncoding::Cp1251:
             break;
     }
-    return BytesToText(bytes, 1251);
+    BytesToText(bytes, 1251, line);
 }
 
 }  // namespace
@@ -87,7 +88,7 @@ bool LineReader::Next(std::u16string& line) {
         return false;
     }
     const std::size_t end = FindLineEnd();
-    line = DecodeText(bytes_.substr(position_, end - position_), encoding_);
+    DecodeText(bytes_.substr(position_, end - position_), encoding_, line);
     if (!line.empty() && line.back() == u'\r') {
         line.pop_back();
     }

@@ -104,21 +104,25 @@ ConvertedBytes TextToBytes(std::u16string_view text, int codePage) {
     return result;
 }
 
-std::u16string BytesToText(std::string_view bytes, int codePage) {
-    std::u16string text;
+void BytesToText(std::string_view bytes, int codePage, std::u16string& text) {
     if (EffectiveCodePage(codePage) == kUtf16CodePage) {
         text.resize(bytes.size() / 2);
         for (std::size_t i = 0; i < text.size(); ++i) {
             text[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
                                             (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
         }
-        return text;
+        return;
     }
     const auto& table = TableFor(codePage);
     text.resize(bytes.size());
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         text[i] = table.toUnicode[static_cast<unsigned char>(bytes[i])];
     }
+}
+
+std::u16string BytesToText(std::string_view bytes, int codePage) {
+    std::u16string text;
+    BytesToText(bytes, codePage, text);
     return text;
 }
 

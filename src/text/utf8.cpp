@@ -1,21 +1,12 @@
 #include "text/utf8.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace vokabix {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
-
-void AppendUtf16(std::u16string& out, char32_t cp) {
-    if (cp >= 0x10000) {
-        cp -= 0x10000;
-        out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-        out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
-    } else {
-        out.push_back(static_cast<char16_t>(cp));
-    }
-}
 
 // Decodes one sequence at utf8[i]; advances i past it.
 char32_t DecodeOne(std::string_view utf8, std::size_t& i) {
@@ -67,12 +58,54 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
+// Converts into a buffer sized for the worst case, as no sequence gives more units than it
+// has bytes; ASCII goes eight bytes at a time and two-byte letters (Cyrillic among them)
+// without the general decoder.
+void Utf8ToUtf16(std::string_view utf8, std::u16string& out) {
+    out.resize(utf8.size());
+    char16_t* to = out.data();
+    const auto* const begin = reinterpret_cast<const unsigned char*>(utf8.data());
+    const auto* const end = begin + utf8.size();
+    const unsigned char* from = begin;
+    while (from < end) {
+        if (end - from >= 8) {
+            std::uint64_t eight;
+            std::memcpy(&eight, from, sizeof eight);
+            if ((eight & 0x8080808080808080ull) == 0) {
+                for (int k = 0; k < 8; ++k) {
+                    to[k] = from[k];
+                }
+                from += 8;
+                to += 8;
+                continue;
+            }
+        }
+        const unsigned lead = *from;
+        if (lead < 0x80) {
+            *to++ = static_cast<char16_t>(lead);
+            ++from;
+        } else if (lead >= 0xC2 && lead <= 0xDF && end - from >= 2 && (from[1] & 0xC0) == 0x80) {
+            *to++ = static_cast<char16_t>(((lead & 0x1F) << 6) | (from[1] & 0x3F));
+            from += 2;
+        } else {
+            std::size_t i = static_cast<std::size_t>(from - begin);
+            char32_t cp = DecodeOne(utf8, i);
+            from = begin + i;
+            if (cp >= 0x10000) {
+                cp -= 0x10000;
+                *to++ = static_cast<char16_t>(0xD800 + (cp >> 10));
+                *to++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+            } else {
+                *to++ = static_cast<char16_t>(cp);
+            }
+        }
+    }
+    out.resize(static_cast<std::size_t>(to - out.data()));
+}
+
 std::u16string Utf8ToUtf16(std::string_view utf8) {
     std::u16string out;
-    out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        AppendUtf16(out, DecodeOne(utf8, i));
-    }
+    Utf8ToUtf16(utf8, out);
     return out;
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,33 +39,32 @@ TEST_P(EightBitScan, YieldsTheEntriesOfTheFile) {
 
 using namespace std::string_literals;
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EightBitScan,
-    testing::Values(
-        ScanCase{"Empty", "", {}}, ScanCase{"OnlyEquals", "=", {}},
-        ScanCase{"OnlyLineEnds", "\r\n\n\r\n\n", {}},
-        ScanCase{"FurtherEqualsBelongToTheTranslation", "a=b=c\r\n", {{"a", "b=c"}}},
-        ScanCase{"EmptyHeadwordIsDropped", "=x\r\nword=\r\n", {{"word", ""}}},
-        ScanCase{"LastLineWithoutLineEnd", "a=b\r\nb=c", {{"a", "b"}, {"b", "c"}}},
-        ScanCase{"CrAtTheVeryEndIsDropped", "a=b\r", {{"a", "b"}}},
-        ScanCase{"LoneCrIsText", "a=b\rc=d\n", {{"a", "b\rc=d"}}},
-        ScanCase{"OnlyOneCrIsDropped", "a=b\r\r\n", {{"a", "b\r"}}},
-        ScanCase{"LineWithoutEqualsStartsTheNextHeadword",
-                 "\r\nnote\r\nx=y\r\n",
-                 {{"\r\nnote\r\nx", "y"}}},
-        ScanCase{"TrailingTextWithoutEqualsIsIgnored", "a=b\r\ntail", {{"a", "b"}}},
-        ScanCase{
-            "TabSeparatedLinesStayOneTranslation", "w=first\tsecond\n", {{"w", "first\tsecond"}}},
-        ScanCase{"DuplicatesAreLeftToTheIndex", "a=1\na=2\n", {{"a", "1"}, {"a", "2"}}},
-        ScanCase{"NulCutsTheTranslationAndEndsTheFile", "a=b\0c\r\nd=e\r\n"s, {{"a", "b"}}},
-        ScanCase{"NulInAHeadwordEndsBeforeIt", "a=b\nc\0=d\ne=f\n"s, {{"a", "b"}}},
-        ScanCase{"MarkIsTextInEightBitMode",
-                 "\xFF\xFE"
-                 "a=b\n",
-                 {{"\xFF\xFE"
-                   "a",
-                   "b"}}}),
-    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+const ScanCase kEightBitCases[] = {
+    ScanCase{"Empty", "", {}},
+    ScanCase{"OnlyEquals", "=", {}},
+    ScanCase{"OnlyLineEnds", "\r\n\n\r\n\n", {}},
+    ScanCase{"FurtherEqualsBelongToTheTranslation", "a=b=c\r\n", {{"a", "b=c"}}},
+    ScanCase{"EmptyHeadwordIsDropped", "=x\r\nword=\r\n", {{"word", ""}}},
+    ScanCase{"LastLineWithoutLineEnd", "a=b\r\nb=c", {{"a", "b"}, {"b", "c"}}},
+    ScanCase{"CrAtTheVeryEndIsDropped", "a=b\r", {{"a", "b"}}},
+    ScanCase{"LoneCrIsText", "a=b\rc=d\n", {{"a", "b\rc=d"}}},
+    ScanCase{"OnlyOneCrIsDropped", "a=b\r\r\n", {{"a", "b\r"}}},
+    ScanCase{
+        "LineWithoutEqualsStartsTheNextHeadword", "\r\nnote\r\nx=y\r\n", {{"\r\nnote\r\nx", "y"}}},
+    ScanCase{"TrailingTextWithoutEqualsIsIgnored", "a=b\r\ntail", {{"a", "b"}}},
+    ScanCase{"TabSeparatedLinesStayOneTranslation", "w=first\tsecond\n", {{"w", "first\tsecond"}}},
+    ScanCase{"DuplicatesAreLeftToTheIndex", "a=1\na=2\n", {{"a", "1"}, {"a", "2"}}},
+    ScanCase{"NulCutsTheTranslationAndEndsTheFile", "a=b\0c\r\nd=e\r\n"s, {{"a", "b"}}},
+    ScanCase{"NulInAHeadwordEndsBeforeIt", "a=b\nc\0=d\ne=f\n"s, {{"a", "b"}}},
+    ScanCase{"MarkIsTextInEightBitMode",
+             "\xFF\xFE"
+             "a=b\n",
+             {{"\xFF\xFE"
+               "a",
+               "b"}}}};
+
+INSTANTIATE_TEST_SUITE_P(Cases, EightBitScan, testing::ValuesIn(kEightBitCases),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(DicScanner, ReadsLinesOfMegabytes) {
     const std::string longHeadword(3'000'000, 'h');
@@ -112,6 +114,58 @@ TEST(DicScanner, Utf16_NulUnitEndsTheFile) {
 
 TEST(DicScanner, Utf16_OnlyTheMark) {
     EXPECT_TRUE(Scan(ByteOrderMark(), true).empty());
+}
+
+// Where a slice starts and how long it is, so that two scans of one buffer compare.
+using Slices = std::vector<
+    std::pair<std::pair<const char*, std::size_t>, std::pair<const char*, std::size_t>>>;
+
+Slices SlicesOf(std::string_view bytes, bool utf16, ScanMethod method) {
+    Slices slices;
+    DicScanner scanner(bytes, utf16, method);
+    while (const auto entry = scanner.Next()) {
+        slices.push_back({{entry->headword.data(), entry->headword.size()},
+                          {entry->translation.data(), entry->translation.size()}});
+    }
+    return slices;
+}
+
+std::string ReadSample(const char* name) {
+    std::ifstream in(std::filesystem::path(VOKABIX_SAMPLE_DICTS) / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Each file in both encodings, moved through every offset of a 16-byte block and cut at
+// the last lengths before its end, so that separators fall on each lane and on the block edges.
+TEST(DicScanner, VectorAndScalarScansGiveTheSameSlices) {
+    std::vector<std::string> files;
+    for (const ScanCase& scanCase : kEightBitCases) {
+        files.push_back(scanCase.file);
+    }
+    for (const char* sample : {"en-ru.dic", "ru-en.dic"}) {
+        files.push_back(ReadSample(sample));
+        ASSERT_FALSE(files.back().empty()) << "cannot read the sample " << sample;
+    }
+    files.push_back("a=b\0"s + std::string(40, 'x') + "=y\n");
+    files.push_back(std::string(33, '=') + "\n\r\n" + std::string(17, '\n') + "k=v");
+    for (const std::string& file : files) {
+        const std::string wide = TextToBytes(BytesToText(file, 1251), kUtf16CodePage).bytes;
+        for (const auto& [bytes, utf16] : {std::pair{file, false}, std::pair{wide, true},
+                                           std::pair{ByteOrderMark() + wide, true}}) {
+            for (std::size_t shift = 0; shift < 18; ++shift) {
+                const std::string moved = std::string(shift, 'h') + bytes;
+                const std::size_t cuts = moved.size() < 256 ? 40 : 4;
+                const std::size_t shortest = moved.size() > cuts ? moved.size() - cuts : 0;
+                for (std::size_t size = moved.size() + 1; size-- > shortest;) {
+                    const std::string_view view(moved.data(), size);
+                    ASSERT_EQ(SlicesOf(view, utf16, ScanMethod::Vector),
+                              SlicesOf(view, utf16, ScanMethod::Scalar))
+                        << "file " << &file - files.data() << ", shift " << shift << ", size "
+                        << size << (utf16 ? ", UTF-16" : "");
+                }
+            }
+        }
+    }
 }
 
 TEST(StartsWithByteOrderMark, OnlyFfFeCounts) {

@@ -75,6 +75,41 @@ TEST_F(DictionaryLoad, ShuffledFileGivesTheSameIndexAsTheSortedOne) {
     EXPECT_EQ(indexed(), entries);
 }
 
+// UTF-16 keys sort by their prefix code first: stems of one-, two- and three-byte units,
+// in every case, with repeats of which the first must stay.
+TEST_F(DictionaryLoad, ShuffledUtf16FileGivesTheSameIndexAsTheSortedOne) {
+    const KeyOrder order(true);
+    const char* stems[] = {"ёлка", "Ёлка", "елка", "straße", "STRASSE", "ǅemal", "中文", "a b"};
+    std::vector<std::pair<std::string, std::string>> lines;
+    for (int i = 0; i < 2400; ++i) {
+        lines.emplace_back(Utf16Bytes(stems[i % 8] + std::to_string(i / 8 % 200)),
+                           Utf16Bytes(std::to_string(i)));
+    }
+    std::mt19937 random(3);
+    std::shuffle(lines.begin(), lines.end(), random);
+    // The first line of each headword in file order is the one kept.
+    std::vector<std::pair<std::string, std::string>> kept;
+    for (const auto& line : lines) {
+        if (std::none_of(kept.begin(), kept.end(),
+                         [&line](const auto& k) { return k.first == line.first; })) {
+            kept.push_back(line);
+        }
+    }
+    std::stable_sort(kept.begin(), kept.end(), [&order](const auto& a, const auto& b) {
+        return order.Compare(a.first, b.first) < 0;
+    });
+    std::string file = ByteOrderMark();
+    for (const auto& [headword, translation] : lines) {
+        file += headword + Utf16Bytes("=") + translation + Utf16Bytes("\r\n");
+    }
+    Load(file);
+    std::vector<std::pair<std::string, std::string>> indexed;
+    for (const DictEntry& entry : dictionary_) {
+        indexed.emplace_back(entry.Headword(), entry.Translation());
+    }
+    EXPECT_EQ(indexed, kept);
+}
+
 TEST_F(DictionaryLoad, EntriesAreSlicesOfTheMappedFile) {
     Load("one=1\r\ntwo=2\r\n");
     const std::string_view mapped = files_.lastMapped;

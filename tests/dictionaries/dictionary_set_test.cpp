@@ -7,6 +7,7 @@
 
 #include "dictionary_bytes.h"
 #include "fake_file_system.h"
+#include "morphology/morphology_registry.h"
 #include "morphology/morphology_rules.h"
 #include "text/utf8.h"
 
@@ -238,6 +239,50 @@ TEST_F(DictionarySetTest, FindObserverSeesEveryFindOfTheSetInOrder) {
     Lookup({{u"Dogs", {}}});
     EXPECT_EQ(trace.calls,
               (std::vector<std::string>{"a:Dogs", "a:dogs", "b:Dogs", "b:dogs", "b:dog"}));
+}
+
+// Marks the calls answered from the lookup's memo of the form searched just before.
+class MemoTrace final : public FindObserver {
+public:
+    std::vector<std::string> calls;
+    void OnFind(const Dictionary& dictionary, std::u16string_view form) override {
+        calls.push_back(Utf16ToUtf8(dictionary.Name()) + ":" + Utf16ToUtf8(form));
+    }
+    void OnRepeatedFind(const Dictionary& dictionary, std::u16string_view form) override {
+        calls.push_back(Utf16ToUtf8(dictionary.Name()) + ":" + Utf16ToUtf8(form) + " (memo)");
+    }
+};
+
+// The English rules repeat the lower-cased form and every form a step left unchanged; a
+// Cyrillic word passes all four steps unchanged. Each form is still told, in order, but
+// searched only once.
+TEST_F(DictionarySetTest, FormsTriedAgainRightAwayAreAnsweredFromTheMemo) {
+    File("order", "en.dic\r\nru.dic\r\n");
+    File("en.dic", "stop=1\r\n");
+    File("en.cfg", "morphology=English");
+    File("ru.dic", "");
+    MemoTrace trace;
+    set_.SetFindObserver(&trace);
+    set_.Load(folder_, files_, &MorphologyRegistry::Instance());
+    EXPECT_EQ(Lookup({{u"stopped", {}}}), (Described{"stop@en"}));
+    EXPECT_EQ(Lookup({{u"кошки", {}}}), (Described{}));
+    EXPECT_EQ(trace.calls,
+              (std::vector<std::string>{"en:stopped", "en:stopped (memo)", "en:stoppe", "en:stopp",
+                                        "en:stop", "ru:stopped", "en:кошки", "en:кошки (memo)",
+                                        "en:кошки (memo)", "en:кошки (memo)", "en:кошки (memo)",
+                                        "ru:кошки"}));
+}
+
+// The memo answers as the search did, a miss included, and lives for one lookup only:
+// the form searched last ("duck"), added in between, is found by the next lookup.
+TEST_F(DictionarySetTest, MemoAnswersAsTheSearchAndIsNotKeptBetweenLookups) {
+    File("en.dic", "stop=1\r\n");
+    File("en.cfg", "morphology=English");
+    set_.Load(folder_, files_, &MorphologyRegistry::Instance());
+    EXPECT_EQ(Lookup({{u"stops", {}}}), (Described{"stop@en"}));
+    EXPECT_EQ(Lookup({{u"ducks", {}}}), (Described{}));
+    set_.At(0)->AddHeadword("duck");
+    EXPECT_EQ(Lookup({{u"duck", {}}}), (Described{"duck@en"}));
 }
 
 TEST_F(DictionarySetTest, SaveAndClose_ReportsAFailedDictionaryAndStillSavesTheOthers) {

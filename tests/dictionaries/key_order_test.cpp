@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dictionary_bytes.h"
@@ -97,6 +100,46 @@ TEST(KeyOrder, PrefixesNeverContradictTheFullOrder) {
                 }
             }
         }
+    }
+}
+
+// The UTF-16 prefix codes units in ranges of one, two and three bytes; keys built from the
+// units at every range's edges, cut anywhere in a unit's code, must still agree.
+TEST(KeyOrder, Utf16PrefixesAgreeAcrossTheEdgesOfTheirCode) {
+    const std::u16string units = {0x0001, 0x001F, 0x0020, 0x0041, 0x007F, 0x0080, 0x00C0, 0x00DF,
+                                  0x00E0, 0x00FF, 0x0100, 0x01FF, 0x0200, 0x042F, 0x0410, 0x0430,
+                                  0x044F, 0x0451, 0x045F, 0x0460, 0x0301, 0x2028, 0xD83D, 0xFFFF};
+    std::mt19937 random(17);
+    std::uniform_int_distribution<std::size_t> pick(0, units.size() - 1);
+    std::uniform_int_distribution<int> length(1, 10);
+    std::vector<std::string> keys;
+    for (int i = 0; i < 400; ++i) {
+        std::u16string key(static_cast<std::size_t>(length(random)), u' ');
+        for (char16_t& unit : key) {
+            unit = units[pick(random)];
+        }
+        keys.push_back(TextToBytes(key, kUtf16CodePage).bytes);
+    }
+    const KeyOrder order(true);
+    for (const std::string& a : keys) {
+        for (const std::string& b : keys) {
+            const std::uint64_t prefixA = order.PrefixOf(a);
+            const std::uint64_t prefixB = order.PrefixOf(b);
+            if (prefixA != prefixB) {
+                ASSERT_EQ(prefixA < prefixB, order.Compare(a, b) < 0);
+            }
+        }
+    }
+}
+
+// Keys that differ only in their eighth letter are told apart by the prefix alone, in
+// either encoding, so that sorting them never reads their text.
+TEST(KeyOrder, PrefixHoldsEightLettersInEitherEncoding) {
+    for (const auto& [a, b] : {std::pair{"abcdefgh", "abcdefgi"}, std::pair{"Абвгдежз", "абвгдежи"},
+                               std::pair{"ёлочкаёж", "ёлочкаёз"}}) {
+        EXPECT_LT(KeyOrder(false).PrefixOf(Cp1251(a)), KeyOrder(false).PrefixOf(Cp1251(b))) << a;
+        EXPECT_LT(KeyOrder(true).PrefixOf(Utf16Bytes(a)), KeyOrder(true).PrefixOf(Utf16Bytes(b)))
+            << a;
     }
 }
 

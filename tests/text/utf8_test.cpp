@@ -12,10 +12,41 @@ TEST(Utf8, RoundTripsEveryPlane) {
 }
 
 TEST(Utf8, InvalidInputBecomesReplacementCharacters) {
-    EXPECT_EQ(Utf8ToUtf16("a\xFF" "b"), u"a\uFFFDb");
-    EXPECT_EQ(Utf8ToUtf16("\xC0\xAF"), u"\uFFFD");   // overlong
-    EXPECT_EQ(Utf8ToUtf16("\xE2\x82"), u"\uFFFD");    // truncated
+    EXPECT_EQ(Utf8ToUtf16("a\xFF"
+                          "b"),
+              u"a\uFFFDb");
+    EXPECT_EQ(Utf8ToUtf16("\xC0\xAF"), u"\uFFFD");  // overlong
+    EXPECT_EQ(Utf8ToUtf16("\xE2\x82"), u"\uFFFD");  // truncated
     EXPECT_EQ(Utf16ToUtf8(std::u16string(1, char16_t(0xDC00))), "\xEF\xBF\xBD");
+}
+
+// ASCII is taken eight bytes at a time and two-byte letters apart from the rest: every
+// kind of sequence must come out the same wherever it falls against those steps.
+TEST(Utf8, ConvertsEverySequenceAtEveryPlaceOfTheFastSteps) {
+    const std::u16string pieces[] = {u"a", u"Ж", u"中", u"\U0001F600", u"é", u"\u0080"};
+    for (std::size_t lead = 0; lead < 17; ++lead) {
+        for (const std::u16string& piece : pieces) {
+            const std::u16string text = std::u16string(lead, u'x') + piece + u"tail words";
+            EXPECT_EQ(Utf8ToUtf16(Utf16ToUtf8(text)), text);
+        }
+        const std::string ascii(lead, 'x');
+        EXPECT_EQ(Utf8ToUtf16(ascii + "\xD0"), std::u16string(lead, u'x') + u"\uFFFD");
+        EXPECT_EQ(Utf8ToUtf16(ascii + "\xD0"
+                                      "a"),
+                  std::u16string(lead, u'x') + u"\uFFFDa");
+        EXPECT_EQ(Utf8ToUtf16(ascii + "\xC1\xBF"), std::u16string(lead, u'x') + u"\uFFFD");
+        EXPECT_EQ(Utf8ToUtf16(ascii + "\x80"
+                                      "abcdefgh"),
+                  std::u16string(lead, u'x') + u"\uFFFDabcdefgh");
+    }
+}
+
+TEST(Utf8, ConversionIntoAStringReplacesWhatItHeld) {
+    std::u16string line = u"a much longer line held before";
+    Utf8ToUtf16("Жук", line);
+    EXPECT_EQ(line, u"Жук");
+    Utf8ToUtf16("", line);
+    EXPECT_EQ(line, u"");
 }
 
 }  // namespace

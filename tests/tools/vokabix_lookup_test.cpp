@@ -76,7 +76,8 @@ TEST_F(VokabixLookup, TraceListsEveryFindInCallOrder) {
     const auto run = Lookup({"--json", "--trace", "stopped"});
     EXPECT_EQ(run.out,
               R"({"candidates":[{"text":"stopped","joints":[]}],"tried":[)"
-              R"({"dictionary":"en-ru","form":"stopped"},{"dictionary":"en-ru","form":"stopped"},)"
+              R"({"dictionary":"en-ru","form":"stopped"},)"
+              R"({"dictionary":"en-ru","form":"stopped","memo":true},)"
               R"({"dictionary":"en-ru","form":"stoppe"},{"dictionary":"en-ru","form":"stopp"},)"
               R"({"dictionary":"en-ru","form":"stop"},{"dictionary":"ru-en","form":"stopped"}],)"
               R"("results":[{"dictionary":"en-ru","headword":"stop","translation":)"
