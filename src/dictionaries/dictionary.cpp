@@ -1,5 +1,7 @@
 #include "dictionaries/dictionary.h"
 
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "dictionaries/dic_scanner.h"
@@ -36,6 +38,16 @@ bool IsPresentButUnread(FileSystem& fileSystem, const std::filesystem::path& fol
     }
     return false;
 }
+
+// The bytes of a file that was replaced while the program runs.
+class HeapFileImage final : public MappedFile {
+public:
+    explicit HeapFileImage(std::string_view bytes) : bytes_(bytes) {}
+    std::string_view Bytes() const override { return bytes_; }
+
+private:
+    std::string bytes_;
+};
 
 }  // namespace
 
@@ -123,17 +135,53 @@ void Dictionary::Release() {
     view_.reset();
     dirty_ = false;
     fileUnread_ = false;
+    viewOnHeap_ = false;
+}
+
+std::string Dictionary::FileContents() const {
+    const std::string_view mapped = view_ ? view_->Bytes() : std::string_view{};
+    return DicFileContents(index_, mapped.size(), mapped);
 }
 
 bool Dictionary::Save() {
     if (fileSystem_ == nullptr || fileUnread_) {
         return false;
     }
-    const std::string_view mapped = view_ ? view_->Bytes() : std::string_view{};
-    const std::string contents = DicFileContents(index_, mapped.size(), mapped);
+    const std::string contents = FileContents();
     // Windows refuses to replace a file while a view of it is open.
     Release();
     return fileSystem_->ReplaceFileContents(filePath_, contents);
+}
+
+bool Dictionary::SaveChanges() {
+    if (!dirty_) {
+        return true;
+    }
+    if (fileSystem_ == nullptr || fileUnread_) {
+        return false;
+    }
+    const std::string contents = FileContents();
+    // Windows refuses to replace a file while a view of it is open.
+    MoveViewToHeap();
+    if (!fileSystem_->ReplaceFileContents(filePath_, contents)) {
+        return false;
+    }
+    dirty_ = false;
+    return true;
+}
+
+void Dictionary::MoveViewToHeap() {
+    if (!view_ || viewOnHeap_) {
+        return;
+    }
+    const std::string_view old = view_->Bytes();
+    auto image = std::make_unique<HeapFileImage>(old);
+    const char* newBase = image->Bytes().data();
+    for (const DictEntry& entry : index_) {
+        entry.Rebase(old.data(), old.size(), newBase);
+    }
+    view_ = std::move(image);
+    viewOnHeap_ = true;
 }
 
 }  // namespace vokabix

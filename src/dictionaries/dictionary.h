@@ -72,12 +72,18 @@ public:
     // file is then left as it was. A file that exists but could not be read is never
     // overwritten: the dictionary held none of its entries.
     bool Close();
+    // Writes the file when dirty and stays open: entries keep their identity, as those that
+    // lay in the old file move to a copy of it on the heap. False when the write failed;
+    // the dictionary then stays dirty.
+    bool SaveChanges();
     // Releases everything without saving.
     void Release();
 
 private:
     bool Utf16() const { return index_.key_comp().Utf16(); }
+    std::string FileContents() const;
     bool Save();
+    void MoveViewToHeap();
 
     std::u16string name_;
     std::filesystem::path filePath_;
@@ -91,6 +97,7 @@ private:
     DictionaryIndex index_;
     bool dirty_ = false;
     bool fileUnread_ = false;
+    bool viewOnHeap_ = false;
 };
 
 }  // namespace vokabix

@@ -144,17 +144,35 @@ void DictionarySet::SetFindObserver(FindObserver* observer) {
     }
 }
 
+bool DictionarySet::SaveOrder() {
+    std::vector<std::u16string> names;
+    for (const auto& dictionary : dictionaries_) {
+        names.push_back(dictionary->Name());
+    }
+    return fileSystem_->ReplaceFileContents(folder_ / std::filesystem::path(kOrderFileName),
+                                            OrderFileContents(names));
+}
+
+SaveReport DictionarySet::SaveChanges() {
+    SaveReport report;
+    if (fileSystem_ == nullptr) {
+        return report;
+    }
+    report.orderFileSaved = SaveOrder();
+    for (const auto& dictionary : dictionaries_) {
+        if (!dictionary->SaveChanges()) {
+            report.failedDictionaries.push_back(dictionary->Name());
+        }
+    }
+    return report;
+}
+
 SaveReport DictionarySet::SaveAndClose() {
     SaveReport report;
     if (fileSystem_ == nullptr) {
         return report;
     }
-    std::vector<std::u16string> names;
-    for (const auto& dictionary : dictionaries_) {
-        names.push_back(dictionary->Name());
-    }
-    report.orderFileSaved = fileSystem_->ReplaceFileContents(
-        folder_ / std::filesystem::path(kOrderFileName), OrderFileContents(names));
+    report.orderFileSaved = SaveOrder();
     for (const auto& dictionary : dictionaries_) {
         if (!dictionary->Close()) {
             report.failedDictionaries.push_back(dictionary->Name());
