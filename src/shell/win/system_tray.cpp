@@ -150,6 +150,9 @@ void CSystemTray::Shutdown() {
         ::WaitForSingleObject(loader_.get(), INFINITE);
         loader_.reset();
     }
+    if (windows_ != nullptr) {
+        windows_->CloseWindows();
+    }
     icons_.Clear();
     DictionarySet::DestroyInstance();
     Destroy();
@@ -166,7 +169,9 @@ void CSystemTray::TranslateSelection() {
 }
 
 void CSystemTray::ShowDictionaryWindow() {
-    ShowPlaceholder(L"Окно словарей");
+    if (windows_ != nullptr) {
+        windows_->OpenDictionaryWindow();
+    }
 }
 
 void CSystemTray::UnregisterHotKeys() {

@@ -8,6 +8,7 @@
 #include "platform/user_handles.h"
 #include "platform/win_handles.h"
 #include "platform/window.h"
+#include "shell/program_windows.h"
 #include "shell/settings_record.h"
 #include "shell/tray_controller.h"
 #include "shell/win/dictionary_icons.h"
@@ -30,6 +31,7 @@ public:
     // The hidden window, the loader thread, the menu, the icon and the hot keys.
     bool Create();
     void SetCaptureController(CHook* hook) noexcept { hook_ = hook; }
+    void SetWindows(ProgramWindows* windows) noexcept { windows_ = windows; }
     DictionaryIcons& Icons() noexcept { return icons_; }
 
 private:
@@ -69,6 +71,7 @@ private:
 
     SettingsRecord& record_;
     CHook* hook_ = nullptr;
+    ProgramWindows* windows_ = nullptr;
     TrayController controller_;
     NOTIFYICONDATAW notifyIcon_{};
     bool iconAdded_ = false;
