@@ -632,14 +632,13 @@ void CDictionaryDlg::ScrollWordRowToTop(std::size_t row) {
     if (count == 0) {
         return;
     }
-    const int target = std::min(static_cast<int>(row), count - 1);
-    RECT first{};
-    ListView_GetItemRect(words, 0, &first, LVIR_BOUNDS);
-    const int rowHeight = first.bottom - first.top;
-    const int top = ListView_GetTopIndex(words);
-    // Past the end the list stops at its last page by itself.
-    const int rows = static_cast<int>(row) >= count ? count : target - top;
-    ListView_Scroll(words, 0, rows * rowHeight);
+    // From the end, making the row visible puts it at the top, or as near as the list
+    // scrolls.
+    ::SendMessageW(words, WM_SETREDRAW, FALSE, 0);
+    ListView_EnsureVisible(words, count - 1, FALSE);
+    ListView_EnsureVisible(words, std::min(static_cast<int>(row), count - 1), FALSE);
+    ::SendMessageW(words, WM_SETREDRAW, TRUE, 0);
+    ::InvalidateRect(words, nullptr, TRUE);
 }
 
 void CDictionaryDlg::SetCaption(std::u16string_view caption) {
