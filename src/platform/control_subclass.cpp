@@ -15,8 +15,7 @@ bool CControlSubclass::Attach(HWND control, Handler handler) noexcept {
     handler_ = std::move(handler);
     // The object's address tells several subclasses of one control apart.
     if (!::SetWindowSubclass(control, &CControlSubclass::SubclassProc,
-                             reinterpret_cast<UINT_PTR>(this),
-                             reinterpret_cast<DWORD_PTR>(this))) {
+                             reinterpret_cast<UINT_PTR>(this), reinterpret_cast<DWORD_PTR>(this))) {
         return false;
     }
     control_ = control;

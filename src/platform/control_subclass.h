@@ -25,8 +25,8 @@ public:
     LRESULT CallControl(UINT message, WPARAM wParam, LPARAM lParam) const noexcept;
 
 private:
-    static LRESULT CALLBACK SubclassProc(HWND control, UINT message, WPARAM wParam,
-                                         LPARAM lParam, UINT_PTR id, DWORD_PTR self) noexcept;
+    static LRESULT CALLBACK SubclassProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
+                                         UINT_PTR id, DWORD_PTR self) noexcept;
 
     HWND control_ = nullptr;
     Handler handler_;

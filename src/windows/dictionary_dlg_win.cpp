@@ -3,7 +3,6 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <vector>
 
 #include "dictionaries/information_text.h"
 #include "resources/resource_ids.h"
@@ -29,16 +28,10 @@ std::u16string U16(std::wstring_view text) {
     return std::u16string(text.begin(), text.end());
 }
 
-std::wstring WindowText(HWND window) {
-    std::vector<wchar_t> buffer(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1);
-    const int length = ::GetWindowTextW(window, buffer.data(), static_cast<int>(buffer.size()));
-    return std::wstring(buffer.data(), static_cast<std::size_t>(length > 0 ? length : 0));
-}
-
 std::wstring LoadText(UINT id) {
     const wchar_t* text = nullptr;
-    const int length = ::LoadStringW(::GetModuleHandleW(nullptr), id,
-                                     reinterpret_cast<wchar_t*>(&text), 0);
+    const int length =
+        ::LoadStringW(::GetModuleHandleW(nullptr), id, reinterpret_cast<wchar_t*>(&text), 0);
     return length > 0 ? std::wstring(text, static_cast<std::size_t>(length)) : std::wstring();
 }
 
@@ -142,9 +135,8 @@ void CDictionaryDlg::SetUpControls() {
 
 void CDictionaryDlg::SetUpTips() {
     buttonTips_.reset(::CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
-                                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                                        CW_USEDEFAULT, Handle(), nullptr,
-                                        ::GetModuleHandleW(nullptr), nullptr));
+                                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                        Handle(), nullptr, ::GetModuleHandleW(nullptr), nullptr));
     changeTip_ = LoadText(IDS_CHANGE_WORD);
     const std::pair<int, std::wstring> tips[] = {{IDC_ADD_WORD, LoadText(IDS_ADD_WORD)},
                                                  {IDC_DELETE_WORD, LoadText(IDS_DELETE_WORD)},
@@ -202,13 +194,12 @@ void CDictionaryDlg::ApplyFont() {
 
 int CDictionaryDlg::ListWidth() const {
     const HWND list = Item(IDC_DICTIONARY_LIST);
-    const bool scrollBar = (::GetWindowLongPtrW(list, GWL_STYLE) & WS_VSCROLL) != 0 &&
-                           [list] {
-                               SCROLLBARINFO info{};
-                               info.cbSize = sizeof(info);
-                               return ::GetScrollBarInfo(list, OBJID_VSCROLL, &info) &&
-                                      (info.rgstate[0] & STATE_SYSTEM_INVISIBLE) == 0;
-                           }();
+    const bool scrollBar = (::GetWindowLongPtrW(list, GWL_STYLE) & WS_VSCROLL) != 0 && [list] {
+        SCROLLBARINFO info{};
+        info.cbSize = sizeof(info);
+        return ::GetScrollBarInfo(list, OBJID_VSCROLL, &info) &&
+               (info.rgstate[0] & STATE_SYSTEM_INVISIBLE) == 0;
+    }();
     return DictionaryListWidth(settings_.DictsDlgIconsOnly != 0, scrollBar,
                                ::GetSystemMetricsForDpi(SM_CXVSCROLL, static_cast<UINT>(dpi_)),
                                dpi_);
@@ -221,11 +212,14 @@ void CDictionaryDlg::LayOut() {
                          ToDpi(designSizes_.onTopButton, dpi_)};
     const DictionaryWindowLayout layout =
         LayOutDictionaryWindow(client.right, client.bottom, ListWidth(), kept, dpi_);
-    const std::pair<int, ControlRect> places[] = {
-        {IDC_DICTIONARY_LIST, layout.dictionaryList}, {IDC_SEARCH_FIELD, layout.searchField},
-        {IDC_ADD_WORD, layout.addButton},             {IDC_DELETE_WORD, layout.deleteButton},
-        {IDC_CHANGE_WORD, layout.changeButton},       {IDC_WORD_LIST, layout.wordList},
-        {IDC_TRANSLATION_VIEW, layout.translationView}, {IDC_ON_TOP, layout.onTopButton}};
+    const std::pair<int, ControlRect> places[] = {{IDC_DICTIONARY_LIST, layout.dictionaryList},
+                                                  {IDC_SEARCH_FIELD, layout.searchField},
+                                                  {IDC_ADD_WORD, layout.addButton},
+                                                  {IDC_DELETE_WORD, layout.deleteButton},
+                                                  {IDC_CHANGE_WORD, layout.changeButton},
+                                                  {IDC_WORD_LIST, layout.wordList},
+                                                  {IDC_TRANSLATION_VIEW, layout.translationView},
+                                                  {IDC_ON_TOP, layout.onTopButton}};
     HDWP batch = ::BeginDeferWindowPos(static_cast<int>(std::size(places)));
     for (const auto& [id, place] : places) {
         if (batch != nullptr) {
@@ -292,8 +286,8 @@ void CDictionaryDlg::OnCommand(UINT id, UINT notifyCode) {
             logic_.Change();
             return;
         case IDC_ON_TOP:
-            ::SetWindowPos(Handle(), IsChecked(IDC_ON_TOP) ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0,
-                           0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            ::SetWindowPos(Handle(), IsChecked(IDC_ON_TOP) ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0,
+                           0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
             return;
         default:
             // Enter (IDOK) leaves the window open.
@@ -456,8 +450,8 @@ void CDictionaryDlg::DrawDictionaryRow(const DRAWITEMSTRUCT& item) const {
         icon = icons_.DefaultLarge();
     }
     const int iconSize = ScaleToDpi(kLargeIconSize, dpi_);
-    ::DrawIconEx(dc, row.left + ScaleToDpi(1, dpi_), row.top + ScaleToDpi(1, dpi_), icon,
-                 iconSize, iconSize, 0, nullptr, DI_NORMAL);
+    ::DrawIconEx(dc, row.left + ScaleToDpi(1, dpi_), row.top + ScaleToDpi(1, dpi_), icon, iconSize,
+                 iconSize, 0, nullptr, DI_NORMAL);
     if (settings_.DictsDlgIconsOnly != 0) {
         return;
     }
@@ -479,7 +473,11 @@ void CDictionaryDlg::DrawDictionaryRow(const DRAWITEMSTRUCT& item) const {
 
 void CDictionaryDlg::RelayToTips(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
     const DWORD position = ::GetMessagePos();
-    MSG relayed{control, message, wParam, lParam, static_cast<DWORD>(::GetMessageTime()),
+    MSG relayed{control,
+                message,
+                wParam,
+                lParam,
+                static_cast<DWORD>(::GetMessageTime()),
                 {static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))}};
     informationTip_.RelayTipEvent(relayed);
 }
@@ -583,7 +581,7 @@ void CDictionaryDlg::ShowTranslation(std::u16string_view text) {
 }
 
 std::u16string CDictionaryDlg::TranslationViewText() const {
-    return U16(WindowText(Item(IDC_TRANSLATION_VIEW)));
+    return U16(ItemText(IDC_TRANSLATION_VIEW));
 }
 
 void CDictionaryDlg::SetTranslationEditable(bool editable) {

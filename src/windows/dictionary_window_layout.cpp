@@ -32,8 +32,7 @@ DictionaryWindowLayout LayOutDictionaryWindow(int clientWidth, int clientHeight,
     layout.deleteButton = button(l + s(196));
     layout.changeButton = button(l + s(223));
     layout.wordList = {l + s(6), listsTop, s(158), clientHeight - s(35)};
-    layout.translationView = {l + s(169), listsTop, clientWidth - l - s(171),
-                              clientHeight - s(35)};
+    layout.translationView = {l + s(169), listsTop, clientWidth - l - s(171), clientHeight - s(35)};
     layout.onTopButton = {clientWidth - s(28), top, kept.onTopButton.width,
                           kept.onTopButton.height};
     return layout;

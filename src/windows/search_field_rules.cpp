@@ -17,8 +17,7 @@ std::optional<TextRange> CtrlBackspaceDeletion(std::size_t selectionStart,
     return TextRange{0, end};
 }
 
-bool SelectionCoversAll(std::size_t selectionStart, std::size_t selectionEnd,
-                        std::size_t length) {
+bool SelectionCoversAll(std::size_t selectionStart, std::size_t selectionEnd, std::size_t length) {
     return std::min(selectionStart, selectionEnd) == 0 &&
            std::max(selectionStart, selectionEnd) == length;
 }
@@ -26,8 +25,7 @@ bool SelectionCoversAll(std::size_t selectionStart, std::size_t selectionEnd,
 bool IsWhiteSpace(char16_t unit) {
     return (unit >= 0x09 && unit <= 0x0D) || unit == 0x20 || unit == 0x85 || unit == 0xA0 ||
            unit == 0x1680 || (unit >= 0x2000 && unit <= 0x200A) || unit == 0x2028 ||
-           unit == 0x2029 || unit == 0x202F || unit == 0x205F || unit == 0x3000 ||
-           unit == 0xFEFF;
+           unit == 0x2029 || unit == 0x202F || unit == 0x205F || unit == 0x3000 || unit == 0xFEFF;
 }
 
 std::u16string TrimTrailingWhiteSpace(std::u16string_view text) {

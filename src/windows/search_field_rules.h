@@ -19,8 +19,7 @@ std::optional<TextRange> CtrlBackspaceDeletion(std::size_t selectionStart,
                                                std::size_t selectionEnd);
 
 // A paste over the whole content (an empty field counts) is trimmed afterwards.
-bool SelectionCoversAll(std::size_t selectionStart, std::size_t selectionEnd,
-                        std::size_t length);
+bool SelectionCoversAll(std::size_t selectionStart, std::size_t selectionEnd, std::size_t length);
 
 // Spaces, tabs, line breaks and the other Unicode spaces.
 bool IsWhiteSpace(char16_t unit);

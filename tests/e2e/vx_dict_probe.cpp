@@ -89,8 +89,8 @@ void PrintUtf8(const char* name, const std::wstring& text) {
         }
         shown += c == L'\n' ? L'|' : c;
     }
-    const int size = ::WideCharToMultiByte(CP_UTF8, 0, shown.c_str(), -1, nullptr, 0, nullptr,
-                                           nullptr);
+    const int size =
+        ::WideCharToMultiByte(CP_UTF8, 0, shown.c_str(), -1, nullptr, 0, nullptr, nullptr);
     std::string bytes(static_cast<std::size_t>(size), '\0');
     ::WideCharToMultiByte(CP_UTF8, 0, shown.c_str(), -1, bytes.data(), size, nullptr, nullptr);
     std::printf("%s=%s\n", name, bytes.c_str());
@@ -121,18 +121,18 @@ int PrintState(HWND dialog) {
     const HWND view = ::GetDlgItem(dialog, kTranslationView);
     std::printf("editable=%d\n", (::GetWindowLongW(view, GWL_STYLE) & ES_READONLY) ? 0 : 1);
     std::printf("dictionary-row=%d\n",
-                static_cast<int>(::SendMessageW(::GetDlgItem(dialog, kDictionaryList),
-                                                LB_GETCURSEL, 0, 0)));
+                static_cast<int>(
+                    ::SendMessageW(::GetDlgItem(dialog, kDictionaryList), LB_GETCURSEL, 0, 0)));
     std::printf("rows=%d\n", static_cast<int>(::SendMessageW(words, LVM_GETITEMCOUNT, 0, 0)));
     std::printf("top=%d\n", static_cast<int>(::SendMessageW(words, LVM_GETTOPINDEX, 0, 0)));
     std::printf("per-page=%d\n",
                 static_cast<int>(::SendMessageW(words, LVM_GETCOUNTPERPAGE, 0, 0)));
-    std::printf("selected=%d\n", static_cast<int>(::SendMessageW(words, LVM_GETNEXTITEM,
-                                                                 static_cast<WPARAM>(-1),
-                                                                 LVNI_SELECTED)));
-    std::printf("focused=%d\n", static_cast<int>(::SendMessageW(words, LVM_GETNEXTITEM,
-                                                                static_cast<WPARAM>(-1),
-                                                                LVNI_FOCUSED)));
+    std::printf("selected=%d\n",
+                static_cast<int>(::SendMessageW(words, LVM_GETNEXTITEM, static_cast<WPARAM>(-1),
+                                                LVNI_SELECTED)));
+    std::printf("focused=%d\n",
+                static_cast<int>(
+                    ::SendMessageW(words, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED)));
     return 0;
 }
 

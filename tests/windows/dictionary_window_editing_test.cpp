@@ -101,8 +101,7 @@ TEST_F(DictionaryWordEditing, ChangeStoresLinesWithoutTheBlankOne) {
     EXPECT_FALSE(window_.translationEditable);
     EXPECT_FALSE(window_.changeButtonSaves);
     EXPECT_EQ(window_.focus, FakeDictionaryWindow::Focus::Search);
-    EXPECT_EQ(window_.translation,
-              u"word -\r\n\u2022 first\r\n\u2022 second\r\n\u2022 third");
+    EXPECT_EQ(window_.translation, u"word -\r\n\u2022 first\r\n\u2022 second\r\n\u2022 third");
     EXPECT_EQ(set_.At(0)->begin()->Translation(), "first\tsecond\tthird");
     EXPECT_FALSE(window_.timerRunning);
 }
@@ -156,10 +155,10 @@ TEST_P(DictionaryEditModeLeaving, DiscardsTheEditedText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DictionaryEditModeLeaving,
-    testing::Values(
-        LeavingCase{"Typing", [](auto&, auto& w, auto&) { w.Type(u"x"); }},
-        LeavingCase{"AnotherRow", [](auto&, auto& w, auto&) { w.ClickRow(1); }},
-        LeavingCase{"AnotherDictionary", [](auto&, auto&, auto& l) { l.OnDictionarySelected(1); }}),
+    testing::Values(LeavingCase{"Typing", [](auto&, auto& w, auto&) { w.Type(u"x"); }},
+                    LeavingCase{"AnotherRow", [](auto&, auto& w, auto&) { w.ClickRow(1); }},
+                    LeavingCase{"AnotherDictionary",
+                                [](auto&, auto&, auto& l) { l.OnDictionarySelected(1); }}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(DictionaryWordEditing, HidingKeepsEditMode) {
@@ -202,13 +201,12 @@ TEST_P(DictionaryWordDeleting, SelectsTheNextRowOrTheNewLastOne) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DictionaryWordDeleting,
-    testing::Values(DeleteCase{"First", 0, {u"b", u"c"}, 0},
-                    DeleteCase{"Middle", 1, {u"a", u"c"}, 1},
-                    DeleteCase{"Last", 2, {u"a", u"b"}, 1},
-                    DeleteCase{"Only", 9, {}, std::nullopt}),
-    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DictionaryWordDeleting,
+                         testing::Values(DeleteCase{"First", 0, {u"b", u"c"}, 0},
+                                         DeleteCase{"Middle", 1, {u"a", u"c"}, 1},
+                                         DeleteCase{"Last", 2, {u"a", u"b"}, 1},
+                                         DeleteCase{"Only", 9, {}, std::nullopt}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(DictionaryWordEditing, DeleteAsksAndNoKeepsTheWord) {
     Open("a=1\r\n");

@@ -39,16 +39,16 @@ const std::string kCases = "apple=a\r\nApple=A\r\nAPPLE=AA\r\nbanana=b\r\ncat=c\
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DictionaryWindowSearch,
-    testing::Values(
-        SearchCase{"OtherCaseOfTheOnlySpelling", "apple=a\r\nbanana=b\r\n", u"Apple", 0, 0},
-        SearchCase{"MixedCaseTakesTheFirstOfTheRun", kCases, u"aPPLE", 0, 0},
-        SearchCase{"ExactSpellingWins", kCases, u"APPLE", 2, 2},
-        SearchCase{"ExactMiddleSpelling", kCases, u"Apple", 1, 1},
-        SearchCase{"CapitalisedBeforeLowerOnly", "bat=1\r\ncat=c\r\n", u"CAT", 1, 1},
-        SearchCase{"PrefixLandsWithoutSelecting", kCases, u"ban", 3, std::nullopt},
-        SearchCase{"BeyondTheLastHeadword", kCases, u"zzz", 5, std::nullopt},
-        SearchCase{"EmptyText", kCases, u"", 0, std::nullopt},
-        SearchCase{"EmptyDictionary", "", u"word", 0, std::nullopt}),
+    testing::Values(SearchCase{"OtherCaseOfTheOnlySpelling", "apple=a\r\nbanana=b\r\n", u"Apple", 0,
+                               0},
+                    SearchCase{"MixedCaseTakesTheFirstOfTheRun", kCases, u"aPPLE", 0, 0},
+                    SearchCase{"ExactSpellingWins", kCases, u"APPLE", 2, 2},
+                    SearchCase{"ExactMiddleSpelling", kCases, u"Apple", 1, 1},
+                    SearchCase{"CapitalisedBeforeLowerOnly", "bat=1\r\ncat=c\r\n", u"CAT", 1, 1},
+                    SearchCase{"PrefixLandsWithoutSelecting", kCases, u"ban", 3, std::nullopt},
+                    SearchCase{"BeyondTheLastHeadword", kCases, u"zzz", 5, std::nullopt},
+                    SearchCase{"EmptyText", kCases, u"", 0, std::nullopt},
+                    SearchCase{"EmptyDictionary", "", u"word", 0, std::nullopt}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(DictionaryWindowSearch, MatchShowsTheEntryWithBulletedLines) {
@@ -128,9 +128,9 @@ TEST_F(DictionaryWindowSearch, EmptySetLeavesEverythingEmpty) {
     logic_.MoveDictionaryDown();
     EXPECT_EQ(window_.rowCount, 0u);
     EXPECT_EQ(window_.translation, u"");
-    EXPECT_EQ(window_.messages, (std::vector<std::u16string>{
-                                    u"Вы не выбрали слово,которое хотите удалить",
-                                    u"Вы не выбрали слово,которое хотите редактировать"}));
+    EXPECT_EQ(window_.messages,
+              (std::vector<std::u16string>{u"Вы не выбрали слово,которое хотите удалить",
+                                           u"Вы не выбрали слово,которое хотите редактировать"}));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "capture/hook_win.h"
 #include <memory>
+#include "capture/hook_win.h"
 
 #include "platform/win_handles.h"
 #include "shell/program_lifetime.h"
