@@ -110,14 +110,12 @@ void CDictionaryDlg::SetUpControls() {
 
     const HWND words = Item(IDC_WORD_LIST);
     ListView_SetExtendedListViewStyle(words, LVS_EX_FULLROWSELECT | LVS_EX_LABELTIP);
-    RECT client{};
-    ::GetClientRect(words, &client);
     wchar_t columnName[] = L"Word";
     LVCOLUMNW column{};
-    column.mask = LVCF_TEXT | LVCF_WIDTH;
+    column.mask = LVCF_TEXT;
     column.pszText = columnName;
-    column.cx = client.right - ::GetSystemMetrics(SM_CXVSCROLL);
     ListView_InsertColumn(words, 0, &column);
+    FitWordColumn();
 
     addIcon_ = LoadProgramIcon(IDI_ADD_WORD, kButtonIconSize);
     deleteIcon_ = LoadProgramIcon(IDI_DELETE_WORD, kButtonIconSize);
@@ -131,6 +129,14 @@ void CDictionaryDlg::SetUpControls() {
     setIcon(IDC_DELETE_WORD, deleteIcon_.get());
     setIcon(IDC_CHANGE_WORD, changeIcon_.get());
     setIcon(IDC_ON_TOP, onTopIcon_.get());
+}
+
+void CDictionaryDlg::FitWordColumn() const {
+    const HWND words = Item(IDC_WORD_LIST);
+    RECT client{};
+    ::GetClientRect(words, &client);
+    ListView_SetColumnWidth(
+        words, 0, client.right - ::GetSystemMetricsForDpi(SM_CXVSCROLL, static_cast<UINT>(dpi_)));
 }
 
 void CDictionaryDlg::SetUpTips() {
@@ -256,6 +262,7 @@ void CDictionaryDlg::OnDpiChanged(int dpi, const RECT& suggested) {
                    suggested.right - suggested.left, suggested.bottom - suggested.top,
                    SWP_NOZORDER | SWP_NOACTIVATE);
     ApplyFont();
+    FitWordColumn();
 }
 
 void CDictionaryDlg::OnCommand(UINT id, UINT notifyCode) {

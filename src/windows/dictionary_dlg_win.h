@@ -43,6 +43,7 @@ private:
     void Hide();
     void SetUpControls();
     void SetUpTips();
+    void FitWordColumn() const;
     void LayOut();
     KeptSizes MeasureKeptSizes() const;
     int Dpi() const noexcept;

@@ -66,6 +66,12 @@ void CVokabixApp::OpenDictionaryWindow() {
     dictionaryWindow_->Open();
 }
 
+void CVokabixApp::ApplyDictionaryWindowFont() {
+    if (dictionaryWindow_) {
+        dictionaryWindow_->ApplyFont();
+    }
+}
+
 void CVokabixApp::CloseWindows() {
     dictionaryWindow_.reset();
 }

@@ -23,6 +23,7 @@ public:
 
 private:
     void OpenDictionaryWindow() override;
+    void ApplyDictionaryWindowFont() override;
     void CloseWindows() override;
 
     bool CreateSingleInstanceMutex() override;
