@@ -15,7 +15,7 @@ constexpr UINT kSearchDelayMs = 300;
 constexpr int kDictionaryRowHeight = 34;
 constexpr int kLargeIconSize = 32;
 constexpr int kTitleFontHeight = 12;
-constexpr int kButtonIconSize = 16;
+constexpr int kSmallIconSize = 16;
 constexpr int kTipMoveDown = 5;
 constexpr unsigned kInformationTipFlags = 25;
 constexpr wchar_t kCaptionOfMessages[] = L"Vokabix";
@@ -26,6 +26,12 @@ std::wstring Wide(std::u16string_view text) {
 
 std::u16string U16(std::wstring_view text) {
     return std::u16string(text.begin(), text.end());
+}
+
+UniqueIcon LoadSmallIcon(int id) {
+    return UniqueIcon(
+        static_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id),
+                                        IMAGE_ICON, kSmallIconSize, kSmallIconSize, 0)));
 }
 
 std::wstring LoadText(UINT id) {
@@ -56,7 +62,7 @@ ControlSize ToDpi(ControlSize size, int dpi) {
 
 }  // namespace
 
-CDictionaryDlg::CDictionaryDlg(DictionarySet& set, Settings& settings, DictionaryIcons& icons)
+CDictionaryDlg::CDictionaryDlg(DictionarySet& set, Settings& settings, const LargeIconSource& icons)
     : CDialog(IDD_DICTIONARY), set_(set), settings_(settings), icons_(icons), logic_(set, *this) {}
 
 // The window goes while the object is whole, so that its last messages find it so.
@@ -75,7 +81,7 @@ void CDictionaryDlg::Open() {
 
 bool CDictionaryDlg::OnInitDialog() {
     dpi_ = Dpi();
-    windowIcon_ = LoadProgramIcon(IDI_DICTIONARIES, ::GetSystemMetrics(SM_CXSMICON));
+    windowIcon_ = LoadSmallIcon(IDI_DICTIONARIES);
     ::SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(windowIcon_.get()));
     designSizes_ = MeasureKeptSizes();
     SetUpControls();
@@ -117,11 +123,11 @@ void CDictionaryDlg::SetUpControls() {
     ListView_InsertColumn(words, 0, &column);
     FitWordColumn();
 
-    addIcon_ = LoadProgramIcon(IDI_ADD_WORD, kButtonIconSize);
-    deleteIcon_ = LoadProgramIcon(IDI_DELETE_WORD, kButtonIconSize);
-    changeIcon_ = LoadProgramIcon(IDI_CHANGE, kButtonIconSize);
-    saveIcon_ = LoadProgramIcon(IDI_SAVE, kButtonIconSize);
-    onTopIcon_ = LoadProgramIcon(IDI_ON_TOP, kButtonIconSize);
+    addIcon_ = LoadSmallIcon(IDI_ADD_WORD);
+    deleteIcon_ = LoadSmallIcon(IDI_DELETE_WORD);
+    changeIcon_ = LoadSmallIcon(IDI_CHANGE);
+    saveIcon_ = LoadSmallIcon(IDI_SAVE);
+    onTopIcon_ = LoadSmallIcon(IDI_ON_TOP);
     const auto setIcon = [this](int id, HICON icon) {
         ::SendMessageW(Item(id), BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon));
     };
@@ -452,10 +458,7 @@ void CDictionaryDlg::DrawDictionaryRow(const DRAWITEMSTRUCT& item) const {
         ::LineTo(dc, row.right, y);
     }
 
-    HICON icon = icons_.Large(*dictionary);
-    if (icon == nullptr) {
-        icon = icons_.DefaultLarge();
-    }
+    const HICON icon = icons_.LargeIcon(*dictionary);
     const int iconSize = ScaleToDpi(kLargeIconSize, dpi_);
     ::DrawIconEx(dc, row.left + ScaleToDpi(1, dpi_), row.top + ScaleToDpi(1, dpi_), icon, iconSize,
                  iconSize, 0, nullptr, DI_NORMAL);

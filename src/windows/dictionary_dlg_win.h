@@ -13,10 +13,10 @@
 #include "platform/gdi_handles.h"
 #include "platform/user_handles.h"
 #include "shell/settings.h"
-#include "shell/win/dictionary_icons.h"
 #include "tooltip/cpp_tool_tip_win.h"
 #include "windows/dictionary_window_layout.h"
 #include "windows/dictionary_window_logic.h"
+#include "windows/large_icon_source_win.h"
 #include "windows/paste_fix_edit_win.h"
 
 namespace vokabix {
@@ -26,7 +26,7 @@ namespace vokabix {
 // afterwards only hidden and shown.
 class CDictionaryDlg final : public CDialog, private DictionaryWindowPorts {
 public:
-    CDictionaryDlg(DictionarySet& set, Settings& settings, DictionaryIcons& icons);
+    CDictionaryDlg(DictionarySet& set, Settings& settings, const LargeIconSource& icons);
     ~CDictionaryDlg() override;
 
     // Creates the window on first use, then shows it in front with the focus.
@@ -84,7 +84,7 @@ private:
 
     DictionarySet& set_;
     Settings& settings_;
-    DictionaryIcons& icons_;
+    const LargeIconSource& icons_;
     DictionaryWindowLogic logic_;
     CPasteFixEdit searchField_;
     CControlSubclass dictionaryList_;
