@@ -12,7 +12,7 @@
 
 #include "dictionaries/dictionary_set.h"
 #include "dictionary_generator.h"
-#include "platform/file_system.h"
+#include "files/file_system.h"
 #include "text/code_page.h"
 #include "windows/dictionary_window_logic.h"
 

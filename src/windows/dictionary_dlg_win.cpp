@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "dictionaries/information_text.h"
+#include "platform/wide_text_win.h"
 #include "resources/resource_ids.h"
 
 namespace vokabix {
@@ -19,10 +20,6 @@ constexpr int kSmallIconSize = 16;
 constexpr int kTipMoveDown = 5;
 constexpr unsigned kInformationTipFlags = 25;
 constexpr wchar_t kCaptionOfMessages[] = L"Vokabix";
-
-std::wstring Wide(std::u16string_view text) {
-    return std::wstring(text.begin(), text.end());
-}
 
 std::u16string U16(std::wstring_view text) {
     return std::u16string(text.begin(), text.end());

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "dictionaries/dictionary_set.h"
-#include "platform/control_subclass.h"
-#include "platform/dialog.h"
-#include "platform/gdi_handles.h"
-#include "platform/user_handles.h"
-#include "shell/settings.h"
+#include "platform/control_subclass_win.h"
+#include "platform/dialog_win.h"
+#include "platform/gdi_handles_win.h"
+#include "platform/user_handles_win.h"
+#include "settings/settings.h"
 #include "tooltip/cpp_tool_tip_win.h"
 #include "windows/dictionary_window_layout.h"
 #include "windows/dictionary_window_logic.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/wide_text_win.h"
 #include "windows/search_field_rules.h"
 
 namespace vokabix {
@@ -10,10 +11,6 @@ namespace {
 
 std::u16string ToU16(const std::wstring& text) {
     return std::u16string(text.begin(), text.end());
-}
-
-std::wstring ToWide(const std::u16string& text) {
-    return std::wstring(text.begin(), text.end());
 }
 
 }  // namespace
@@ -76,7 +73,7 @@ LRESULT CPasteFixEdit::Paste(WPARAM wParam, LPARAM lParam) {
         SelectionCoversAll(start, end, static_cast<std::size_t>(::GetWindowTextLengthW(Handle())));
     const LRESULT result = subclass_.CallControl(WM_PASTE, wParam, lParam);
     if (whole) {
-        SetTextCaretAtEnd(ToWide(TrimWhiteSpace(ToU16(Text()))));
+        SetTextCaretAtEnd(Wide(TrimWhiteSpace(ToU16(Text()))));
     }
     return result;
 }

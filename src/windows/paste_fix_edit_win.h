@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/control_subclass.h"
+#include "platform/control_subclass_win.h"
 
 namespace vokabix {
 

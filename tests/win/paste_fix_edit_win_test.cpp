@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/window.h"
+#include "platform/window_win.h"
 
 namespace vokabix {
 namespace {
