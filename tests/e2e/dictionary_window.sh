@@ -137,6 +137,25 @@ case_browse_search_and_reorder() {
     expect_field caption "Words"
     expect_field rows 3
 
+    # Resting on a dictionary row shows its information. A move right after another
+    # window's start can be lost, so the pointer stirs within the tip's tolerance.
+    local list tip="" stir=1
+    read -r -a list <<<"$(field dictionary-list)"
+    xdotool mousemove $((list[0] + 60)) $((list[1] + 51))
+    tip_text() { tip="$(wine "$target_exe" --tip 2>/dev/null | tr -d '\r')"; }
+    tip_shown() {
+        stir=$((-stir))
+        xdotool mousemove_relative -- "$stir" 0
+        tip_text
+        [[ "$tip" == *"Содержит 46 114"* ]]
+    }
+    vx_wait_for 10 tip_shown ||
+        { fail "no information tip over Mueller (tip: '$tip')"; screenshot no-information-tip; }
+    xdotool mousemove $((list[0] + 60)) $((list[1] + list[3] - 10))
+    sleep 1.5
+    tip_text
+    [ -z "$tip" ] || fail "a tip shows below the last row: '$tip'"
+
     click_in dictionary-list 60 51
     expect_field caption "Mueller English-Russian Dictionary"
     expect_field dictionary-row 1
@@ -168,16 +187,6 @@ case_browse_search_and_reorder() {
     expect_field search "$headword"
     sleep 0.5
     [ "$(field selected)" = "$top" ] || fail "the click selected row $(field selected), not $top"
-
-    # Resting on a dictionary row shows its information.
-    click_in dictionary-list 60 17
-    xdotool mousemove_relative 1 34
-    sleep 0.2
-    xdotool mousemove_relative 1 1
-    local tip=""
-    tip_shown() { tip="$(wine "$target_exe" --tip 2>/dev/null | tr -d '\r')"; [[ "$tip" == *"Содержит 46 114"* ]]; }
-    vx_wait_for 10 tip_shown ||
-        { fail "no information tip over Mueller (tip: '$tip')"; screenshot no-information-tip; }
 
     click_in dictionary-list 60 17
     expect_field dictionary-row 0
