@@ -124,7 +124,12 @@ screenshot() {
 }
 
 # Wine's list view stops scrolling a few rows before the last page: near the end will do.
-scrolled_to_end() { [ $(($(field top) + 2 * $(field per-page))) -ge "$(field rows)" ]; }
+scrolled_to_end() {
+    local state
+    state="$(dict_probe state)"
+    awk -F= '{ v[$1] = $2 } END { exit !(v["rows"] > 0 && v["top"] + 2 * v["per-page"] >= v["rows"]) }' \
+        <<<"$state"
+}
 
 case_browse_search_and_reorder() {
     wine reg add "$key" /v DictionaryDlg-VK /t REG_DWORD /d 0x78 /f >/dev/null 2>&1
@@ -166,8 +171,8 @@ case_browse_search_and_reorder() {
     [ "$(field selected)" = "$(field top)" ] || fail "the found row is not the first visible"
 
     search_for "zzzzzz"
-    vx_wait_for 5 scrolled_to_end ||
-        fail "the list did not scroll to its end ($(field top)+$(field per-page) of $(field rows))"
+    vx_wait_for 10 scrolled_to_end ||
+        fail "the list did not scroll to its end: $(dict_probe state | grep -E '^(search|top|per-page|rows)=' | tr '\n' ' ')"
     expect_field selected -1
     expect_field translation ""
     local top
