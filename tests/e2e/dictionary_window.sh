@@ -3,7 +3,8 @@
 # Mueller dictionary imported from Debian's package beside a small one of code page 1252:
 # the hot key opens it, searching as one types, Ctrl+Backspace, clicking a row, the
 # information tip, reordering, resizing, adding, changing and deleting words with every
-# question, the edits surviving a kill right after hiding, and the icons-only list.
+# question, the edits surviving a kill right after hiding, the icons-only list, the on-top
+# button and the arrow keys passed from the search field to the word list.
 # Screenshots stay in BUILD_DIR/e2e/screenshots.
 # Usage: tests/e2e/dictionary_window.sh BUILD_DIR   (a build of the windows preset with tests)
 set -uo pipefail
@@ -285,6 +286,22 @@ case_icons_only() {
     [ "${list[2]}" = 40 ] || fail "the icons-only list is ${list[2]} wide, expected 40"
     [ $((words[0] - list[0])) = 44 ] || fail "the word list starts $((words[0] - list[0])) from the dictionary list"
     screenshot dictionary-window-icons-only
+
+    click_centre on-top
+    expect_field topmost 1
+    click_centre on-top
+    expect_field topmost 0
+
+    # Down from the search field selects the first visible row, then moves in the list;
+    # the field keeps the focus and shows the row.
+    click_in search-field 20 8
+    xdotool key Down
+    expect_field selected 0
+    expect_field search "apple"
+    xdotool key Down
+    expect_field selected 1
+    xdotool type --delay 40 "x"
+    expect_field search "Catx"
     close_program
 }
 
@@ -299,6 +316,6 @@ run_case() {
 started=$SECONDS
 run_case "browse, search and reorder Mueller from the hot key" case_browse_search_and_reorder
 run_case "add, change and delete survive a kill after hiding" case_editing_survives_a_kill
-run_case "icons only" case_icons_only
+run_case "icons only, on top, arrow keys from the search field" case_icons_only
 echo "dictionary_window: $failures failure(s) in $((SECONDS - started)) s"
 [ "$failures" -eq 0 ]
