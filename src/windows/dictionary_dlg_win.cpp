@@ -7,6 +7,7 @@
 #include "dictionaries/information_text.h"
 #include "platform/wide_text_win.h"
 #include "resources/resource_ids.h"
+#include "windows/dictionary_row_drawing_win.h"
 
 namespace vokabix {
 namespace {
@@ -14,7 +15,6 @@ namespace {
 constexpr UINT_PTR kSearchTimer = 100;
 constexpr UINT kSearchDelayMs = 300;
 constexpr int kDictionaryRowHeight = 34;
-constexpr int kLargeIconSize = 32;
 constexpr int kTitleFontHeight = 12;
 constexpr int kSmallIconSize = 16;
 constexpr int kTipMoveDown = 5;
@@ -439,43 +439,10 @@ void CDictionaryDlg::DrawDictionaryRow(const DRAWITEMSTRUCT& item) const {
     if (dictionary == nullptr) {
         return;
     }
-    const HDC dc = item.hDC;
-    const RECT row = item.rcItem;
-    const bool selected = (item.itemState & ODS_SELECTED) != 0;
-    ::FillRect(dc, &row, ::GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-
-    LOGBRUSH dots{BS_SOLID, ::GetSysColor(COLOR_HIGHLIGHT), 0};
-    const int lineWidth = ScaleToDpi(2, dpi_);
-    UniquePen pen(::ExtCreatePen(PS_GEOMETRIC | PS_DOT | PS_ENDCAP_FLAT,
-                                 static_cast<DWORD>(lineWidth), &dots, 0, nullptr));
-    {
-        const SelectObjectScope selectPen(dc, pen.get());
-        const int y = row.bottom - 1 - lineWidth / 2;
-        ::MoveToEx(dc, row.left, y, nullptr);
-        ::LineTo(dc, row.right, y);
-    }
-
-    const HICON icon = icons_.LargeIcon(*dictionary);
-    const int iconSize = ScaleToDpi(kLargeIconSize, dpi_);
-    ::DrawIconEx(dc, row.left + ScaleToDpi(1, dpi_), row.top + ScaleToDpi(1, dpi_), icon, iconSize,
-                 iconSize, 0, nullptr, DI_NORMAL);
-    if (settings_.DictsDlgIconsOnly != 0) {
-        return;
-    }
-    const std::wstring title = Wide(dictionary->Title(false));
-    const SelectObjectScope selectFont(dc, titleFont_.get());
-    const TextLookScope look(dc, ::GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT),
-                             TRANSPARENT);
-    RECT text{row.left + ScaleToDpi(39, dpi_), row.top, row.right, row.bottom};
-    const UINT format = DT_WORDBREAK | DT_END_ELLIPSIS | DT_EDITCONTROL | DT_NOPREFIX;
-    RECT measured = text;
-    ::DrawTextW(dc, title.c_str(), static_cast<int>(title.size()), &measured, format | DT_CALCRECT);
-    const int rowHeight = row.bottom - row.top;
-    const int textHeight = measured.bottom - measured.top;
-    if (textHeight < rowHeight) {
-        text.top += (rowHeight - textHeight) / 2 - 1;
-    }
-    ::DrawTextW(dc, title.c_str(), static_cast<int>(title.size()), &text, format);
+    const bool withTitle = settings_.DictsDlgIconsOnly == 0;
+    DrawDictionaryRowLook(item, icons_.LargeIcon(*dictionary),
+                          withTitle ? Wide(dictionary->Title(false)) : std::wstring(),
+                          titleFont_.get(), dpi_);
 }
 
 void CDictionaryDlg::RelayToTips(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
