@@ -184,7 +184,10 @@ case_browse_search_and_reorder() {
     xdotool key Left Left Left Left Left Left ctrl+BackSpace
     expect_field search " world"
 
-    # A click writes the row's headword into the field and searches nothing.
+    # A click writes the row's headword into the field and searches nothing. The search
+    # for " world" runs first, so the top row is read after it.
+    sleep 0.6
+    top="$(field top)"
     click_in word-list 30 8
     local translation headword
     translation="$(field translation)"
@@ -243,7 +246,12 @@ case_editing_survives_a_kill() {
     answer_message 'Cлово "cat" уже есть в этом словаре' ok
     expect_field rows 4
 
-    search_for "кот"
+    # xdotool switches the keymap for letters outside it and may lose the first one.
+    local attempt
+    for attempt in 1 2 3; do
+        search_for "кот"
+        vx_wait_for 2 field_is search "кот" && break
+    done
     expect_field search "кот"
     click_centre add
     answer_message "Некоторые символы в добавляемом слове|не соответствуют кодировке данного словаря|и будут заменены знаком вопроса.||Добавить слово,несмотря на это?" yes
