@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -30,7 +31,17 @@ private:
         translationSize_ = static_cast<std::uint32_t>(translation.size());
     }
 
-    const char* headword_;
+    // Moves slices that lie in [oldBase, oldBase + size) to the same offsets from newBase,
+    // where a copy of those bytes lies; the key stays the same bytes.
+    void Rebase(const char* oldBase, std::size_t size, const char* newBase) const {
+        const auto moved = [&](const char* data) {
+            return data >= oldBase && data < oldBase + size ? newBase + (data - oldBase) : data;
+        };
+        headword_ = moved(headword_);
+        translation_ = moved(translation_);
+    }
+
+    mutable const char* headword_;
     mutable const char* translation_;
     std::uint32_t headwordSize_;
     mutable std::uint32_t translationSize_;

@@ -1,6 +1,8 @@
 #include "dictionaries/dictionary.h"
 
 #include <algorithm>
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "dictionaries/dic_scanner.h"
@@ -61,6 +63,16 @@ std::filesystem::path CompanionPath(FileSystem& fileSystem, const std::filesyste
     }
     return folder / (found.empty() ? std::filesystem::path(exact) : found);
 }
+
+// The bytes of a file that was replaced while the program runs.
+class HeapFileImage final : public MappedFile {
+public:
+    explicit HeapFileImage(std::string_view bytes) : bytes_(bytes) {}
+    std::string_view Bytes() const override { return bytes_; }
+
+private:
+    std::string bytes_;
+};
 
 }  // namespace
 
@@ -168,6 +180,42 @@ void Dictionary::Release() {
     view_.reset();
     dirty_ = false;
     fileUnread_ = false;
+    viewOnHeap_ = false;
+}
+
+bool Dictionary::SaveChanges() {
+    if (!dirty_) {
+        return true;
+    }
+    if (fileSystem_ == nullptr) {
+        return false;
+    }
+    FileReplacement replacement(*fileSystem_, filePath_.parent_path());
+    if (!AddSaveTo(replacement)) {
+        return false;
+    }
+    KeepEntriesAcrossReplace();
+    if (!replacement.Commit()) {
+        return false;
+    }
+    MarkSaved();
+    return true;
+}
+
+// Windows refuses to replace a file while a view of it is open, and the entries that lay
+// in it must stay where the window and the lookup results hold them.
+void Dictionary::KeepEntriesAcrossReplace() {
+    if (!view_ || viewOnHeap_) {
+        return;
+    }
+    const std::string_view old = view_->Bytes();
+    auto image = std::make_unique<HeapFileImage>(old);
+    const char* newBase = image->Bytes().data();
+    for (const DictEntry& entry : index_) {
+        entry.Rebase(old.data(), old.size(), newBase);
+    }
+    view_ = std::move(image);
+    viewOnHeap_ = true;
 }
 
 }  // namespace vokabix

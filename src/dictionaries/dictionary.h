@@ -77,6 +77,14 @@ public:
     // When dirty, adds the saved file to a replacement committed with others. False when
     // it cannot be saved: the write failed, or the file could not be read.
     bool AddSaveTo(FileReplacement& replacement) const;
+    // Writes the file when dirty and stays open: entries keep their identity, as those that
+    // lay in the old file move to a copy of it on the heap. False when the write failed;
+    // the dictionary then stays dirty.
+    bool SaveChanges();
+    // For a dictionary that stays open while a replacement it joined is committed: first
+    // its entries leave the old file, then, once committed, it is clean.
+    void KeepEntriesAcrossReplace();
+    void MarkSaved() { dirty_ = false; }
     // Releases everything without saving.
     void Release();
 
@@ -95,6 +103,7 @@ private:
     DictionaryIndex index_;
     bool dirty_ = false;
     bool fileUnread_ = false;
+    bool viewOnHeap_ = false;
 };
 
 }  // namespace vokabix

@@ -105,20 +105,58 @@ void DictionarySet::SetFindObserver(FindObserver* observer) {
     }
 }
 
+bool DictionarySet::AddOrderTo(FileReplacement& replacement) const {
+    std::vector<std::u16string> names;
+    for (const auto& dictionary : dictionaries_) {
+        names.push_back(dictionary->Name());
+    }
+    return replacement.Add(folder_ / std::filesystem::path(kOrderFileName),
+                           OrderFileContents(names));
+}
+
+// While the program runs: the dictionaries stay open. As at the end, one replacement, so
+// that a kill leaves the old files or the new ones.
+SaveReport DictionarySet::SaveChanges() {
+    SaveReport report;
+    if (fileSystem_ == nullptr) {
+        return report;
+    }
+    FileReplacement replacement(*fileSystem_, folder_);
+    report.orderFileSaved = AddOrderTo(replacement);
+    std::vector<Dictionary*> changed;
+    for (const auto& dictionary : dictionaries_) {
+        if (!dictionary->IsDirty()) {
+            continue;
+        }
+        if (dictionary->AddSaveTo(replacement)) {
+            changed.push_back(dictionary.get());
+            dictionary->KeepEntriesAcrossReplace();
+        } else {
+            report.failedDictionaries.push_back(dictionary->Name());
+        }
+    }
+    if (!replacement.Commit()) {
+        report.orderFileSaved = false;
+        for (Dictionary* dictionary : changed) {
+            report.failedDictionaries.push_back(dictionary->Name());
+        }
+        return report;
+    }
+    for (Dictionary* dictionary : changed) {
+        dictionary->MarkSaved();
+    }
+    return report;
+}
+
 SaveReport DictionarySet::SaveAndClose() {
     SaveReport report;
     if (fileSystem_ == nullptr) {
         return report;
     }
-    std::vector<std::u16string> names;
-    for (const auto& dictionary : dictionaries_) {
-        names.push_back(dictionary->Name());
-    }
     // One replacement: after a kill the folder holds the old order and dictionaries or the
     // new ones, never a mix. A file that cannot be written stays out of it.
     FileReplacement replacement(*fileSystem_, folder_);
-    report.orderFileSaved =
-        replacement.Add(folder_ / std::filesystem::path(kOrderFileName), OrderFileContents(names));
+    report.orderFileSaved = AddOrderTo(replacement);
     std::vector<std::u16string> changed;
     for (const auto& dictionary : dictionaries_) {
         if (!dictionary->IsDirty()) {

@@ -54,10 +54,13 @@ public:
     // Writes the order file and every changed dictionary, then empties the set; saving it
     // again writes nothing until the next Load. A failed file does not stop the others.
     SaveReport SaveAndClose();
+    // Writes the order file and every changed dictionary, and keeps them all open.
+    SaveReport SaveChanges();
     // Empties the set without writing anything.
     void Release();
 
 private:
+    bool AddOrderTo(FileReplacement& replacement) const;
     void Add(std::u16string_view fileName, std::u16string_view listedFileName,
              const MorphologyCatalog* catalog);
 

@@ -105,6 +105,30 @@ int KeyOrder::Compare(std::string_view a, std::string_view b) const {
     return utf16_ ? CompareUnits(a, b) : CompareBytes(a, b);
 }
 
+bool KeyOrder::EqualIgnoringCase(std::string_view a, std::string_view b) const {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    const auto* pa = reinterpret_cast<const unsigned char*>(a.data());
+    const auto* pb = reinterpret_cast<const unsigned char*>(b.data());
+    if (!utf16_) {
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (pa[i] != pb[i] && LowerByte(pa[i]) != LowerByte(pb[i])) {
+                return false;
+            }
+        }
+        return true;
+    }
+    for (std::size_t i = 0; i < a.size() / 2; ++i) {
+        const char16_t ca = UnitAt(pa, i);
+        const char16_t cb = UnitAt(pb, i);
+        if (ca != cb && LowerUnit(ca) != LowerUnit(cb)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::uint64_t KeyOrder::PrefixOf(std::string_view headword) const {
     std::uint64_t prefix = 0;
     const auto* bytes = reinterpret_cast<const unsigned char*>(headword.data());

@@ -30,6 +30,8 @@ public:
         }
         return Compare(a.bytes, b.bytes);
     }
+    // Equal length and equal units after the lower-case mapping.
+    bool EqualIgnoringCase(std::string_view a, std::string_view b) const;
     std::uint64_t PrefixOf(std::string_view headword) const;
     HeadwordKey KeyOf(std::string_view headword) const { return {PrefixOf(headword), headword}; }
     bool Utf16() const { return utf16_; }

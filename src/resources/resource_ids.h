@@ -17,3 +17,19 @@
 #define IDI_ON_TOP 175
 #define IDI_SAVE 176
 #define IDI_DICTIONARY 177
+
+// The dictionary window: template, controls and the tips of its buttons.
+#define IDD_DICTIONARY 10
+#define IDC_TRANSLATION_VIEW 1002
+#define IDC_ADD_WORD 1011
+#define IDC_DELETE_WORD 1012
+#define IDC_CHANGE_WORD 1013
+#define IDC_ON_TOP 1014
+#define IDC_WORD_LIST 1026
+#define IDC_SEARCH_FIELD 1028
+#define IDC_DICTIONARY_LIST 1033
+#define IDS_SAVE_CHANGES 168
+#define IDS_ADD_WORD 1011
+#define IDS_DELETE_WORD 1012
+#define IDS_CHANGE_WORD 1013
+#define IDS_ON_TOP 1014

@@ -7,12 +7,13 @@
 
 #include "presentation/dictionary_results.h"
 #include "platform/user_handles_win.h"
+#include "windows/large_icon_source_win.h"
 
 namespace vokabix {
 
 // The large (32 by 32) and small (16 by 16) icon of every dictionary, loaded from its .ico
 // file, and the program's built-in dictionary icon standing in for any that is missing.
-class DictionaryIcons final : public SmallIconSource {
+class DictionaryIcons final : public SmallIconSource, public LargeIconSource {
 public:
     DictionaryIcons();
 
@@ -21,6 +22,9 @@ public:
     void Load(const DictionarySet& set);
     HICON Large(const Dictionary& dictionary) const noexcept;
     HICON Small(const Dictionary& dictionary) const noexcept;
+    HICON LargeIcon(const Dictionary& dictionary) const noexcept override {
+        return Large(dictionary);
+    }
     // The small icon for the translation tip; only asked once the set is loaded.
     std::uint32_t SmallIconHandle(const Dictionary& dictionary) override;
     HICON DefaultLarge() const noexcept { return defaultLarge_.get(); }

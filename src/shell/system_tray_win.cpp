@@ -145,6 +145,9 @@ void CSystemTray::Shutdown() {
         ::WaitForSingleObject(loader_.get(), INFINITE);
         loader_.reset();
     }
+    if (windows_ != nullptr) {
+        windows_->CloseWindows();
+    }
     icons_.Clear();
     dictionaries_.SaveAndClose();
     Destroy();
@@ -161,7 +164,9 @@ void CSystemTray::TranslateSelection() {
 }
 
 void CSystemTray::ShowDictionaryWindow() {
-    ShowPlaceholder(L"Окно словарей");
+    if (windows_ != nullptr) {
+        windows_->OpenDictionaryWindow();
+    }
 }
 
 void CSystemTray::UnregisterHotKeys() {

@@ -9,6 +9,7 @@
 #include "platform/kernel_handles_win.h"
 #include "platform/window_win.h"
 #include "settings/settings_record.h"
+#include "shell/program_windows.h"
 #include "shell/tray_controller.h"
 #include "shell/dictionary_icons_win.h"
 
@@ -32,6 +33,7 @@ public:
     // The hidden window, the loader thread, the menu, the icon and the hot keys.
     bool Create();
     void SetCaptureController(CHook* hook) noexcept { hook_ = hook; }
+    void SetWindows(ProgramWindows* windows) noexcept { windows_ = windows; }
     DictionaryIcons& Icons() noexcept { return icons_; }
 
 private:
@@ -72,6 +74,7 @@ private:
     SettingsRecord& record_;
     DictionarySet& dictionaries_;
     CHook* hook_ = nullptr;
+    ProgramWindows* windows_ = nullptr;
     TrayController controller_;
     NOTIFYICONDATAW notifyIcon_{};
     bool iconAdded_ = false;

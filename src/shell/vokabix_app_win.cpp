@@ -43,6 +43,7 @@ bool CVokabixApp::CreateTray() {
 
 void CVokabixApp::ConnectTrayToCapture() {
     tray_.SetCaptureController(&hook_);
+    tray_.SetWindows(this);
     hook_.SetIconSource(&tray_.Icons());
 }
 
@@ -54,7 +55,27 @@ void CVokabixApp::CloseMutex() {
     mutex_.reset();
 }
 
-void CVokabixApp::DestroyOnDemandObjects() {}
+void CVokabixApp::DestroyOnDemandObjects() {
+    dictionaryWindow_.reset();
+}
+
+void CVokabixApp::OpenDictionaryWindow() {
+    if (!dictionaryWindow_) {
+        dictionaryWindow_ = std::make_unique<CDictionaryDlg>(dictionaries_,
+                                                             record_.settings, tray_.Icons());
+    }
+    dictionaryWindow_->Open();
+}
+
+void CVokabixApp::ApplyDictionaryWindowFont() {
+    if (dictionaryWindow_) {
+        dictionaryWindow_->ApplyFont();
+    }
+}
+
+void CVokabixApp::CloseWindows() {
+    dictionaryWindow_.reset();
+}
 
 void CVokabixApp::UninitializeOle() {
     ::OleUninitialize();

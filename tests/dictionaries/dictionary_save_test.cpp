@@ -174,5 +174,71 @@ TEST(DictionarySaveOnDisk, ReplacesTheFileAndLeavesNoTemporary) {
               1);
 }
 
+// Saving while the program runs: the window writes on every hide, and the entries it and
+// the lookup refer to must stay the same objects with the same text.
+TEST_F(DictionarySave, SaveChanges_WritesAndKeepsEveryEntryInPlace) {
+    Load("a=1\r\nb=2\r\nc=3\r\n");
+    const DictEntry* a = dictionary_.Find(u"a");
+    const DictEntry* b = dictionary_.Find(u"b");
+    dictionary_.SetTranslation(*b, "two");
+    dictionary_.AddHeadword("bb");
+    ASSERT_TRUE(dictionary_.SaveChanges());
+    EXPECT_EQ(Saved(), "a=1\r\nb=two\r\nbb=\r\nc=3\r\n");
+    EXPECT_FALSE(dictionary_.IsDirty());
+
+    const std::string_view old = files_.lastMapped;
+    EXPECT_EQ(dictionary_.Find(u"a"), a);
+    EXPECT_EQ(dictionary_.Find(u"b"), b);
+    for (const DictEntry& entry : dictionary_) {
+        EXPECT_FALSE(entry.Headword().data() >= old.data() &&
+                     entry.Headword().data() < old.data() + old.size())
+            << "an entry still borrows from the replaced file";
+    }
+    EXPECT_EQ(dictionary_.TranslationText(*a, u""), u"1");
+
+    dictionary_.RemoveEntry(*a);
+    ASSERT_TRUE(dictionary_.SaveChanges());
+    EXPECT_EQ(Saved(), "b=two\r\nbb=\r\nc=3\r\n");
+    dictionary_.SetTranslation(*dictionary_.Find(u"c"), "three");
+    ASSERT_TRUE(dictionary_.Close());
+    EXPECT_EQ(Saved(), "b=two\r\nbb=\r\nc=three\r\n");
+}
+
+TEST_F(DictionarySave, SaveChanges_OfACleanDictionaryWritesNothing) {
+    Load("a=1\r\n");
+    EXPECT_TRUE(dictionary_.SaveChanges());
+    EXPECT_TRUE(files_.writes.empty());
+}
+
+TEST_F(DictionarySave, SaveChanges_StaysDirtyWhenTheWriteFails) {
+    Load("a=1\r\n");
+    dictionary_.AddHeadword("b");
+    files_.failingWrites.insert(dicPath_);
+    EXPECT_FALSE(dictionary_.SaveChanges());
+    EXPECT_TRUE(dictionary_.IsDirty());
+    EXPECT_EQ(Saved(), "a=1\r\n");
+    files_.failingWrites.clear();
+    ASSERT_TRUE(dictionary_.Close());
+    EXPECT_EQ(Saved(), "a=1\r\nb=\r\n");
+}
+
+TEST(DictionarySaveOnDisk, SaveChanges_ReplacesTheFileWhileTheDictionaryStaysOpen) {
+    const TempFolder folder;
+    { std::ofstream(folder.path() / "words.dic", std::ios::binary) << "b=2\r\na=1\r\n"; }
+    Dictionary dictionary;
+    dictionary.Load(u"words", folder.path(), RealFileSystem(), nullptr);
+    dictionary.SetTranslation(*dictionary.Find(u"a"), "one");
+    ASSERT_TRUE(dictionary.SaveChanges());
+    {
+        std::ifstream saved(folder.path() / "words.dic", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), {}), "a=one\r\nb=2\r\n");
+    }
+    EXPECT_EQ(dictionary.TranslationText(*dictionary.Find(u"b"), u""), u"2");
+    dictionary.SetTranslation(*dictionary.Find(u"b"), "two");
+    ASSERT_TRUE(dictionary.Close());
+    std::ifstream saved(folder.path() / "words.dic", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), {}), "a=one\r\nb=two\r\n");
+}
+
 }  // namespace
 }  // namespace vokabix

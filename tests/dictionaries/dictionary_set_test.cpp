@@ -92,6 +92,21 @@ TEST_F(DictionarySetTest, LoadsInTheOrderFilesOrderThenTheRest) {
     EXPECT_EQ(set_.Count(), 0u);
 }
 
+TEST_F(DictionarySetTest, SaveChanges_WritesTheOrderAndChangedDictionariesAndStaysLoaded) {
+    File("a.dic", "x=1\r\n");
+    File("b.dic", "y=2\r\n");
+    File("order", "a.dic\r\nb.dic\r\n");
+    Load();
+    set_.MoveDown(0);
+    set_.At(0)->AddHeadword("z");
+    EXPECT_TRUE(set_.SaveChanges().Succeeded());
+    EXPECT_EQ(OrderFile(), "b.dic\r\na.dic\r\n");
+    EXPECT_EQ(files_.files.at(folder_ / "b.dic"), "y=2\r\nz=\r\n");
+    EXPECT_EQ(files_.files.at(folder_ / "a.dic"), "x=1\r\n");
+    EXPECT_EQ(set_.Count(), 2u);
+    EXPECT_EQ(Lookup({{u"y", {}}}), (Described{"y@b"}));
+}
+
 TEST_F(DictionarySetTest, OrderFileSpellingNamesTheDictionary) {
     File("b.dic", "word=translation\r\n");
     File("order", "B.DIC\r\n");

@@ -1,0 +1,268 @@
+#include "windows/dictionary_window_logic.h"
+
+#include "text/code_page.h"
+#include "windows/search_field_rules.h"
+
+namespace vokabix {
+namespace {
+
+constexpr char16_t kForgotWord[] = u"Вы забыли ввести слово";
+constexpr char16_t kHeadwordNotRepresentable[] =
+    u"Некоторые символы в добавляемом слове\r\nне соответствуют кодировке данного "
+    u"словаря\r\nи будут заменены знаком вопроса.\r\n\r\nДобавить слово,несмотря на это?";
+// The first letter is a Latin C, as the program always wrote it.
+constexpr char16_t kHeadwordExistsBefore[] = u"Cлово \"";
+constexpr char16_t kHeadwordExistsAfter[] = u"\" уже есть в этом словаре";
+constexpr char16_t kNoWordToDelete[] = u"Вы не выбрали слово,которое хотите удалить";
+constexpr char16_t kConfirmDeleteBefore[] = u"Вы действительно хотите удалить слово \"";
+constexpr char16_t kConfirmDeleteAfter[] = u"\"?";
+constexpr char16_t kNoWordToChange[] = u"Вы не выбрали слово,которое хотите редактировать";
+constexpr char16_t kTranslationNotRepresentable[] =
+    u"Некоторые символы в добавляемом значении\r\nне соответствуют кодировке данного "
+    u"словаря\r\nи будут заменены знаком вопроса.\r\n\r\nДобавить значение,несмотря на это?";
+
+constexpr char16_t kBullet[] = u"\u2022 ";
+
+}  // namespace
+
+void DictionaryWindowLogic::OnCreated() {
+    ports_.SelectDictionaryRow(0);
+    SelectDictionary(0);
+}
+
+void DictionaryWindowLogic::OnDictionarySelected(std::size_t row) {
+    if (set_.At(row) == nullptr) {
+        return;
+    }
+    SelectDictionary(row);
+    LeaveEditMode();
+    ports_.StartSearchTimer();
+}
+
+void DictionaryWindowLogic::SelectDictionary(std::size_t row) {
+    Dictionary* dictionary = set_.At(row);
+    if (dictionary == nullptr) {
+        return;
+    }
+    // The rows of the old list must not stay selected over other entries.
+    SelectAndShow(std::nullopt, false);
+    dictionary_ = dictionary;
+    dictionaryRow_ = row;
+    entries_.Build(*dictionary);
+    ports_.SetWordRowCount(entries_.Count());
+    ports_.SetCaption(dictionary->Title(false));
+}
+
+void DictionaryWindowLogic::OnSearchTextChanged() {
+    LeaveEditMode();
+    if (writingSearchField_) {
+        writingSearchField_ = false;
+        return;
+    }
+    ports_.StartSearchTimer();
+}
+
+void DictionaryWindowLogic::OnSearchTimer() {
+    ports_.StopSearchTimer();
+    if (dictionary_ == nullptr) {
+        return;
+    }
+    std::string key;
+    TextToBytes(ports_.SearchText(), dictionary_->Config().headwordCodePage, key);
+    const SearchLanding landing = entries_.Search(key);
+    ports_.ScrollWordRowToTop(landing.row);
+    if (landing.matched) {
+        SelectAndShow(landing.row, true);
+        return;
+    }
+    SelectAndShow(std::nullopt, false);
+    if (landing.row < entries_.Count()) {
+        ports_.MarkWordRowFocused(landing.row);
+    }
+    ports_.ShowTranslation(u"");
+}
+
+void DictionaryWindowLogic::OnWordSelectionChanged(std::optional<std::size_t> row) {
+    if (row && *row >= entries_.Count()) {
+        row.reset();
+    }
+    if (row == selectedRow_) {
+        return;
+    }
+    selectedRow_ = row;
+    ShowEntry();
+}
+
+void DictionaryWindowLogic::SelectAndShow(std::optional<std::size_t> row, bool bySearch) {
+    selectedBySearch_ = bySearch;
+    if (row == selectedRow_) {
+        // Already selected in the control too, which would tell of no change.
+        ShowEntry();
+    } else {
+        ports_.SelectWordRow(row);
+        // The control tells of the change, unless it saw none (the row was selected there).
+        OnWordSelectionChanged(row);
+    }
+    selectedBySearch_ = false;
+}
+
+void DictionaryWindowLogic::LeaveEditMode() {
+    if (!editing_) {
+        return;
+    }
+    editing_ = false;
+    ports_.ShowTranslation(u"");
+    ports_.SetTranslationEditable(false);
+    ports_.ShowChangeButtonAsSave(false);
+}
+
+void DictionaryWindowLogic::ShowEntry() {
+    LeaveEditMode();
+    const DictEntry* entry = selectedRow_ ? entries_.At(*selectedRow_) : nullptr;
+    if (entry == nullptr || dictionary_ == nullptr) {
+        ports_.ShowTranslation(u"");
+        return;
+    }
+    const std::u16string headword = dictionary_->HeadwordText(*entry);
+    if (selectedBySearch_) {
+        selectedBySearch_ = false;
+    } else {
+        // The control may or may not tell of its own change; either way it starts no search,
+        // and a search still pending for the old text would undo this choice (and an edit
+        // begun meanwhile).
+        ports_.StopSearchTimer();
+        writingSearchField_ = true;
+        ports_.WriteSearchText(headword);
+        writingSearchField_ = false;
+    }
+    ports_.ShowTranslation(headword + u" -\r\n" + dictionary_->TranslationText(*entry, kBullet));
+}
+
+void DictionaryWindowLogic::Add() {
+    const std::u16string text = TrimTrailingWhiteSpace(ports_.SearchText());
+    if (text.empty()) {
+        ports_.ShowMessage(kForgotWord, MessageButtons::OkExclamation);
+        return;
+    }
+    if (dictionary_ == nullptr) {
+        return;
+    }
+    ConvertedBytes headword = TextToBytes(text, dictionary_->Config().headwordCodePage);
+    if (headword.replaced &&
+        !ports_.ShowMessage(kHeadwordNotRepresentable, MessageButtons::YesNoExclamation)) {
+        return;
+    }
+    const bool exists = entries_.HoldsHeadword(headword.bytes);
+    const DictEntry* entry = exists ? nullptr : dictionary_->AddHeadword(std::move(headword.bytes));
+    if (entry == nullptr) {
+        // A headword the file cannot hold ("=" in it) is refused without a word.
+        if (exists) {
+            ports_.ShowMessage(kHeadwordExistsBefore + text + kHeadwordExistsAfter,
+                               MessageButtons::OkExclamation);
+        }
+        return;
+    }
+    const std::size_t row = entries_.Insert(*entry);
+    if (selectedRow_ && *selectedRow_ >= row) {
+        ++*selectedRow_;
+    }
+    ports_.SetWordRowCount(entries_.Count());
+    ports_.ScrollWordRowToTop(row);
+    SelectAndShow(row, false);
+    Change();
+}
+
+void DictionaryWindowLogic::Delete() {
+    if (!selectedRow_) {
+        ports_.ShowMessage(kNoWordToDelete, MessageButtons::OkExclamation);
+        return;
+    }
+    if (dictionary_ == nullptr) {
+        return;
+    }
+    const std::size_t row = *selectedRow_;
+    const DictEntry* entry = entries_.At(row);
+    if (entry == nullptr) {
+        return;
+    }
+    const std::u16string question =
+        kConfirmDeleteBefore + dictionary_->HeadwordText(*entry) + kConfirmDeleteAfter;
+    if (!ports_.ShowMessage(question, MessageButtons::YesNoQuestion)) {
+        return;
+    }
+    dictionary_->RemoveEntry(*entry);
+    entries_.Remove(row);
+    // The row index now belongs to another entry or to none.
+    selectedRow_.reset();
+    ports_.SetWordRowCount(entries_.Count());
+    const std::size_t count = entries_.Count();
+    if (count == 0) {
+        SelectAndShow(std::nullopt, false);
+        ports_.ShowTranslation(u"");
+        return;
+    }
+    SelectAndShow(row < count ? row : count - 1, false);
+}
+
+void DictionaryWindowLogic::Change() {
+    if (!selectedRow_) {
+        ports_.ShowMessage(kNoWordToChange, MessageButtons::OkExclamation);
+        return;
+    }
+    const DictEntry* entry = entries_.At(*selectedRow_);
+    if (dictionary_ == nullptr || entry == nullptr) {
+        return;
+    }
+    if (!editing_) {
+        ports_.SetTranslationEditable(true);
+        ports_.ShowTranslation(dictionary_->TranslationText(*entry, u""));
+        ports_.FocusTranslationAtEnd();
+        editing_ = true;
+        ports_.ShowChangeButtonAsSave(true);
+        return;
+    }
+    const std::u16string translation =
+        Dictionary::EditTextToTranslation(ports_.TranslationViewText());
+    ConvertedBytes bytes = TextToBytes(translation, dictionary_->Config().translationCodePage);
+    if (bytes.replaced &&
+        !ports_.ShowMessage(kTranslationNotRepresentable, MessageButtons::YesNoExclamation)) {
+        ports_.FocusTranslation();
+        return;
+    }
+    dictionary_->SetTranslation(*entry, std::move(bytes.bytes));
+    ports_.SetTranslationEditable(false);
+    editing_ = false;
+    ShowEntry();
+    ports_.ShowChangeButtonAsSave(false);
+    ports_.FocusSearchField();
+}
+
+void DictionaryWindowLogic::MoveDictionaryUp() {
+    if (!dictionaryRow_ || *dictionaryRow_ == 0) {
+        return;
+    }
+    set_.MoveUp(*dictionaryRow_);
+    --*dictionaryRow_;
+    ports_.SelectDictionaryRow(*dictionaryRow_);
+}
+
+void DictionaryWindowLogic::MoveDictionaryDown() {
+    if (!dictionaryRow_ || *dictionaryRow_ + 1 >= set_.Count()) {
+        return;
+    }
+    set_.MoveDown(*dictionaryRow_);
+    ++*dictionaryRow_;
+    ports_.SelectDictionaryRow(*dictionaryRow_);
+}
+
+SaveReport DictionaryWindowLogic::OnHidden() {
+    return set_.SaveChanges();
+}
+
+std::u16string DictionaryWindowLogic::WordRowText(std::size_t row) const {
+    const DictEntry* entry = entries_.At(row);
+    return entry != nullptr && dictionary_ != nullptr ? dictionary_->HeadwordText(*entry)
+                                                      : std::u16string();
+}
+
+}  // namespace vokabix

@@ -1,0 +1,329 @@
+#!/usr/bin/env bash
+# End-to-end tests of the dictionary window of the real vokabix.exe under Wine, with the
+# Mueller dictionary imported from Debian's package beside a small one of code page 1252:
+# the hot key opens it, searching as one types, Ctrl+Backspace, clicking a row, the
+# information tip, reordering, resizing, adding, changing and deleting words with every
+# question, the edits surviving a kill right after hiding, the icons-only list, the on-top
+# button and the arrow keys passed from the search field to the word list.
+# Screenshots stay in BUILD_DIR/e2e/screenshots.
+# Usage: tests/e2e/dictionary_window.sh BUILD_DIR   (a build of the windows preset with tests)
+set -uo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+build="$(cd "${1:?usage: dictionary_window.sh BUILD_DIR}" && pwd)"
+# shellcheck source=../../scripts/wine-env
+source "$root/scripts/wine-env"
+
+probe_exe="$build/e2e/vx_probe.exe"
+dict_probe_exe="$build/e2e/vx_dict_probe.exe"
+target_exe="$build/e2e/capture_target.exe"
+for file in "$build/bin/vokabix.exe" "$probe_exe" "$dict_probe_exe" "$target_exe"; do
+    [ -f "$file" ] || { echo "dictionary_window: build $build first (windows preset with tests)" >&2; exit 2; }
+done
+
+dicts="$root/build/e2e-dicts"
+VOKABIX_DICT="${VOKABIX_DICT:-$root/build/native/tools/vokabix-dict}" \
+    "$root/scripts/install-default-dicts" "$dicts" >/dev/null || exit 1
+shots="$build/e2e/screenshots"
+mkdir -p "$shots"
+
+work="$(mktemp -d)"
+program_pid=""
+cleanup() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+    vx_wine_cleanup
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+vx_start_xvfb || exit 1
+vx_wine_prefix "$root/build/wine-prefix"
+
+key='HKCU\Software\Tandrel\Vokabix'
+failures=0
+current=""
+fail() {
+    echo "  FAILED: $current: $*"
+    failures=$((failures + 1))
+}
+
+probe() { wine "$probe_exe" "$@" 2>/dev/null | tr -d '\r'; }
+dict_probe() { wine "$dict_probe_exe" "$@" 2>/dev/null | tr -d '\r'; }
+# One field of the window's state ("search", "selected", "window", ...).
+field() { dict_probe state | awk -v name="$1" -F= '$1 == name { sub(/^[^=]*=/, ""); print; exit }'; }
+field_is() { [ "$(field "$1")" = "$2" ]; }
+field_starts() { case "$(field "$1")" in "$2"*) return 0 ;; *) return 1 ;; esac; }
+expect_field() {
+    vx_wait_for 5 field_is "$1" "$2" || fail "$1 is '$(field "$1")', expected '$2'"
+}
+message_is() { [ "$(dict_probe message | awk -F= '$1 == "text" { sub(/^text=/, ""); print }')" = "$1" ]; }
+# Waits for the message box with that text and answers it.
+answer_message() {
+    vx_wait_for 10 message_is "$1" ||
+        { fail "no message '$1' (open: $(dict_probe message | tr '\n' ' '))"; return 1; }
+    dict_probe answer "$2" >/dev/null
+    vx_wait_for 10 no_message || fail "the message did not close"
+}
+no_message() { ! dict_probe message >/dev/null; }
+
+value_of() {
+    wine reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' | awk -v name="$1" '$1 == name { print $3 }'
+}
+
+# The program folder: Words (code page 1252) first, then Mueller.
+fresh_program() {
+    rm -rf "$work/program"
+    cp -r "$build/bin" "$work/program"
+    rm -f "$work/program/Dicts/"*
+    cp "$dicts/mueller7.dic" "$dicts/mueller7.cfg" "$work/program/Dicts/"
+    printf 'apple=Apfel\r\nCat=Katze\r\ndog=Hund\r\n' >"$work/program/Dicts/words.dic"
+    printf 'title=Words\r\ncodepage=1252-1252\r\n' >"$work/program/Dicts/words.cfg"
+    printf 'words.dic\r\nmueller7.dic\r\n' >"$work/program/Dicts/order"
+    wine reg delete "$key" /f >/dev/null 2>&1
+}
+
+tray_count_is() { [ "$(probe count)" = "$1" ]; }
+start_program() {
+    wine "$work/program/vokabix.exe" >/dev/null 2>&1 &
+    program_pid=$!
+    vx_wait_for 30 tray_count_is 1 || { fail "no tray window appeared"; return 1; }
+    probe wait-ready 30 >/dev/null || { fail "the tray never became ready"; return 1; }
+}
+program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+close_program() {
+    probe command 145 >/dev/null
+    vx_wait_for 30 program_ended || { fail "the program did not end"; return 1; }
+    wait "$program_pid"
+    program_pid=""
+}
+window_visible() { field_is visible 1; }
+open_window() {
+    probe command 141 >/dev/null
+    vx_wait_for 20 window_visible || { fail "the dictionary window did not open"; return 1; }
+}
+
+# Clicks at an offset into a control whose rectangle the state gives ("x y w h").
+click_in() {
+    local rect
+    read -r -a rect <<<"$(field "$1")"
+    xdotool mousemove $((rect[0] + $2)) $((rect[1] + $3)) click 1
+    sleep 0.3
+}
+click_centre() {
+    local rect
+    read -r -a rect <<<"$(field "$1")"
+    xdotool mousemove $((rect[0] + rect[2] / 2)) $((rect[1] + rect[3] / 2)) click 1
+    sleep 0.3
+}
+# Types into the search field, after emptying it with Ctrl+Backspace.
+search_for() {
+    click_in search-field 20 8
+    xdotool key End ctrl+BackSpace
+    xdotool type --delay 40 "$1"
+}
+screenshot() {
+    import -window root "$shots/$1.png" && echo "  screenshot: $shots/$1.png"
+}
+
+# Wine's list view stops scrolling a few rows before the last page: near the end will do.
+scrolled_to_end() {
+    local state
+    state="$(dict_probe state)"
+    awk -F= '{ v[$1] = $2 } END { exit !(v["rows"] > 0 && v["top"] + 2 * v["per-page"] >= v["rows"]) }' \
+        <<<"$state"
+}
+
+case_browse_search_and_reorder() {
+    wine reg add "$key" /v DictionaryDlg-VK /t REG_DWORD /d 0x78 /f >/dev/null 2>&1
+    wine reg add "$key" /v DictionaryDlg-Modifiers /t REG_DWORD /d 2 /f >/dev/null 2>&1
+    start_program || return
+    local tray
+    tray="$(xwininfo -root -children | awk '/"Wine System Tray"/ { print $1 }')"
+    xdotool mousemove --window "$tray" 80 10 key ctrl+F9
+    vx_wait_for 20 window_visible || { fail "the hot key did not open the window"; return; }
+    expect_field caption "Words"
+    expect_field rows 3
+
+    # Resting on a dictionary row shows its information. A move right after another
+    # window's start can be lost, so the pointer stirs within the tip's tolerance.
+    local list tip="" stir=1
+    read -r -a list <<<"$(field dictionary-list)"
+    xdotool mousemove $((list[0] + 60)) $((list[1] + 51))
+    tip_text() { tip="$(wine "$target_exe" --tip 2>/dev/null | tr -d '\r')"; }
+    tip_shown() {
+        stir=$((-stir))
+        xdotool mousemove_relative -- "$stir" 0
+        tip_text
+        [[ "$tip" == *"Содержит 46 114"* ]]
+    }
+    vx_wait_for 10 tip_shown ||
+        { fail "no information tip over Mueller (tip: '$tip')"; screenshot no-information-tip; }
+    xdotool mousemove $((list[0] + 60)) $((list[1] + list[3] - 10))
+    sleep 1.5
+    tip_text
+    [ -z "$tip" ] || fail "a tip shows below the last row: '$tip'"
+
+    click_in dictionary-list 60 51
+    expect_field caption "Mueller English-Russian Dictionary"
+    expect_field dictionary-row 1
+    search_for "Apple"
+    vx_wait_for 5 field_starts translation "apple -|• " ||
+        fail "no translation of apple after the pause: '$(field translation)'"
+    expect_field search "Apple"
+    [ "$(field selected)" = "$(field top)" ] || fail "the found row is not the first visible"
+
+    search_for "zzzzzz"
+    vx_wait_for 10 scrolled_to_end ||
+        fail "the list did not scroll to its end: $(dict_probe state | grep -E '^(search|top|per-page|rows)=' | tr '\n' ' ')"
+    expect_field selected -1
+    expect_field translation ""
+    local top
+    top="$(field top)"
+    screenshot dictionary-window-titles
+
+    search_for "hello world"
+    xdotool key Left Left Left Left Left Left ctrl+BackSpace
+    expect_field search " world"
+
+    # A click writes the row's headword into the field and searches nothing. The search
+    # for " world" runs first, so the top row is read after it.
+    sleep 0.6
+    top="$(field top)"
+    click_in word-list 30 8
+    local translation headword
+    translation="$(field translation)"
+    headword="${translation%% -|*}"
+    [ -n "$headword" ] || fail "the clicked row shows nothing"
+    expect_field search "$headword"
+    sleep 0.5
+    [ "$(field selected)" = "$top" ] || fail "the click selected row $(field selected), not $top"
+
+    click_in dictionary-list 60 17
+    expect_field dictionary-row 0
+    xdotool key ctrl+Down
+    expect_field dictionary-row 1
+    expect_field caption "Words"
+
+    # Without a window manager the X window is sized from outside.
+    local rect
+    read -r -a rect <<<"$(field window)"
+    xdotool search --name '^Words$' windowsize $((rect[2] + 60)) $((rect[3] + 30))
+    sleep 0.5
+    read -r -a resized <<<"$(field window)"
+    [ "${resized[2]}" -gt "${rect[2]}" ] || fail "the window did not grow (${rect[2]} to ${resized[2]})"
+    close_program || return
+    [ "$(cat "$work/program/Dicts/order")" = $'mueller7.dic\r\nwords.dic\r' ] ||
+        fail "order file: $(od -c "$work/program/Dicts/order" | head -3)"
+    [ "$(value_of DictDlgCX)" = "$(printf '0x%x' "${resized[2]}")" ] ||
+        fail "DictDlgCX is $(value_of DictDlgCX), the window was ${resized[2]} wide"
+    [ "$(value_of DictDlgCY)" = "$(printf '0x%x' "${resized[3]}")" ] ||
+        fail "DictDlgCY is $(value_of DictDlgCY), the window was ${resized[3]} high"
+}
+
+expected_words=$'???=\r\napple=Apfel\r\ncat=eins\tzwei\tdrei\r\nCat=Katze\r\n'
+words_file_is_expected() {
+    cmp -s "$work/program/Dicts/words.dic" <(printf '%s' "$expected_words")
+}
+
+case_editing_survives_a_kill() {
+    start_program || return
+    open_window || return
+    search_for "cat"
+    click_centre add
+    expect_field editable 1
+    expect_field search "cat"
+    expect_field selected 1
+    xdotool type --delay 40 "eins"
+    xdotool key Return Return
+    xdotool type --delay 40 "zwei"
+    xdotool key Return
+    xdotool type --delay 40 "drei"
+    click_centre change
+    expect_field editable 0
+    expect_field translation "cat -|• eins|• zwei|• drei"
+
+    search_for "cat"
+    click_centre add
+    answer_message 'Cлово "cat" уже есть в этом словаре' ok
+    expect_field rows 4
+
+    # xdotool switches the keymap for letters outside it and may lose the first one.
+    local attempt
+    for attempt in 1 2 3; do
+        search_for "кот"
+        vx_wait_for 2 field_is search "кот" && break
+    done
+    expect_field search "кот"
+    click_centre add
+    answer_message "Некоторые символы в добавляемом слове|не соответствуют кодировке данного словаря|и будут заменены знаком вопроса.||Добавить слово,несмотря на это?" yes
+    expect_field search "???"
+    expect_field editable 1
+    click_centre change
+    expect_field editable 0
+
+    search_for "dog"
+    expect_field selected 4
+    click_centre delete
+    answer_message 'Вы действительно хотите удалить слово "dog"?' yes
+    expect_field rows 4
+    expect_field selected 3
+
+    # Hidden: written at once, so that a kill loses nothing.
+    xdotool key Escape
+    expect_field visible 0
+    vx_wait_for 5 words_file_is_expected ||
+        fail "hiding did not write words.dic: $(od -c "$work/program/Dicts/words.dic" | head -4)"
+    wineserver -k
+    wait "$program_pid" 2>/dev/null
+    program_pid=""
+    start_program || return
+    open_window || return
+    search_for "cat"
+    vx_wait_for 5 field_is translation "cat -|• eins|• zwei|• drei" ||
+        fail "after the restart cat reads '$(field translation)'"
+    close_program || return
+    words_file_is_expected || fail "words.dic after the end: $(od -c "$work/program/Dicts/words.dic" | head -4)"
+}
+
+case_icons_only() {
+    wine reg add "$key" /v DictsDlgIconsOnly /t REG_DWORD /d 1 /f >/dev/null 2>&1
+    start_program || return
+    open_window || return
+    local list words
+    read -r -a list <<<"$(field dictionary-list)"
+    read -r -a words <<<"$(field word-list)"
+    [ "${list[2]}" = 40 ] || fail "the icons-only list is ${list[2]} wide, expected 40"
+    [ $((words[0] - list[0])) = 44 ] || fail "the word list starts $((words[0] - list[0])) from the dictionary list"
+    screenshot dictionary-window-icons-only
+
+    click_centre on-top
+    expect_field topmost 1
+    click_centre on-top
+    expect_field topmost 0
+
+    # Down from the search field selects the first visible row, then moves in the list;
+    # the field keeps the focus and shows the row.
+    click_in search-field 20 8
+    xdotool key Down
+    expect_field selected 0
+    expect_field search "apple"
+    xdotool key Down
+    expect_field selected 1
+    xdotool type --delay 40 "x"
+    expect_field search "Catx"
+    close_program
+}
+
+run_case() {
+    current="$1"
+    echo "dictionary_window: $current"
+    fresh_program
+    "$2"
+    [ -n "$program_pid" ] && { kill "$program_pid" 2>/dev/null; wineserver -k; program_pid=""; }
+}
+
+started=$SECONDS
+run_case "browse, search and reorder Mueller from the hot key" case_browse_search_and_reorder
+run_case "add, change and delete survive a kill after hiding" case_editing_survives_a_kill
+run_case "icons only, on top, arrow keys from the search field" case_icons_only
+echo "dictionary_window: $failures failure(s) in $((SECONDS - started)) s"
+[ "$failures" -eq 0 ]
