@@ -95,14 +95,15 @@ rest_on_turn() {
     xdotool mousemove $(place edit-turn)
 }
 
-# Median nanoseconds per posted and per sent message over three runs.
+# The least nanoseconds per posted and per sent message of three runs: on a shared machine
+# the least is the one the other load disturbed least.
 measure() {
     local run
     for run in 1 2 3; do
         wine "$host" messages "$messages" 2>/dev/null | tr -d '\r'
     done >"$work/runs"
-    echo "$(awk '{ print $2 }' "$work/runs" | sort -n | sed -n 2p)" \
-        "$(awk '{ print $4 }' "$work/runs" | sort -n | sed -n 2p)"
+    echo "$(awk '{ print $2 }' "$work/runs" | sort -n | head -n 1)" \
+        "$(awk '{ print $4 }' "$work/runs" | sort -n | head -n 1)"
 }
 
 begin "what a message costs a program: no hook, hooks that do nothing, ours"
@@ -117,7 +118,7 @@ wait "$hooks_pid" 2>/dev/null
 hooks_pid=""
 start_program || exit 1
 read -r ours_posted ours_sent < <(measure)
-printf '  ns per message (median of 3 x %s)  posted  sent\n' "$messages"
+printf '  ns per message (least of 3 x %s)  posted  sent\n' "$messages"
 printf '  no hook                              %6s  %6s\n' "$bare_posted" "$bare_sent"
 printf '  hooks that do nothing                %6s  %6s\n' "$null_posted" "$null_sent"
 printf '  vxhook.dll                           %6s  %6s\n' "$ours_posted" "$ours_sent"
