@@ -6,6 +6,8 @@
 # a rest never keeps vokabix waiting beyond its time-outs, nor vokabix it.
 # Usage: tests/e2e/hook_host.sh BUILD_DIR [MESSAGES]   (a build of the windows preset with
 #        tests; MESSAGES per measurement, default 1000000)
+# VOKABIX_HOOK_COST_BOUND=0 prints the costs without holding them to their bound: on a
+# machine shared with other work the ratio swings with the load.
 set -uo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="$(cd "${1:?usage: hook_host.sh BUILD_DIR [MESSAGES]}" && pwd)"
@@ -125,10 +127,12 @@ printf '  vxhook.dll                           %6s  %6s\n' "$ours_posted" "$ours
 # Under Wine any system-wide hook costs a program far more than the procedure itself (the
 # system asks its server for the chain): ours may not cost more than twice what hooks that
 # do nothing cost. A wait or a lookup per message would.
-awk -v ours="$ours_posted" -v null="$null_posted" 'BEGIN { exit !(ours <= 2 * null) }' ||
-    fail "posted messages cost $ours_posted ns with our hooks, $null_posted with empty ones"
-awk -v ours="$ours_sent" -v null="$null_sent" 'BEGIN { exit !(ours <= 2 * null) }' ||
-    fail "sent messages cost $ours_sent ns with our hooks, $null_sent with empty ones"
+if [ "${VOKABIX_HOOK_COST_BOUND:-1}" != 0 ]; then
+    awk -v ours="$ours_posted" -v null="$null_posted" 'BEGIN { exit !(ours <= 2 * null) }' ||
+        fail "posted messages cost $ours_posted ns with our hooks, $null_posted with empty ones"
+    awk -v ours="$ours_sent" -v null="$null_sent" 'BEGIN { exit !(ours <= 2 * null) }' ||
+        fail "sent messages cost $ours_sent ns with our hooks, $null_sent with empty ones"
+fi
 
 begin "a host that hangs during the rest does not keep vokabix waiting"
 wine "$build/e2e/capture_target.exe" >"$work/target-places" 2>/dev/null &
