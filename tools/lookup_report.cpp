@@ -21,9 +21,9 @@ void WriteCandidates(JsonWriter& json, const CandidateList& candidates) {
 
 void WriteTried(JsonWriter& json, const std::vector<TriedForm>& tried) {
     json.Key("tried").BeginArray();
-    for (const auto& [dictionary, form] : tried) {
+    for (const auto& [dictionary, form, step] : tried) {
         json.BeginObject().Key("dictionary").String(dictionary).Key("form").String(form);
-        json.EndObject();
+        json.Key("step").String(Utf8ToUtf16(LookupStepName(step))).EndObject();
     }
     json.EndArray();
 }
@@ -41,7 +41,7 @@ void WriteResults(JsonWriter& json, const std::vector<FoundTranslation>& results
         for (const auto line : TranslationLines(result.translation)) {
             json.String(line);
         }
-        json.EndArray().EndObject();
+        json.EndArray().Key("step").String(Utf8ToUtf16(LookupStepName(result.step))).EndObject();
     }
     json.EndArray();
 }
@@ -94,6 +94,14 @@ std::string LookupText(const CandidateList& candidates,
         text += ResultText(results[i], i + 1, results.size());
     }
     return text;
+}
+
+std::string TraceLine(const TriedForm& tried) {
+    std::string line = "find " + Utf16ToUtf8(tried.dictionary) + ": " + Utf16ToUtf8(tried.form);
+    if (tried.step != LookupStep::Rules) {
+        line += " (" + std::string(LookupStepName(tried.step)) + ")";
+    }
+    return line + '\n';
 }
 
 }  // namespace vokabix

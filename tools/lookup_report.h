@@ -4,13 +4,16 @@
 #include <vector>
 
 #include "lookup/word_candidate.h"
+#include "morphology/lookup_step.h"
 
 namespace vokabix {
 
-// One Find call of a lookup: the dictionary's name and the form as program text.
+// One Find call of a lookup: the dictionary's name, the form as program text and the
+// step that asked.
 struct TriedForm {
     std::u16string dictionary;
     std::u16string form;
+    LookupStep step = LookupStep::Rules;
 };
 
 struct FoundTranslation {
@@ -18,9 +21,11 @@ struct FoundTranslation {
     std::u16string title;
     std::u16string headword;
     std::u16string translation;
+    LookupStep step = LookupStep::Rules;
 };
 
-// One line of JSON without the line end; "tried" only when given.
+// One line of JSON without the line end; "tried" only when given. Every tried form and
+// result names its step.
 std::string LookupJson(const CandidateList& candidates, const std::vector<TriedForm>* tried,
                        const std::vector<FoundTranslation>& results);
 
@@ -29,5 +34,8 @@ std::string LookupJson(const CandidateList& candidates, const std::vector<TriedF
 // the looked-up word when there is none; nothing without candidates.
 std::string LookupText(const CandidateList& candidates,
                        const std::vector<FoundTranslation>& results);
+
+// "find DICTIONARY: FORM", with the step in parentheses when it is not the rules'.
+std::string TraceLine(const TriedForm& tried);
 
 }  // namespace vokabix

@@ -119,7 +119,7 @@ private:
 struct CHook::Parts {
     Parts(const Settings& settings, HWND window, hook::SetDataProc setData, UINT richTextRequest)
         : system(window, setData, richTextRequest),
-          results(DictionarySet::Instance(), icons),
+          results(DictionarySet::Instance(), icons, settings),
           wordLog(RealFileSystem(), ProgramFolder()),
           bridge(results, system),
           presenter(tip, results, cursor, &bridge, settings, wordLog),

@@ -10,18 +10,21 @@
 #include "dictionaries/dict_entry.h"
 #include "dictionaries/dictionary_config.h"
 #include "dictionaries/dictionary_index.h"
+#include "dictionaries/encoded_unit.h"
 #include "dictionaries/find_observer.h"
 #include "dictionaries/headword_finder.h"
 #include "dictionaries/lookup_result.h"
 #include "dictionaries/owned_bytes.h"
+#include "dictionaries/yo_prefix_filter.h"
 #include "lookup/word_candidate.h"
+#include "morphology/variant_lookup.h"
 #include "platform/file_system.h"
 
 namespace vokabix {
 
 // One loaded dictionary: its mapped .dic file, configuration and ordered index. Entries
 // are slices of the mapped file until the program changes them.
-class Dictionary final : public HeadwordFinder {
+class Dictionary final : public HeadwordFinder, public VariantTarget {
 public:
     Dictionary();
     Dictionary(const Dictionary&) = delete;
@@ -35,8 +38,17 @@ public:
               const MorphologyCatalog* catalog, std::u16string_view fileStem = {});
 
     const DictEntry* Find(std::u16string_view text) const override;
+    // The same search, told to the observer as made by that step.
+    const DictEntry* Find(std::u16string_view text, LookupStep step) const override;
+    const MorphologyRules* Rules() const override { return config_.morphology; }
+    bool HeadwordsHoldYo() const override { return !yoPrefixes_.Empty(); }
+    bool HoldsHeadwordStartingWith(std::u16string_view prefix) const override;
     // The candidate as written (capitalised single words), lower-cased, then by morphology.
     void LookupCandidate(const WordCandidate& candidate, std::vector<LookupResult>& results) const;
+    // After the rules: the spelling variants of the candidate (FindVariants), each entry
+    // appended only when the results do not hold it yet.
+    void LookupVariants(VariantCandidate& candidate, bool rulesFound,
+                        std::vector<LookupResult>& results) const;
 
     // The caller converts with TextToBytes under the headword code page. None when the
     // headword exists, is empty, or holds a unit the file cannot keep in a headword ("=", NUL).
@@ -77,6 +89,8 @@ public:
 
 private:
     bool Utf16() const { return index_.key_comp().Utf16(); }
+    // Adds the headword's beginnings up to each ё to the filter, when it holds one.
+    void NoteYo(std::string_view headword, const YoSpelling& yo);
     bool Save();
 
     std::u16string name_;
@@ -91,6 +105,7 @@ private:
     DictionaryIndex index_;
     bool dirty_ = false;
     bool fileUnread_ = false;
+    YoPrefixFilter yoPrefixes_;
 };
 
 }  // namespace vokabix

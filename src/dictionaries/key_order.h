@@ -29,6 +29,8 @@ public:
         }
         return Compare(a.bytes, b.bytes);
     }
+    // Whether the headword begins with the prefix, units compared lower-cased.
+    bool StartsWith(std::string_view headword, std::string_view prefix) const;
     std::uint64_t PrefixOf(std::string_view headword) const;
     HeadwordKey KeyOf(std::string_view headword) const { return {PrefixOf(headword), headword}; }
     bool Utf16() const { return utf16_; }

@@ -8,8 +8,9 @@ phrase joined by "_". Forms listed in several files keep their lemmas in file or
 (verb, noun, adjective, adverb), each lemma once; a lemma equal to its form is left
 out. WordNet leaves the plurals in "-men" out of its lists, since its own lookup derives
 them by rule; they are added here from the one-word nouns in "-man" of index.noun
-("women" -> "woman"), after the listed lemmas. The table is one text of lines "form=lemma,lemma" sorted by form, and the offset
-of every line, so that a lookup is a binary search without start-up work.
+("women" -> "woman"), after the listed lemmas. The table is one text of lines "form=lemma,lemma" sorted by form, the offset of every
+line, and every form's first eight letters packed big-endian into a number (zeros after
+a shorter form), so that a lookup is a binary search over numbers without start-up work.
 
 WordNet 3.0 Copyright 2006 by Princeton University. All rights reserved. Used and
 redistributed under the WordNet 3.0 license, which permits use, copying, modification
@@ -74,6 +75,16 @@ def main():
     for i in range(0, len(offsets), 10):
         out.write("    " + ", ".join(str(v) for v in offsets[i:i + 10]) + ",\n")
     out.write("};\n")
+    out.write("inline constexpr std::uint64_t kIrregularFormPrefixes[%d] = {\n" % len(lines))
+    prefixes = [prefix_of(form) for form in sorted(forms)]
+    for i in range(0, len(prefixes), 4):
+        out.write("    " + ", ".join("0x%016X" % v for v in prefixes[i:i + 4]) + ",\n")
+    out.write("};\n")
+
+
+def prefix_of(form):
+    packed = form.encode("ascii")[:8].ljust(8, b"\0")
+    return int.from_bytes(packed, "big")
 
 
 if __name__ == "__main__":
