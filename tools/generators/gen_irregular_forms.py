@@ -17,7 +17,8 @@ redistributed under the WordNet 3.0 license, which permits use, copying, modific
 and distribution for any purpose without fee, provided its notice and disclaimer stay
 with the copies (docs/third_party.md).
 
-Run: python3 tools/generators/gen_irregular_forms.py /usr/share/wordnet \
+Run: scripts/ensure-packages generators
+     python3 tools/generators/gen_irregular_forms.py /usr/share/wordnet \
          > src/morphology/irregular_form_table.inc
 """
 import os
