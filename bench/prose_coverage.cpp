@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "dictionaries/dictionary_set.h"
+#include "files/file_system.h"
 #include "lookup/word_chars.h"
 #include "lookup/word_extraction.h"
 #include "morphology/morphology_registry.h"
-#include "platform/file_system.h"
 #include "text/code_page.h"
 #include "text/utf8.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "lookup/word_candidate.h"
 #include "morphology/lookup_step.h"
+#include "words/word_candidate.h"
 
 namespace vokabix {
 

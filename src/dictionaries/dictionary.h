@@ -12,13 +12,13 @@
 #include "dictionaries/dictionary_index.h"
 #include "dictionaries/encoded_unit.h"
 #include "dictionaries/find_observer.h"
-#include "dictionaries/headword_finder.h"
 #include "dictionaries/lookup_result.h"
 #include "dictionaries/owned_bytes.h"
 #include "dictionaries/yo_prefix_filter.h"
-#include "lookup/word_candidate.h"
+#include "files/file_system.h"
+#include "morphology/headword_finder.h"
 #include "morphology/variant_lookup.h"
-#include "platform/file_system.h"
+#include "words/word_candidate.h"
 
 namespace vokabix {
 

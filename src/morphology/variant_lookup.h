@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "lookup/word_candidate.h"
 #include "morphology/lookup_step.h"
 #include "morphology/morphology_rules.h"
+#include "words/word_candidate.h"
 
 namespace vokabix {
 
