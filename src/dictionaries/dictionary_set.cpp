@@ -90,16 +90,19 @@ const Dictionary* DictionarySet::At(std::size_t index) const {
 
 void DictionarySet::LookupAll(const CandidateList& candidates, std::vector<LookupResult>& results,
                               VariantUse use) const {
+    const bool withVariants = use == VariantUse::WithVariants;
     // Per candidate and dictionary, whether the rules found something there.
     std::vector<bool> rulesFound;
     for (const WordCandidate& candidate : candidates) {
         for (const auto& dictionary : dictionaries_) {
             const std::size_t before = results.size();
             dictionary->LookupCandidate(candidate, results);
-            rulesFound.push_back(results.size() != before);
+            if (withVariants) {
+                rulesFound.push_back(results.size() != before);
+            }
         }
     }
-    if (use != VariantUse::WithVariants) {
+    if (!withVariants) {
         return;
     }
     auto found = rulesFound.begin();
