@@ -1,7 +1,8 @@
 // One cursor rest: the word and phrases cut out at a position of a line of prose, looked up
 // in ten dictionaries of 100,000 entries (five with English, five with Russian morphology).
-// Every rest is timed on its own for the percentiles. The baselines, measured in the same
-// run: the rests' own Find calls replayed bare, and the code page conversion inside them.
+// Every rest is timed on its own for the percentiles, by the rules alone and with the
+// spelling variants after them. The baselines, measured in the same run: the rests' own
+// Find calls replayed bare, and the code page conversion inside them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -337,12 +338,12 @@ std::vector<CaptureRequest> RestsOver(std::span<const std::u16string_view> lines
 }
 
 // Returns the number of candidates extracted.
-std::size_t RestOnce(const DictionarySet& set, const CaptureRequest& request,
+std::size_t RestOnce(const DictionarySet& set, const CaptureRequest& request, VariantUse use,
                      std::vector<LookupResult>& results) {
     CandidateList candidates;
     extractCandidates(request, candidates);
     results.clear();
-    set.LookupAll(candidates, results);
+    set.LookupAll(candidates, results, use);
     return candidates.size();
 }
 
@@ -355,11 +356,13 @@ struct FindCall {
 // bare; the forms answered from the lookup's memo are counted apart.
 class FindRecorder final : public FindObserver {
 public:
-    void OnFind(const Dictionary& dictionary, std::u16string_view form) override {
+    void OnFind(const Dictionary& dictionary, std::u16string_view form, LookupStep) override {
         ++count_;
         calls_.push_back({&dictionary, std::u16string(form)});
     }
-    void OnRepeatedFind(const Dictionary&, std::u16string_view) override { ++memoAnswers_; }
+    void OnRepeatedFind(const Dictionary&, std::u16string_view, LookupStep) override {
+        ++memoAnswers_;
+    }
 
     std::size_t TakeCount() { return std::exchange(count_, 0); }
     std::vector<FindCall>& Calls() { return calls_; }
@@ -402,7 +405,8 @@ struct RestProfile {
 };
 
 struct RestSuite {
-    const char* label;
+    std::string label;
+    VariantUse use;
     std::vector<CaptureRequest> rests;
     std::vector<RestProfile> profiles;
     // Rests are taken in a shuffled order, so that neighbouring positions of a line do not
@@ -454,7 +458,7 @@ void Survey(DictionarySet& set, RestSuite& suite) {
     set.SetFindObserver(&recorder);
     std::vector<LookupResult> results;
     for (const CaptureRequest& request : suite.rests) {
-        const std::size_t candidates = RestOnce(set, request, results);
+        const std::size_t candidates = RestOnce(set, request, suite.use, results);
         suite.profiles.push_back({candidates, recorder.TakeCount(), !results.empty()});
     }
     set.SetFindObserver(nullptr);
@@ -472,23 +476,38 @@ void Survey(DictionarySet& set, RestSuite& suite) {
     }
 }
 
-void BM_CursorRest(benchmark::State& state, const DictionarySet* set, RestSuite* suite) {
+void TimeRest(const DictionarySet& set, RestSuite& suite, std::size_t rest,
+              std::vector<LookupResult>& results) {
+    const Clock::time_point start = Clock::now();
+    RestOnce(set, suite.rests[rest], suite.use, results);
+    const Clock::time_point stop = Clock::now();
+    benchmark::DoNotOptimize(results.data());
+    suite.micros[rest].push_back(std::chrono::duration<double, std::micro>(stop - start).count());
+}
+
+// The same rests by the rules alone and with the variants, one right after the other and
+// each first in turn, so that both meet the same load of the shared machine and neither
+// always finds the caches warmed by the other.
+void BM_CursorRest(benchmark::State& state, const DictionarySet* set, RestSuite* rules,
+                   RestSuite* variants) {
     std::vector<LookupResult> results;
     std::size_t next = 0;
+    bool rulesFirst = true;
     for (auto _ : state) {
-        const std::size_t rest = suite->order[next];
-        next = next + 1 == suite->order.size() ? 0 : next + 1;
-        const Clock::time_point start = Clock::now();
-        RestOnce(*set, suite->rests[rest], results);
-        const Clock::time_point stop = Clock::now();
-        benchmark::DoNotOptimize(results.data());
-        suite->micros[rest].push_back(
-            std::chrono::duration<double, std::micro>(stop - start).count());
+        const std::size_t rest = rules->order[next];
+        next = next + 1 == rules->order.size() ? 0 : next + 1;
+        TimeRest(*set, rulesFirst ? *rules : *variants, rest, results);
+        TimeRest(*set, rulesFirst ? *variants : *rules, rest, results);
+        rulesFirst = !rulesFirst;
     }
-    const Distribution withWord = DistributionOf(suite->Times(RestWithCandidates));
-    state.counters["median_us"] = withWord.median;
-    state.counters["p99_us"] = withWord.p99;
-    state.counters["finds_per_rest"] = suite->MeanFinds(RestWithCandidates);
+    // The headline is the rests that land on a word.
+    for (const RestSuite* suite : {rules, variants}) {
+        const Distribution withWord = DistributionOf(suite->Times(RestWithCandidates));
+        const std::string mode = suite == rules ? "rules_" : "variants_";
+        state.counters[mode + "median_us"] = withWord.median;
+        state.counters[mode + "p99_us"] = withWord.p99;
+        state.counters[mode + "finds_per_rest"] = suite->MeanFinds(RestWithCandidates);
+    }
 }
 
 // Google Benchmark calls these with growing iteration counts; the last call is the one kept.
@@ -587,8 +606,8 @@ void PrintSummary(const RestSuite& suite) {
     std::printf(
         "%s lines: %zu rests x %d passes; %td extract candidates, %td find something;"
         " goal median < %.0f us, p99 < %.0f us\n",
-        suite.label, suite.rests.size(), kTimedPasses, withCandidates, found, kMedianGoalMicros,
-        kP99GoalMicros);
+        suite.label.c_str(), suite.rests.size(), kTimedPasses, withCandidates, found,
+        kMedianGoalMicros, kP99GoalMicros);
     PrintRests(suite, "rests on a word:", RestWithCandidates);
     PrintRests(suite, "all rests, none too:", AnyRest);
     std::printf(
@@ -625,23 +644,34 @@ int main(int argc, char** argv) {
     PrintSet(set, std::chrono::duration<double>(loading - generating).count(),
              std::chrono::duration<double>(loaded - loading).count());
 
-    RestSuite english{"English", RestsOver(kEnglishLines)};
-    RestSuite russian{"Russian", RestsOver(kRussianLines)};
-    for (RestSuite* suite : {&english, &russian}) {
+    RestSuite english{"English", VariantUse::RulesOnly, RestsOver(kEnglishLines)};
+    RestSuite englishVariants{"English+variants", VariantUse::WithVariants,
+                              RestsOver(kEnglishLines)};
+    RestSuite russian{"Russian", VariantUse::RulesOnly, RestsOver(kRussianLines)};
+    RestSuite russianVariants{"Russian+variants", VariantUse::WithVariants,
+                              RestsOver(kRussianLines)};
+    const auto suites = {&english, &englishVariants, &russian, &russianVariants};
+    for (RestSuite* suite : suites) {
         Survey(set, *suite);
-        const std::string label = suite->label;
-        benchmark::RegisterBenchmark(("CursorRest/" + label).c_str(), BM_CursorRest, &set, suite)
-            ->Iterations(static_cast<benchmark::IterationCount>(suite->rests.size()) * kTimedPasses)
+    }
+    for (const auto& [rules, variants] :
+         {std::pair{&english, &englishVariants}, std::pair{&russian, &russianVariants}}) {
+        benchmark::RegisterBenchmark(("CursorRest/" + rules->label).c_str(), BM_CursorRest, &set,
+                                     rules, variants)
+            ->Iterations(static_cast<benchmark::IterationCount>(rules->rests.size()) * kTimedPasses)
             ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("BareFind/" + label).c_str(), BM_BareFind, suite);
-        benchmark::RegisterBenchmark(("HeadwordConversion/" + label).c_str(), BM_HeadwordConversion,
-                                     suite);
+    }
+    for (RestSuite* suite : suites) {
+        benchmark::RegisterBenchmark(("BareFind/" + suite->label).c_str(), BM_BareFind, suite);
+        benchmark::RegisterBenchmark(("HeadwordConversion/" + suite->label).c_str(),
+                                     BM_HeadwordConversion, suite);
     }
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::printf("\n");
-    PrintSummary(english);
-    PrintSummary(russian);
+    for (const RestSuite* suite : suites) {
+        PrintSummary(*suite);
+    }
     return 0;
 }

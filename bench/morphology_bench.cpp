@@ -20,7 +20,7 @@ namespace {
 // Counts the searches the rules make.
 class FindCounter final : public FindObserver {
 public:
-    void OnFind(const Dictionary&, std::u16string_view) override { ++finds_; }
+    void OnFind(const Dictionary&, std::u16string_view, LookupStep) override { ++finds_; }
     std::size_t finds() const { return finds_; }
 
 private:

@@ -21,8 +21,9 @@ void WriteCandidates(JsonWriter& json, const CandidateList& candidates) {
 
 void WriteTried(JsonWriter& json, const std::vector<TriedForm>& tried) {
     json.Key("tried").BeginArray();
-    for (const auto& [dictionary, form, fromMemo] : tried) {
+    for (const auto& [dictionary, form, step, fromMemo] : tried) {
         json.BeginObject().Key("dictionary").String(dictionary).Key("form").String(form);
+        json.Key("step").String(Utf8ToUtf16(LookupStepName(step)));
         if (fromMemo) {
             json.Key("memo").Bool(true);
         }
@@ -44,7 +45,7 @@ void WriteResults(JsonWriter& json, const std::vector<FoundTranslation>& results
         for (const auto line : TranslationLines(result.translation)) {
             json.String(line);
         }
-        json.EndArray().EndObject();
+        json.EndArray().Key("step").String(Utf8ToUtf16(LookupStepName(result.step))).EndObject();
     }
     json.EndArray();
 }
@@ -97,6 +98,17 @@ std::string LookupText(const CandidateList& candidates,
         text += ResultText(results[i], i + 1, results.size());
     }
     return text;
+}
+
+std::string TraceLine(const TriedForm& tried) {
+    std::string line = "find " + Utf16ToUtf8(tried.dictionary) + ": " + Utf16ToUtf8(tried.form);
+    if (tried.step != LookupStep::Rules) {
+        line += " (" + std::string(LookupStepName(tried.step)) + ")";
+    }
+    if (tried.fromMemo) {
+        line += " (memo)";
+    }
+    return line + '\n';
 }
 
 }  // namespace vokabix

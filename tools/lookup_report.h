@@ -3,15 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "morphology/lookup_step.h"
 #include "words/word_candidate.h"
 
 namespace vokabix {
 
-// One Find call of a lookup: the dictionary's name and the form as program text;
-// fromMemo when it repeated the call before and was answered without a search.
+// One Find call of a lookup: the dictionary's name, the form as program text and the
+// step that asked; fromMemo when it repeated the call before and was answered without a
+// search.
 struct TriedForm {
     std::u16string dictionary;
     std::u16string form;
+    LookupStep step = LookupStep::Rules;
     bool fromMemo = false;
 };
 
@@ -20,9 +23,11 @@ struct FoundTranslation {
     std::u16string title;
     std::u16string headword;
     std::u16string translation;
+    LookupStep step = LookupStep::Rules;
 };
 
-// One line of JSON without the line end; "tried" only when given.
+// One line of JSON without the line end; "tried" only when given. Every tried form and
+// result names its step.
 std::string LookupJson(const CandidateList& candidates, const std::vector<TriedForm>* tried,
                        const std::vector<FoundTranslation>& results);
 
@@ -31,5 +36,8 @@ std::string LookupJson(const CandidateList& candidates, const std::vector<TriedF
 // the looked-up word when there is none; nothing without candidates.
 std::string LookupText(const CandidateList& candidates,
                        const std::vector<FoundTranslation>& results);
+
+// "find DICTIONARY: FORM", with the step in parentheses when it is not the rules'.
+std::string TraceLine(const TriedForm& tried);
 
 }  // namespace vokabix

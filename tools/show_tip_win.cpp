@@ -83,16 +83,19 @@ void RunMessageLoop() {
 
 }  // namespace
 
-bool ShowTipUntilKey(const DictionarySet& set, const CandidateList& candidates) {
+bool ShowTipUntilKey(const DictionarySet& set, const CandidateList& candidates, bool rulesOnly) {
     Settings settings;
     RegistryKeyValueStore store(HKEY_CURRENT_USER, kSettingsKey);
     settings.LoadSettings(store);
+    if (rulesOnly) {
+        settings.LookupVariants = 0;
+    }
     // A lookup tried from the tool is no word the user looked up.
     settings.WordsLog = 0;
 
     DictionaryIcons icons;
     icons.Load(set);
-    DictionaryResults results(set, icons);
+    DictionaryResults results(set, icons, settings);
     ScreenCursor cursor;
     WordLog wordLog(RealFileSystem(), ProgramFolder());
     CPPToolTip tip;

@@ -8,7 +8,8 @@ namespace vokabix {
 // Shows the translation tip for the candidates at the cursor, in the look of the user's
 // settings, and keeps it until a key other than Up or Down is pressed; those two step
 // through the results. Returns at once when nothing is shown; false when the tip or the
-// keyboard hook could not be made.
-bool ShowTipUntilKey(const DictionarySet& set, const CandidateList& candidates);
+// keyboard hook could not be made. rulesOnly leaves the spelling variants out whatever the
+// settings say, as --rules-only does for the printed results.
+bool ShowTipUntilKey(const DictionarySet& set, const CandidateList& candidates, bool rulesOnly);
 
 }  // namespace vokabix

@@ -18,10 +18,15 @@
 namespace vokabix {
 namespace {
 
-constexpr std::array<OptionSpec, 6> kOptions{
-    {kDictsOption, {"--json", 0}, {"--trace", 0}, {"--at", 1}, {"--range", 2}, {"--show", 0}}};
+constexpr std::array<OptionSpec, 7> kOptions{{kDictsOption,
+                                              {"--json", 0},
+                                              {"--trace", 0},
+                                              {"--at", 1},
+                                              {"--range", 2},
+                                              {"--show", 0},
+                                              {"--rules-only", 0}}};
 constexpr std::string_view kUsage =
-    "usage: vokabix-lookup [--dicts DIR] [--json] [--trace] [--show] "
+    "usage: vokabix-lookup [--dicts DIR] [--json] [--trace] [--show] [--rules-only] "
     "[--at POS | --range START END] TEXT";
 
 int UsageError(std::string_view reason) {
@@ -30,11 +35,12 @@ int UsageError(std::string_view reason) {
 
 class TraceRecorder final : public FindObserver {
 public:
-    void OnFind(const Dictionary& dictionary, std::u16string_view form) override {
-        tried_.push_back({dictionary.Name(), std::u16string(form), false});
+    void OnFind(const Dictionary& dictionary, std::u16string_view form, LookupStep step) override {
+        tried_.push_back({dictionary.Name(), std::u16string(form), step, false});
     }
-    void OnRepeatedFind(const Dictionary& dictionary, std::u16string_view form) override {
-        tried_.push_back({dictionary.Name(), std::u16string(form), true});
+    void OnRepeatedFind(const Dictionary& dictionary, std::u16string_view form,
+                        LookupStep step) override {
+        tried_.push_back({dictionary.Name(), std::u16string(form), step, true});
     }
     const std::vector<TriedForm>& Tried() const { return tried_; }
 
@@ -79,10 +85,10 @@ std::optional<CaptureRequest> RequestOf(const ParsedArguments& parsed, std::u16s
 
 std::vector<FoundTranslation> Translations(const std::vector<LookupResult>& results) {
     std::vector<FoundTranslation> found;
-    for (const auto& [entry, dictionary] : results) {
+    for (const auto& [entry, dictionary, step] : results) {
         found.push_back(
             {dictionary->Name(), dictionary->Title(false), dictionary->HeadwordText(*entry),
-             BytesToText(entry->Translation(), dictionary->Config().translationCodePage)});
+             BytesToText(entry->Translation(), dictionary->Config().translationCodePage), step});
     }
     return found;
 }
@@ -90,9 +96,8 @@ std::vector<FoundTranslation> Translations(const std::vector<LookupResult>& resu
 void PrintText(const CandidateList& candidates, const std::vector<TriedForm>* tried,
                const std::vector<FoundTranslation>& found) {
     if (tried) {
-        for (const auto& [dictionary, form, fromMemo] : *tried) {
-            std::cout << "find " << Utf16ToUtf8(dictionary) << ": " << Utf16ToUtf8(form)
-                      << (fromMemo ? " (memo)" : "") << '\n';
+        for (const TriedForm& form : *tried) {
+            std::cout << TraceLine(form);
         }
     }
     std::cout << LookupText(candidates, found);
@@ -140,7 +145,8 @@ int RunTool(const std::vector<std::string>& arguments) {
     CandidateList candidates;
     extractCandidates(*request, candidates);
     std::vector<LookupResult> results;
-    set.LookupAll(candidates, results);
+    set.LookupAll(candidates, results,
+                  parsed.Has("--rules-only") ? VariantUse::RulesOnly : VariantUse::WithVariants);
     set.SetFindObserver(nullptr);
 
     const auto found = Translations(results);
@@ -153,7 +159,7 @@ int RunTool(const std::vector<std::string>& arguments) {
 #ifdef _WIN32
     if (parsed.Has("--show")) {
         std::cout.flush();
-        if (!ShowTipUntilKey(set, candidates)) {
+        if (!ShowTipUntilKey(set, candidates, parsed.Has("--rules-only"))) {
             return ReportError(kExitFailure, "cannot show the tooltip");
         }
     }

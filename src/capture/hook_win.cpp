@@ -9,13 +9,13 @@
 #include "capture/selection_system_win.h"
 #include "capture/selection_translation.h"
 #include "dictionaries/dictionary_set.h"
+#include "files/file_system.h"
 #include "hooklib/hook_protocol.h"
 #include "platform/window_value_win.h"
+#include "presentation/screen_cursor_win.h"
 #include "presentation/translation_presenter.h"
 #include "presentation/word_log.h"
-#include "files/file_system.h"
 #include "tooltip/cpp_tool_tip_win.h"
-#include "presentation/screen_cursor_win.h"
 #include "tooltip/tip_look.h"
 #include "tooltip/translation_tip_win.h"
 
@@ -114,7 +114,7 @@ struct CHook::Parts {
     Parts(const Settings& settings, const DictionarySet& dictionaries, HWND window,
           hook::SetDataProc setData, UINT richTextRequest)
         : system(window, setData, richTextRequest),
-          results(dictionaries, icons),
+          results(dictionaries, icons, settings),
           wordLog(RealFileSystem(), ProgramFolder()),
           bridge(results, system),
           presenter(tip, results, cursor, &bridge, settings, wordLog),
@@ -161,7 +161,8 @@ bool CHook::Create(const wchar_t* libraryFile) noexcept {
         const auto setData =
             library_ ? ExportOf<hook::SetDataProc>(library_.get(), "SetData") : nullptr;
         const UINT richTextRequest = ::RegisterWindowMessageW(hook::kTextRequestNameW);
-        parts_ = std::make_unique<Parts>(settings_, dictionaries_, Handle(), setData, richTextRequest);
+        parts_ =
+            std::make_unique<Parts>(settings_, dictionaries_, Handle(), setData, richTextRequest);
         if (messageHook_) {
             parts_->system.SetData(hook::SD_MSGHOOK,
                                    reinterpret_cast<std::intptr_t>(messageHook_.get()));

@@ -7,6 +7,7 @@
 
 #include "dictionaries/dic_scanner.h"
 #include "dictionaries/dic_writer.h"
+#include "dictionaries/encoded_unit.h"
 #include "dictionaries/find_memo.h"
 #include "dictionaries/index_builder.h"
 #include "morphology/morphology_rules.h"
@@ -111,11 +112,19 @@ void Dictionary::Load(std::u16string name, const std::filesystem::path& folder,
         builder.Add(entry->headword, entry->translation);
     }
     builder.Finish();
+    const YoSpelling yo(config_.headwordCodePage);
+    for (const DictEntry& entry : index_) {
+        NoteYo(entry.Headword(), yo);
+    }
 }
 
 const DictEntry* Dictionary::Find(std::u16string_view text) const {
+    return Find(text, LookupStep::Rules);
+}
+
+const DictEntry* Dictionary::Find(std::u16string_view text, LookupStep step) const {
     if (findObserver_ != nullptr) {
-        findObserver_->OnFind(*this, text);
+        findObserver_->OnFind(*this, text, step);
     }
     if (text.empty()) {
         return nullptr;
@@ -150,6 +159,34 @@ void Dictionary::LookupCandidate(const WordCandidate& candidate,
     }
 }
 
+void Dictionary::NoteYo(std::string_view headword, const YoSpelling& yo) {
+    if (yo.In(headword)) {
+        yoPrefixes_.Add(LowerCased(BytesToText(headword, config_.headwordCodePage)));
+    }
+}
+
+bool Dictionary::HoldsHeadwordStartingWith(std::u16string_view prefix) const {
+    if (!prefix.empty() && prefix.back() == u'ё' && !yoPrefixes_.MayHold(prefix)) {
+        return false;
+    }
+    std::string key;
+    return !TextToBytes(prefix, config_.headwordCodePage, key) && index_.HoldsPrefix(key);
+}
+
+void Dictionary::LookupVariants(VariantCandidate& candidate, bool rulesFound,
+                                std::vector<LookupResult>& results) const {
+    std::vector<VariantHit> hits;
+    FindVariants(*this, candidate, rulesFound, hits);
+    for (const auto& [entry, step] : hits) {
+        const bool held = std::any_of(results.begin(), results.end(), [&](const LookupResult& r) {
+            return r.entry == entry && r.dictionary == this;
+        });
+        if (!held) {
+            results.push_back({entry, this, step});
+        }
+    }
+}
+
 bool Dictionary::Close() {
     if (!dirty_ || fileSystem_ == nullptr) {
         const bool clean = !dirty_;
@@ -176,6 +213,7 @@ bool Dictionary::AddSaveTo(FileReplacement& replacement) const {
 
 void Dictionary::Release() {
     index_.clear();
+    yoPrefixes_.Clear();
     owned_.Clear();
     view_.reset();
     dirty_ = false;

@@ -10,19 +10,22 @@
 #include "dictionaries/dict_entry.h"
 #include "dictionaries/dictionary_config.h"
 #include "dictionaries/dictionary_index.h"
+#include "dictionaries/encoded_unit.h"
 #include "dictionaries/find_observer.h"
 #include "dictionaries/lookup_result.h"
 #include "dictionaries/owned_bytes.h"
+#include "dictionaries/yo_prefix_filter.h"
 #include "files/file_replacement.h"
 #include "files/file_system.h"
 #include "morphology/headword_finder.h"
+#include "morphology/variant_lookup.h"
 #include "words/word_candidate.h"
 
 namespace vokabix {
 
 // One loaded dictionary: its mapped .dic file, configuration and ordered index. Entries
 // are slices of the mapped file until the program changes them.
-class Dictionary final : public HeadwordFinder {
+class Dictionary final : public HeadwordFinder, public VariantTarget {
 public:
     Dictionary();
     Dictionary(const Dictionary&) = delete;
@@ -36,9 +39,18 @@ public:
               const MorphologyCatalog* catalog, std::u16string_view fileName = {});
 
     const DictEntry* Find(std::u16string_view text) const override;
+    // The same search, told to the observer as made by that step.
+    const DictEntry* Find(std::u16string_view text, LookupStep step) const override;
+    const MorphologyRules* Rules() const override { return config_.morphology; }
+    bool HeadwordsHoldYo() const override { return !yoPrefixes_.Empty(); }
+    bool HoldsHeadwordStartingWith(std::u16string_view prefix) const override;
     // The candidate as written (capitalised single words), lower-cased, then by morphology;
     // a form just searched is answered again without a second search.
     void LookupCandidate(const WordCandidate& candidate, std::vector<LookupResult>& results) const;
+    // After the rules: the spelling variants of the candidate (FindVariants), each entry
+    // appended only when the results do not hold it yet.
+    void LookupVariants(VariantCandidate& candidate, bool rulesFound,
+                        std::vector<LookupResult>& results) const;
 
     // The caller converts with TextToBytes under the headword code page. None when the
     // headword exists, is empty, or holds a unit the file cannot keep in a headword ("=", NUL).
@@ -90,6 +102,8 @@ public:
 
 private:
     bool Utf16() const { return index_.key_comp().Utf16(); }
+    // Adds the headword's beginnings up to each ё to the filter, when it holds one.
+    void NoteYo(std::string_view headword, const YoSpelling& yo);
 
     std::u16string name_;
     std::filesystem::path filePath_;
@@ -104,6 +118,7 @@ private:
     bool dirty_ = false;
     bool fileUnread_ = false;
     bool viewOnHeap_ = false;
+    YoPrefixFilter yoPrefixes_;
 };
 
 }  // namespace vokabix

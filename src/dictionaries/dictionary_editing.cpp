@@ -1,19 +1,15 @@
 #include "dictionaries/dictionary.h"
 
+#include "dictionaries/encoded_unit.h"
+
 namespace vokabix {
 namespace {
 
+// An ASCII unit, which every single-byte code page spells as itself.
 bool ContainsUnit(std::string_view bytes, char16_t unit, bool utf16) {
-    if (!utf16) {
-        return bytes.find(static_cast<char>(unit)) != std::string_view::npos;
-    }
-    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        if (static_cast<unsigned char>(bytes[i]) == (unit & 0xFF) &&
-            static_cast<unsigned char>(bytes[i + 1]) == (unit >> 8)) {
-            return true;
-        }
-    }
-    return false;
+    const char low = static_cast<char>(unit & 0xFF);
+    const char spelled[2] = {low, static_cast<char>(unit >> 8)};
+    return ContainsEncodedUnit(bytes, std::string_view(spelled, utf16 ? 2 : 1), utf16);
 }
 
 bool FitsSlice(std::string_view bytes, bool utf16) {
@@ -30,6 +26,7 @@ const DictEntry* Dictionary::AddHeadword(std::string bytes) {
         ContainsUnit(bytes, u'\0', utf16) || index_.Find(bytes) != nullptr) {
         return nullptr;
     }
+    NoteYo(bytes, YoSpelling(config_.headwordCodePage));
     const DictEntry* entry = index_.Insert(owned_.Keep(std::move(bytes)), {}).first;
     dirty_ = true;
     return entry;

@@ -53,6 +53,17 @@ const DictEntry* DictionaryIndex::Find(std::string_view headword) const {
     return nullptr;
 }
 
+// Headwords that begin with the prefix, ignoring case, follow it at once in the order.
+bool DictionaryIndex::HoldsPrefix(std::string_view prefix) const {
+    Position position = LowerBound(order_.KeyOf(prefix));
+    if (position.block < blocks_.size() && position.slot == blocks_[position.block].size()) {
+        ++position.block;
+        position.slot = 0;
+    }
+    return position.block < blocks_.size() &&
+           order_.StartsWith(blocks_[position.block][position.slot].entry->Headword(), prefix);
+}
+
 bool DictionaryIndex::Holds(const DictEntry& entry) const {
     return Find(entry.Headword()) == &entry;
 }

@@ -77,6 +77,8 @@ public:
 
     // The entry whose headword equals the bytes exactly, or none.
     const DictEntry* Find(std::string_view headword) const;
+    // True when some headword begins with the bytes, ignoring case as the order does.
+    bool HoldsPrefix(std::string_view prefix) const;
     // True when the entry is this index's own.
     bool Holds(const DictEntry& entry) const;
     // The new entry, or the one already holding an equal headword and false.

@@ -77,11 +77,31 @@ const Dictionary* DictionarySet::At(std::size_t index) const {
     return index < dictionaries_.size() ? dictionaries_[index].get() : nullptr;
 }
 
-void DictionarySet::LookupAll(const CandidateList& candidates,
-                              std::vector<LookupResult>& results) const {
+void DictionarySet::LookupAll(const CandidateList& candidates, std::vector<LookupResult>& results,
+                              VariantUse use) const {
+    const bool withVariants = use == VariantUse::WithVariants;
+    // Per candidate and dictionary, whether the rules found something there.
+    std::vector<bool> rulesFound;
     for (const WordCandidate& candidate : candidates) {
         for (const auto& dictionary : dictionaries_) {
+            const std::size_t before = results.size();
             dictionary->LookupCandidate(candidate, results);
+            if (withVariants) {
+                rulesFound.push_back(results.size() != before);
+            }
+        }
+    }
+    if (!withVariants) {
+        return;
+    }
+    auto found = rulesFound.begin();
+    for (const WordCandidate& candidate : candidates) {
+        VariantCandidate variants = PrepareVariants(candidate);
+        for (const auto& dictionary : dictionaries_) {
+            const bool rulesFoundHere = *found++;
+            if (variants.Any()) {
+                dictionary->LookupVariants(variants, rulesFoundHere, results);
+            }
         }
     }
 }

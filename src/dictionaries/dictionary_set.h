@@ -16,6 +16,8 @@ namespace vokabix {
 
 class MorphologyCatalog;
 
+enum class VariantUse { RulesOnly, WithVariants };
+
 // What a save at the end could not write. The failed files were left as they were.
 struct SaveReport {
     bool orderFileSaved = true;
@@ -46,7 +48,10 @@ public:
     const std::filesystem::path& Folder() const { return folder_; }
 
     // Grouped by candidate from the front of the list, then by dictionary in set order.
-    void LookupAll(const CandidateList& candidates, std::vector<LookupResult>& results) const;
+    // With variants, a second pass in the same order appends what the spelling variants
+    // find after everything the rules found, which stays as it was.
+    void LookupAll(const CandidateList& candidates, std::vector<LookupResult>& results,
+                   VariantUse use = VariantUse::RulesOnly) const;
     void MoveUp(std::size_t index);
     void MoveDown(std::size_t index);
     void SetFindObserver(FindObserver* observer);

@@ -8,7 +8,7 @@ namespace vokabix {
 const DictEntry* FindMemo::Find(std::u16string_view text) const {
     if (holds_ && text == form_) {
         if (observer_ != nullptr) {
-            observer_->OnRepeatedFind(dictionary_, text);
+            observer_->OnRepeatedFind(dictionary_, text, LookupStep::Rules);
         }
         return entry_;
     }

@@ -153,4 +153,26 @@ std::uint64_t KeyOrder::PrefixOf(std::string_view headword) const {
     return prefix;
 }
 
+bool KeyOrder::StartsWith(std::string_view headword, std::string_view prefix) const {
+    if (headword.size() < prefix.size()) {
+        return false;
+    }
+    const auto* a = reinterpret_cast<const unsigned char*>(headword.data());
+    const auto* b = reinterpret_cast<const unsigned char*>(prefix.data());
+    if (utf16_) {
+        for (std::size_t i = 0; i < prefix.size() / 2; ++i) {
+            if (LowerUnit(UnitAt(a, i)) != LowerUnit(UnitAt(b, i))) {
+                return false;
+            }
+        }
+        return true;
+    }
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (LowerByte(a[i]) != LowerByte(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace vokabix

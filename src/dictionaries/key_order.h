@@ -32,6 +32,8 @@ public:
     }
     // Equal length and equal units after the lower-case mapping.
     bool EqualIgnoringCase(std::string_view a, std::string_view b) const;
+    // Whether the headword begins with the prefix, units compared lower-cased.
+    bool StartsWith(std::string_view headword, std::string_view prefix) const;
     std::uint64_t PrefixOf(std::string_view headword) const;
     HeadwordKey KeyOf(std::string_view headword) const { return {PrefixOf(headword), headword}; }
     bool Utf16() const { return utf16_; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "morphology/lookup_step.h"
+
 namespace vokabix {
 
 class Dictionary;
@@ -9,6 +11,7 @@ struct DictEntry;
 struct LookupResult {
     const DictEntry* entry = nullptr;
     const Dictionary* dictionary = nullptr;
+    LookupStep step = LookupStep::Rules;
 
     friend bool operator==(const LookupResult&, const LookupResult&) = default;
 };

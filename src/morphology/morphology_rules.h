@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,6 +21,11 @@ public:
 
     virtual const DictEntry* findBaseForm(const HeadwordFinder* dictionary,
                                           const WordCandidate& candidate) const = 0;
+    // How many final units of the candidate the forms findBaseForm tries may change; each
+    // form keeps the rest as it stands. All of them unless the rule set knows better.
+    virtual std::size_t ChangingTail(const WordCandidate& candidate) const {
+        return candidate.text.size();
+    }
 
     const std::u16string& name() const { return name_; }
 

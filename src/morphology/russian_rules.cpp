@@ -10,6 +10,13 @@ RussianRules::RussianRules() : MorphologyRules(u"Russian") {
     }
 }
 
+std::size_t RussianRules::ChangingTail(const WordCandidate& candidate) const {
+    if (candidate.text.size() < 3 || !candidate.joints.empty()) {
+        return 0;
+    }
+    return endings_.LongestEnding(candidate.text).length;
+}
+
 const DictEntry* RussianRules::findBaseForm(const HeadwordFinder* dictionary,
                                             const WordCandidate& candidate) const {
     const std::u16string_view word = candidate.text;

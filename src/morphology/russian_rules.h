@@ -13,6 +13,8 @@ public:
 
     const DictEntry* findBaseForm(const HeadwordFinder* dictionary,
                                   const WordCandidate& candidate) const override;
+    // The longest ending the table knows; none for what findBaseForm leaves alone.
+    std::size_t ChangingTail(const WordCandidate& candidate) const override;
 
 private:
     EndingTrie endings_;

@@ -2,12 +2,15 @@
 
 namespace vokabix {
 
-DictionaryResults::DictionaryResults(const DictionarySet& set, SmallIconSource& icons)
-    : set_(set), icons_(icons) {}
+DictionaryResults::DictionaryResults(const DictionarySet& set, SmallIconSource& icons,
+                                     const Settings& settings)
+    : set_(set), icons_(icons), settings_(settings) {}
 
 void DictionaryResults::LookupAll(const CandidateList& candidates) {
     results_.clear();
-    set_.LookupAll(candidates, results_);
+    set_.LookupAll(
+        candidates, results_,
+        settings_.LookupVariants != 0 ? VariantUse::WithVariants : VariantUse::RulesOnly);
 }
 
 std::optional<DisplayedResult> DictionaryResults::Display(std::size_t index,

@@ -6,6 +6,7 @@
 #include "dictionaries/dictionary_set.h"
 #include "dictionaries/lookup_result.h"
 #include "presentation/translation_results.h"
+#include "settings/settings.h"
 
 namespace vokabix {
 
@@ -20,10 +21,10 @@ protected:
 };
 
 // The result list of the translation tip over the dictionary set; results refer to
-// entries in place.
+// entries in place. The spelling variants join the rules while LookupVariants is on.
 class DictionaryResults final : public TranslationResults {
 public:
-    DictionaryResults(const DictionarySet& set, SmallIconSource& icons);
+    DictionaryResults(const DictionarySet& set, SmallIconSource& icons, const Settings& settings);
 
     void LookupAll(const CandidateList& candidates) override;
     std::size_t Count() const override { return results_.size(); }
@@ -33,6 +34,7 @@ public:
 private:
     const DictionarySet& set_;
     SmallIconSource& icons_;
+    const Settings& settings_;
     std::vector<LookupResult> results_;
 };
 

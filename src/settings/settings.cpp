@@ -28,8 +28,8 @@ constexpr std::size_t kDwordBytes = 4;
 constexpr std::size_t kHotKeyTextBytes = 200;
 
 // Loading and saving walk the integers in different orders; both orders are kept as
-// they always were.
-constexpr std::array<NamedInteger, 15> kLoadOrder{{
+// they always were, and values added since come after the first fifteen in both.
+constexpr std::array<NamedInteger, 16> kLoadOrder{{
     {u"ToolTipBalloon", &Settings::ToolTipBalloon},
     {u"ToolTipDirection", &Settings::ToolTipDirection},
     {u"ToolTipShadow", &Settings::ToolTipShadow},
@@ -45,9 +45,10 @@ constexpr std::array<NamedInteger, 15> kLoadOrder{{
     {u"WordsLog", &Settings::WordsLog},
     {u"DictWindowFontSize", &Settings::DictWindowFontSize},
     {u"DictsDlgIconsOnly", &Settings::DictsDlgIconsOnly},
+    {u"LookupVariants", &Settings::LookupVariants},
 }};
 
-constexpr std::array<NamedInteger, 15> kSaveOrder{{
+constexpr std::array<NamedInteger, 16> kSaveOrder{{
     {u"ToolTipBalloon", &Settings::ToolTipBalloon},
     {u"ToolTipDirection", &Settings::ToolTipDirection},
     {u"ToolTipShadow", &Settings::ToolTipShadow},
@@ -63,6 +64,7 @@ constexpr std::array<NamedInteger, 15> kSaveOrder{{
     {u"DictDlgCY", &Settings::DictDlgCY},
     {u"DictWindowFontSize", &Settings::DictWindowFontSize},
     {u"DictsDlgIconsOnly", &Settings::DictsDlgIconsOnly},
+    {u"LookupVariants", &Settings::LookupVariants},
 }};
 
 constexpr std::array<NamedHotKey, 3> kHotKeys{{

@@ -34,6 +34,8 @@ struct Settings {
     std::int32_t DictDlgCY = 0;
     std::int32_t DictWindowFontSize = 15;
     std::int32_t DictsDlgIconsOnly = 0;
+    // After the rules, also irregular forms, ё/е spellings and letters without accents.
+    std::int32_t LookupVariants = 1;
 
     // Resets every field to its default, then takes each value the store holds in a
     // usable size; a missing or oversized value keeps the default.

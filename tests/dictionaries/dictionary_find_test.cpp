@@ -47,10 +47,12 @@ TEST_F(DictionaryFind, ReadsHeadwordsInTheirOwnCodePage) {
 class RecordingObserver final : public FindObserver {
 public:
     std::vector<std::u16string> forms;
+    std::vector<LookupStep> steps;
     const Dictionary* dictionary = nullptr;
-    void OnFind(const Dictionary& d, std::u16string_view form) override {
+    void OnFind(const Dictionary& d, std::u16string_view form, LookupStep step) override {
         dictionary = &d;
         forms.emplace_back(form);
+        steps.push_back(step);
     }
 };
 
@@ -60,8 +62,10 @@ TEST_F(DictionaryFind, TellsTheObserverOfEveryCallInOrder) {
     dictionary_.SetFindObserver(&observer);
     dictionary_.Find(u"a");
     dictionary_.Find(u"");
-    dictionary_.Find(u"zz");
+    dictionary_.Find(u"zz", LookupStep::YoSpelling);
     EXPECT_EQ(observer.forms, (std::vector<std::u16string>{u"a", u"", u"zz"}));
+    EXPECT_EQ(observer.steps, (std::vector<LookupStep>{LookupStep::Rules, LookupStep::Rules,
+                                                       LookupStep::YoSpelling}));
     EXPECT_EQ(observer.dictionary, &dictionary_);
 }
 

@@ -238,7 +238,7 @@ TEST_F(DictionarySetTest, LookupCandidate_EmptyTextFindsNothing) {
 class Trace final : public FindObserver {
 public:
     std::vector<std::string> calls;
-    void OnFind(const Dictionary& dictionary, std::u16string_view form) override {
+    void OnFind(const Dictionary& dictionary, std::u16string_view form, LookupStep) override {
         calls.push_back(Utf16ToUtf8(dictionary.Name()) + ":" + Utf16ToUtf8(form));
     }
 };
@@ -260,10 +260,11 @@ TEST_F(DictionarySetTest, FindObserverSeesEveryFindOfTheSetInOrder) {
 class MemoTrace final : public FindObserver {
 public:
     std::vector<std::string> calls;
-    void OnFind(const Dictionary& dictionary, std::u16string_view form) override {
+    void OnFind(const Dictionary& dictionary, std::u16string_view form, LookupStep) override {
         calls.push_back(Utf16ToUtf8(dictionary.Name()) + ":" + Utf16ToUtf8(form));
     }
-    void OnRepeatedFind(const Dictionary& dictionary, std::u16string_view form) override {
+    void OnRepeatedFind(const Dictionary& dictionary, std::u16string_view form,
+                        LookupStep) override {
         calls.push_back(Utf16ToUtf8(dictionary.Name()) + ":" + Utf16ToUtf8(form) + " (memo)");
     }
 };

@@ -130,7 +130,7 @@ begin "silent install without start with Windows"
 wine "$setup" /S >/dev/null 2>&1
 wait_for_uninstall_entry "" || fail "no uninstall entry after the install"
 for file in vokabix.exe vxhook.dll vokabix-dict.exe vokabix-lookup.exe readme.txt uninstall.exe \
-    licenses/Vokabix.txt licenses/GPL-2.txt licenses/mueller7.txt \
+    licenses/Vokabix.txt licenses/GPL-2.txt licenses/mueller7.txt licenses/WordNet.txt \
     Dicts/mueller7.dic Dicts/mueller7.cfg Dicts/mueller7-ru-en.dic Dicts/freedict-eng-rus.dic \
     Dicts/en-ru.dic Dicts/order; do
     [ -f "$installed/$file" ] || fail "$file is not installed"

@@ -30,7 +30,8 @@ protected:
     TempFolder folder_;
     DictionarySet set_;
     IconPerName icons_;
-    DictionaryResults results_{set_, icons_};
+    Settings settings_;
+    DictionaryResults results_{set_, icons_, settings_};
 };
 
 TEST_F(DictionaryResultsTest, ShowsHeadwordBulletedLinesAndTheDictionaryIcon) {
@@ -59,6 +60,18 @@ TEST_F(DictionaryResultsTest, KeepsTheSetsOrderAndEmptiesBetweenLookups) {
     results_.LookupAll({{u"nothing", {}}});
     EXPECT_EQ(results_.Count(), 0u);
     EXPECT_FALSE(results_.Display(0, u""));
+}
+
+TEST_F(DictionaryResultsTest, LookupVariantsSwitchesTheSpellingVariants) {
+    Dic("first.dic", "cafe=кафе\r\n");
+    Load();
+    results_.LookupAll({{u"café", {}}});
+    ASSERT_EQ(results_.Count(), 1u);
+    EXPECT_EQ(results_.Display(0, u"")->word, u"cafe");
+
+    settings_.LookupVariants = 0;
+    results_.LookupAll({{u"café", {}}});
+    EXPECT_EQ(results_.Count(), 0u);
 }
 
 }  // namespace

@@ -18,14 +18,14 @@ const std::vector<std::u16string> kIntegersInLoadOrder = {
     u"ToolTipBalloon",  u"ToolTipDirection",   u"ToolTipShadow",     u"ToolTipColors",
     u"ToolTipFontSize", u"ShowNotFound",       u"ShowStartupMsg",    u"DictIsOn",
     u"JustWithCtrl",    u"DoubleClick",        u"DictDlgCX",         u"DictDlgCY",
-    u"WordsLog",        u"DictWindowFontSize", u"DictsDlgIconsOnly",
+    u"WordsLog",        u"DictWindowFontSize", u"DictsDlgIconsOnly", u"LookupVariants",
 };
 
 const std::vector<std::u16string> kIntegersInSaveOrder = {
     u"ToolTipBalloon",  u"ToolTipDirection",   u"ToolTipShadow",     u"ToolTipColors",
     u"ToolTipFontSize", u"ShowNotFound",       u"ShowStartupMsg",    u"DictIsOn",
     u"JustWithCtrl",    u"DoubleClick",        u"WordsLog",          u"DictDlgCX",
-    u"DictDlgCY",       u"DictWindowFontSize", u"DictsDlgIconsOnly",
+    u"DictDlgCY",       u"DictWindowFontSize", u"DictsDlgIconsOnly", u"LookupVariants",
 };
 
 const std::vector<std::u16string> kHotKeys = {u"Switch", u"DictionaryDlg", u"TranslateSelection"};
@@ -60,6 +60,7 @@ TEST(Settings, EmptyKeyLoadsTheDefaults) {
     EXPECT_EQ(settings.DictDlgCY, 0);
     EXPECT_EQ(settings.DictWindowFontSize, 15);
     EXPECT_EQ(settings.DictsDlgIconsOnly, 0);
+    EXPECT_EQ(settings.LookupVariants, 1);
     ExpectNoHotKey(settings.Switch);
     ExpectNoHotKey(settings.DictionaryDlg);
     ExpectNoHotKey(settings.TranslateSelection);
@@ -92,12 +93,12 @@ TEST(Settings, LoadReadsIntegersThenHotKeysInTheirOrderAndBufferSizes) {
     EXPECT_EQ(store.Journal(), expected);
 }
 
-TEST(Settings, SaveOfDefaultsWritesFifteenDwordsAndNineHotKeyValues) {
+TEST(Settings, SaveOfDefaultsWritesSixteenDwordsAndNineHotKeyValues) {
     InMemoryKeyValueStore store;
     Settings{}.SaveSettings(store);
 
     const auto& values = store.Values();
-    EXPECT_EQ(values.size(), 15u + 9u);
+    EXPECT_EQ(values.size(), 16u + 9u);
     for (const auto& name : kIntegersInSaveOrder) {
         ASSERT_TRUE(values.contains(name)) << std::string(name.begin(), name.end());
         EXPECT_EQ(values.at(name).type, ValueType::Dword);
@@ -105,6 +106,7 @@ TEST(Settings, SaveOfDefaultsWritesFifteenDwordsAndNineHotKeyValues) {
     }
     EXPECT_EQ(values.at(u"ToolTipFontSize").bytes, DwordBytes(15));
     EXPECT_EQ(values.at(u"DictIsOn").bytes, DwordBytes(1));
+    EXPECT_EQ(values.at(u"LookupVariants").bytes, DwordBytes(1));
     const InMemoryKeyValueStore::Value zero{ValueType::Dword, DwordBytes(0)};
     const InMemoryKeyValueStore::Value emptyText{ValueType::String, {}};
     for (const auto& name : kHotKeys) {
@@ -135,7 +137,7 @@ TEST(Settings, SaveGoesOnAfterFailedWrites) {
     InMemoryKeyValueStore store;
     store.FailWrites();
     Settings{}.SaveSettings(store);
-    EXPECT_EQ(store.Journal().size(), 24u);
+    EXPECT_EQ(store.Journal().size(), 25u);
     EXPECT_TRUE(store.Values().empty());
 }
 
@@ -156,6 +158,7 @@ TEST(Settings, SavedRecordLoadsBackUnchanged) {
     original.DictDlgCY = -1;
     original.DictWindowFontSize = 6;
     original.DictsDlgIconsOnly = 1;
+    original.LookupVariants = 0;
     original.Switch = {u"Ctrl + Shift + F12", 6, 0x7B};
     original.DictionaryDlg = {u"Win + Ж", 8, 0xBA};
     original.TranslateSelection = {u"Alt + Пробел", 1, 0x20};
@@ -179,6 +182,7 @@ TEST(Settings, SavedRecordLoadsBackUnchanged) {
     EXPECT_EQ(loaded.DictDlgCY, -1);
     EXPECT_EQ(loaded.DictWindowFontSize, 6);
     EXPECT_EQ(loaded.DictsDlgIconsOnly, 1);
+    EXPECT_EQ(loaded.LookupVariants, 0);
     for (const HotKeySetting Settings::*field :
          {&Settings::Switch, &Settings::DictionaryDlg, &Settings::TranslateSelection}) {
         EXPECT_EQ((loaded.*field).Text, (original.*field).Text);

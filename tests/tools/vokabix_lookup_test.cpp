@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "lookup_replay.h"
 #include "tool_fixture.h"
 
 namespace vokabix {
@@ -19,10 +20,11 @@ TEST_F(VokabixLookup, LongerPhrasesAreFoundBeforeTheWord) {
               R"({"text":"turn it off","joints":[4,7]},{"text":"turn off","joints":[4]},)"
               R"({"text":"turn it","joints":[4]},{"text":"please turn","joints":[6]},)"
               R"({"text":"turn","joints":[]}],"results":[)"
-              R"({"dictionary":"en-ru","headword":"turn it off","translation":["выключи это"]},)"
-              R"({"dictionary":"en-ru","headword":"turn off","translation":["выключать",)"
-              R"j("сворачивать (с дороги)"]},{"dictionary":"en-ru","headword":"turn",)j"
-              R"("translation":["поворачивать","поворот","очередь"]}]})"
+              R"({"dictionary":"en-ru","headword":"turn it off","translation":["выключи это"],)"
+              R"("step":"rules"},{"dictionary":"en-ru","headword":"turn off","translation":)"
+              R"j(["выключать","сворачивать (с дороги)"],"step":"rules"},{"dictionary":"en-ru",)j"
+              R"("headword":"turn","translation":["поворачивать","поворот","очередь"],)"
+              R"("step":"rules"}]})"
               "\n");
 }
 
@@ -72,30 +74,106 @@ INSTANTIATE_TEST_SUITE_P(
                       MorphologyCase{"беру", "брать"}, MorphologyCase{"пишет", "писать"},
                       MorphologyCase{"Кошки", "кошка"}));
 
+// The rules in every dictionary first, then the variants: "stopped" is also a listed
+// irregular form of "stop", which is tried and not appended a second time.
+// Ordinary lookups of the sample set with the results the rules gave before there were
+// spelling variants: with the variants on, each stays exactly as it was.
+TEST_F(VokabixLookup, OrdinaryLookupsKeepTheirResults) {
+    const std::vector<ReplayCase> cases{
+        {"8", "please turn it off now", {"en-ru:turn it off", "en-ru:turn off", "en-ru:turn"}},
+        {"0", "turn", {"en-ru:turn"}},
+        {"0", "Turn", {"en-ru:turn"}},
+        {"0", "stopped", {"en-ru:stop"}},
+        {"0", "cities", {"en-ru:city"}},
+        {"0", "making", {"en-ru:make"}},
+        {"0", "running", {"en-ru:run"}},
+        {"0", "tried", {"en-ru:try"}},
+        {"0", "boxes", {"en-ru:box"}},
+        {"0", "goes", {"en-ru:go"}},
+        {"0", "going", {}},
+        {"0", "Books", {"en-ru:book"}},
+        {"6", "she looked up the word", {"en-ru:look up", "en-ru:look"}},
+        {"6", "the cats ran home", {"en-ru:cat"}},
+        {"2", "Где ты живёшь", {"ru-en:где"}},
+        {"9", "Он читает книгу", {"ru-en:читать"}},
+        {"0", "кошкой", {"ru-en:кошка"}},
+        {"0", "кошка", {"ru-en:кошка"}},
+        {"0", "Кошки", {"ru-en:кошка"}},
+        {"0", "собаки", {"ru-en:собака"}},
+        {"0", "делаешь", {"ru-en:делать"}},
+        {"0", "идет", {"ru-en:идти"}},
+        {"0", "дома", {"ru-en:дома"}},
+        {"0", "ещё", {}},
+        {"0", "еще", {}},
+        {"0", "the", {"en-ru:the"}},
+        {"0", "Москва", {}},
+        {"5", "very good idea", {}},
+        {"0", "xyzzy", {}},
+        {"0", "cafe", {}},
+    };
+    for (const ReplayCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ResultsOf(Lookup({"--json", "--at", c.at, "--", c.text}).out), c.results);
+    }
+}
+
+// Irregular forms: what the rules found comes first, as it did, the lemma after it.
+TEST_F(VokabixLookup, IrregularFormsAppendTheirLemmas) {
+    const std::vector<ReplayCase> cases{
+        {"0", "went", {"en-ru:go"}},
+        {"0", "was", {"en-ru:be"}},
+        {"0", "took", {"en-ru:take"}},
+        {"5", "he gave up smoking", {"en-ru:give up", "en-ru:give"}},
+    };
+    for (const ReplayCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ResultsOf(Lookup({"--json", "--at", c.at, c.text}).out), c.results);
+        EXPECT_EQ(ResultsOf(Lookup({"--json", "--rules-only", "--at", c.at, c.text}).out),
+                  std::vector<std::string>{});
+    }
+}
+
 TEST_F(VokabixLookup, TraceListsEveryFindInCallOrder) {
     const auto run = Lookup({"--json", "--trace", "stopped"});
-    EXPECT_EQ(run.out,
-              R"({"candidates":[{"text":"stopped","joints":[]}],"tried":[)"
-              R"({"dictionary":"en-ru","form":"stopped"},)"
-              R"({"dictionary":"en-ru","form":"stopped","memo":true},)"
-              R"({"dictionary":"en-ru","form":"stoppe"},{"dictionary":"en-ru","form":"stopp"},)"
-              R"({"dictionary":"en-ru","form":"stop"},{"dictionary":"ru-en","form":"stopped"}],)"
-              R"("results":[{"dictionary":"en-ru","headword":"stop","translation":)"
-              R"(["останавливать","останавливаться","остановка"]}]})"
-              "\n");
+    EXPECT_EQ(run.out, R"({"candidates":[{"text":"stopped","joints":[]}],"tried":[)"
+                       R"({"dictionary":"en-ru","form":"stopped","step":"rules"},)"
+                       R"({"dictionary":"en-ru","form":"stopped","step":"rules","memo":true},)"
+                       R"({"dictionary":"en-ru","form":"stoppe","step":"rules"},)"
+                       R"({"dictionary":"en-ru","form":"stopp","step":"rules"},)"
+                       R"({"dictionary":"en-ru","form":"stop","step":"rules"},)"
+                       R"({"dictionary":"ru-en","form":"stopped","step":"rules"},)"
+                       R"({"dictionary":"en-ru","form":"stop","step":"irregular"}],)"
+                       R"("results":[{"dictionary":"en-ru","headword":"stop","translation":)"
+                       R"(["останавливать","останавливаться","остановка"],"step":"rules"}]})"
+                       "\n");
+    const auto text = Lookup({"--trace", "went"});
+    // The English rules try "went" unchanged after each of their four steps: answered from
+    // the memo of the form searched just before.
+    EXPECT_EQ(text.out,
+              "find en-ru: went\n"
+              "find en-ru: went (memo)\n"
+              "find en-ru: went (memo)\n"
+              "find en-ru: went (memo)\n"
+              "find en-ru: went (memo)\n"
+              "find ru-en: went\n"
+              "find en-ru: go (irregular)\n"
+              "go  [Англо-русский словарь]\n"
+              "• идти, ходить\n"
+              "• ехать\n");
 }
 
 TEST_F(VokabixLookup, CapitalisedWordIsTriedAsWrittenThenInLowerCase) {
     const auto run = Lookup({"--json", "--trace", "May"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out,
-              R"({"candidates":[{"text":"May","joints":[]}],"tried":[)"
-              R"({"dictionary":"en-ru","form":"May"},{"dictionary":"en-ru","form":"may"},)"
-              R"({"dictionary":"ru-en","form":"May"},{"dictionary":"ru-en","form":"may"}],)"
-              R"("results":[{"dictionary":"en-ru","headword":"May","translation":["май"]},)"
-              R"({"dictionary":"en-ru","headword":"may","translation":)"
-              R"j(["мочь (иметь разрешение)","может быть"]}]})j"
-              "\n");
+    EXPECT_EQ(run.out, R"({"candidates":[{"text":"May","joints":[]}],"tried":[)"
+                       R"({"dictionary":"en-ru","form":"May","step":"rules"},)"
+                       R"({"dictionary":"en-ru","form":"may","step":"rules"},)"
+                       R"({"dictionary":"ru-en","form":"May","step":"rules"},)"
+                       R"({"dictionary":"ru-en","form":"may","step":"rules"}],)"
+                       R"("results":[{"dictionary":"en-ru","headword":"May","translation":["май"],)"
+                       R"("step":"rules"},{"dictionary":"en-ru","headword":"may","translation":)"
+                       R"j(["мочь (иметь разрешение)","может быть"],"step":"rules"}]})j"
+                       "\n");
 }
 
 TEST_F(VokabixLookup, RangeIsTakenAsMarked) {
@@ -104,7 +182,8 @@ TEST_F(VokabixLookup, RangeIsTakenAsMarked) {
     EXPECT_EQ(run.out,
               R"({"candidates":[{"text":"give up smoking","joints":[7]},)"
               R"({"text":"give up","joints":[]}],"results":[{"dictionary":"en-ru",)"
-              R"("headword":"give up","translation":["бросать, отказываться","сдаваться"]}]})"
+              R"("headword":"give up","translation":["бросать, отказываться","сдаваться"],)"
+              R"("step":"rules"}]})"
               "\n");
 }
 
