@@ -74,14 +74,23 @@ void TakeOverlap(std::vector<std::uint32_t>& background, const TipRect& window,
     }
 }
 
+bool CoversWorkArea(const TipRect& window, const TipRect& workArea) {
+    return window.left <= workArea.left && window.top <= workArea.top &&
+           window.right >= workArea.right && window.bottom >= workArea.bottom;
+}
+
 }  // namespace
 
 bool CPPToolTip::CreateTip(HWND parent, bool balloon) {
     parent_ = parent;
     look_.balloon = balloon;
+    return CreateTipWindow();
+}
+
+bool CPPToolTip::CreateTipWindow() {
     return CreateWindowOfClass(kClassName, WS_POPUP,
                                WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, L"",
-                               RECT{0, 0, 0, 0}, parent);
+                               RECT{0, 0, 0, 0}, parent_);
 }
 
 void CPPToolTip::SetTipDelay(int kind, int milliseconds) {
@@ -174,6 +183,7 @@ void CPPToolTip::ShowTipAt(TipPoint anchor, std::u16string_view markup) {
         return;
     }
     shownAt_ = frame.window;
+    coveredWorkArea_ = coveredWorkArea_ || CoversWorkArea(frame.window, workArea);
 
     const std::u16string text = PlainText(nodes);
     ::SetWindowTextW(Handle(), reinterpret_cast<const wchar_t*>(text.c_str()));
@@ -197,7 +207,16 @@ void CPPToolTip::HideTip() {
     }
     ::KillTimer(Handle(), kAutoHideTimer);
     ::KillTimer(Handle(), kLeaveTimer);
-    ::ShowWindow(Handle(), SW_HIDE);
+    if (coveredWorkArea_) {
+        // A pop-up that has covered its monitor's work area counts as a full-screen
+        // application window from then on (Wine hands it to the window manager for good and
+        // waits up to 2 s on every later hide): a fresh window takes its place.
+        coveredWorkArea_ = false;
+        Destroy();
+        CreateTipWindow();
+    } else {
+        ::ShowWindow(Handle(), SW_HIDE);
+    }
     picture_.Clear();
     shownAt_.reset();
     shownForTool_ = false;

@@ -81,6 +81,7 @@ private:
     std::optional<LRESULT> OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnTimer(UINT_PTR id) override;
 
+    bool CreateTipWindow();
     bool OverTool(const Tool& tool, POINT screenPoint) const;
     std::optional<std::size_t> ToolAt(HWND window, POINT screenPoint) const;
     void RestartRest(std::size_t tool, POINT screenPoint);
@@ -97,6 +98,7 @@ private:
     GdiFontMetrics fonts_;
     TipPicture picture_;
     std::optional<TipRect> shownAt_;
+    bool coveredWorkArea_ = false;
     UINT autoHideMs_ = 5000;
     UINT initialMs_ = 500;
 

@@ -3,7 +3,7 @@
 // prints the text of the visible "CPPToolTip" window instead; --read X Y reads the
 // window at a point as the program would; --caret prints the rich edit's caret line;
 // --clipboard and --set-clipboard TEXT show and set the clipboard's text; --line TEXT shows
-// one long line instead.
+// one long line instead (its window's top at the given height, if any).
 #include <windows.h>
 
 #include <richedit.h>
@@ -137,7 +137,7 @@ LRESULT CALLBACK MainProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
 }
 
 // Placed below the tray's start-up balloon, which would cover the controls at 150 %.
-HWND CreateMainWindow(int left, int width, int height) {
+HWND CreateMainWindow(int left, int width, int height, int top = 220) {
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = MainProcedure;
     windowClass.hInstance = ::GetModuleHandleW(nullptr);
@@ -145,7 +145,7 @@ HWND CreateMainWindow(int left, int width, int height) {
     windowClass.lpszClassName = kMainClass;
     ::RegisterClassW(&windowClass);
     return ::CreateWindowExW(0, kMainClass, L"Capture target", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                             left, 220, width, height, nullptr, nullptr, windowClass.hInstance,
+                             left, top, width, height, nullptr, nullptr, windowClass.hInstance,
                              nullptr);
 }
 
@@ -177,8 +177,8 @@ void PrintWordPlaces(HWND edit, const std::wstring& text) {
     }
 }
 
-int RunLineWindow(const std::wstring& text) {
-    const HWND main = CreateMainWindow(10, 1260, 200);
+int RunLineWindow(const std::wstring& text, int top) {
+    const HWND main = CreateMainWindow(10, 1260, 200, top);
     const HWND edit = ::CreateWindowExW(WS_EX_CLIENTEDGE, L"Edit", text.c_str(),
                                         WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 4, 10, 1236, 28,
                                         main, nullptr, ::GetModuleHandleW(nullptr), nullptr);
@@ -235,7 +235,7 @@ int wmain(int argc, wchar_t** argv) {
         return PrintClipboard();
     }
     if (argc > 2 && std::wcscmp(argv[1], L"--line") == 0) {
-        return RunLineWindow(argv[2]);
+        return RunLineWindow(argv[2], argc > 3 ? std::wcstol(argv[3], nullptr, 10) : 220);
     }
     return RunWindow();
 }

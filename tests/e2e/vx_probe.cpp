@@ -1,6 +1,7 @@
 // Looks at and pokes the running vokabix.exe from outside, as the system or a user would:
 // counts its tray windows, sends it commands and the log-off query, clicks its icon, tells
-// whether its menu or a dialog is open and closes that dialog.
+// whether its menu or a dialog is open and closes that dialog, and times a rest from the
+// cursor's arrival to the translation tip.
 #include <windows.h>
 
 #include <cstdio>
@@ -80,10 +81,47 @@ int WaitReady(HWND tray, int seconds) {
     return 1;
 }
 
+HWND VisibleTipOf(HWND tray) {
+    return VisibleWindowOf(tray, L"CPPToolTip");
+}
+
+// Prints "ready", waits until the cursor arrives at the point (the script moves it there),
+// then prints the milliseconds until the tray's process shows a tip.
+int TimeRest(HWND tray, POINT point, int timeoutMs) {
+    std::puts("ready");
+    std::fflush(stdout);
+    const auto arrived = [&point] {
+        POINT cursor{};
+        return ::GetCursorPos(&cursor) && cursor.x == point.x && cursor.y == point.y;
+    };
+    ULONGLONG deadline = ::GetTickCount64() + static_cast<ULONGLONG>(timeoutMs);
+    while (!arrived()) {
+        if (::GetTickCount64() > deadline) {
+            return 1;
+        }
+        ::Sleep(1);
+    }
+    LARGE_INTEGER frequency{};
+    LARGE_INTEGER start{};
+    ::QueryPerformanceFrequency(&frequency);
+    ::QueryPerformanceCounter(&start);
+    deadline = ::GetTickCount64() + static_cast<ULONGLONG>(timeoutMs);
+    while (VisibleTipOf(tray) == nullptr) {
+        if (::GetTickCount64() > deadline) {
+            return 1;
+        }
+        ::Sleep(2);
+    }
+    LARGE_INTEGER now{};
+    ::QueryPerformanceCounter(&now);
+    std::printf("%lld\n", (now.QuadPart - start.QuadPart) * 1000 / frequency.QuadPart);
+    return 0;
+}
+
 int Usage() {
     std::fputs(
         "usage: vx_probe count | command ID | endsession | click left|right | menu-open |"
-        " dialog-open | close-dialog | wait-ready SECONDS\n",
+        " dialog-open | close-dialog | wait-ready SECONDS | rest-time X Y TIMEOUT_MS\n",
         stderr);
     return 2;
 }
@@ -132,6 +170,10 @@ int wmain(int argc, wchar_t** argv) {
     }
     if (verb == L"wait-ready" && argc == 3) {
         return WaitReady(tray, static_cast<int>(std::wcstol(argv[2], nullptr, 10)));
+    }
+    if (verb == L"rest-time" && argc == 5) {
+        const POINT point{std::wcstol(argv[2], nullptr, 10), std::wcstol(argv[3], nullptr, 10)};
+        return TimeRest(tray, point, static_cast<int>(std::wcstol(argv[4], nullptr, 10)));
     }
     return Usage();
 }
