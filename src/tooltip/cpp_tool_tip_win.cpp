@@ -4,6 +4,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <cstddef>
 
 #include "tooltip/dpi_scale.h"
 #include "tooltip/markup_parser.h"
@@ -74,6 +75,22 @@ void TakeOverlap(std::vector<std::uint32_t>& background, const TipRect& window,
     }
 }
 
+// The rectangles of a region; when it splits into very many, its bounding box alone.
+std::vector<RECT> RegionRects(HRGN region) {
+    constexpr DWORD kMostRects = 64;
+    const DWORD size = ::GetRegionData(region, 0, nullptr);
+    std::vector<std::byte> data(size);
+    auto* header = reinterpret_cast<RGNDATA*>(data.data());
+    if (size < sizeof(RGNDATAHEADER) || ::GetRegionData(region, size, header) != size) {
+        return {};
+    }
+    const RECT* rects = reinterpret_cast<const RECT*>(header->Buffer);
+    if (header->rdh.nCount > kMostRects) {
+        return {header->rdh.rcBound};
+    }
+    return {rects, rects + header->rdh.nCount};
+}
+
 bool CoversWorkArea(const TipRect& window, const TipRect& workArea) {
     return window.left <= workArea.left && window.top <= workArea.top &&
            window.right >= workArea.right && window.bottom >= workArea.bottom;
@@ -133,19 +150,34 @@ void CPPToolTip::SetTipCssClass(std::u16string_view selector, std::u16string_vie
     styles_.SetClass(selector, declarations);
 }
 
-std::vector<std::uint32_t> CPPToolTip::CaptureUnder(const TipRect& window) const {
+// Only the screen that the shadow darkens shows through the window: without a shadow
+// nothing is read, and with one only the parts of the window outside the body's inner
+// rectangle, which the fill covers anyway.
+std::vector<std::uint32_t> CPPToolTip::CaptureUnder(const TipFrame& frame,
+                                                    const TipLook& look) const {
+    const TipRect& window = frame.window;
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(window.Width()) * window.Height());
+    if (look.shadow.offsetX == 0 && look.shadow.offsetY == 0) {
+        return pixels;
+    }
+    const UniqueRegion seen = WindowRegion(frame, look.balloon, look.shadow);
+    const TipRect inner = InnerBody(frame);
+    const UniqueRegion covered(::CreateRectRgn(inner.left, inner.top, inner.right, inner.bottom));
     const WindowDc screen(nullptr);
     std::uint32_t* bits = nullptr;
     const UniqueBitmap bitmap = TopDownDib(window.Width(), window.Height(), bits);
-    if (!screen || !bitmap) {
+    if (!seen || !covered || !screen || !bitmap ||
+        ::CombineRgn(seen.get(), seen.get(), covered.get(), RGN_DIFF) == ERROR) {
         return pixels;
     }
     {
         const MemoryDc dc(screen.get());
         const SelectObjectScope selected(dc.get(), bitmap.get());
-        ::BitBlt(dc.get(), 0, 0, window.Width(), window.Height(), screen.get(), window.left,
-                 window.top, SRCCOPY | CAPTUREBLT);
+        for (const RECT& part : RegionRects(seen.get())) {
+            ::BitBlt(dc.get(), part.left, part.top, part.right - part.left, part.bottom - part.top,
+                     screen.get(), window.left + part.left, window.top + part.top,
+                     SRCCOPY | CAPTUREBLT);
+        }
         ::GdiFlush();
     }
     std::transform(bits, bits + pixels.size(), pixels.begin(),
@@ -178,7 +210,7 @@ void CPPToolTip::ShowTipAt(TipPoint anchor, std::u16string_view markup) {
                                            .dpi = dpi});
     const TipFrame frame =
         PlaceTip(anchor, direction_, layout.width, layout.height, style, workArea);
-    if (!picture_.Compose(CaptureUnder(frame.window), frame, look, layout, fonts_)) {
+    if (!picture_.Compose(CaptureUnder(frame, look), frame, look, layout, fonts_)) {
         HideTip();
         return;
     }
@@ -187,9 +219,15 @@ void CPPToolTip::ShowTipAt(TipPoint anchor, std::u16string_view markup) {
 
     const std::u16string text = PlainText(nodes);
     ::SetWindowTextW(Handle(), reinterpret_cast<const wchar_t*>(text.c_str()));
-    UniqueRegion region = picture_.Region();
-    if (region && ::SetWindowRgn(Handle(), region.get(), FALSE)) {
-        region.release();
+    // Setting a region costs the window system a round of its own: only a new outline
+    // needs one.
+    const TipOutline outline = OutlineOf(frame, look);
+    if (outline != regionOutline_) {
+        UniqueRegion region = picture_.Region();
+        if (region && ::SetWindowRgn(Handle(), region.get(), FALSE)) {
+            region.release();
+            regionOutline_ = outline;
+        }
     }
     ::SetWindowPos(Handle(), HWND_TOPMOST, frame.window.left, frame.window.top,
                    frame.window.Width(), frame.window.Height(), SWP_NOACTIVATE | SWP_SHOWWINDOW);
@@ -212,6 +250,7 @@ void CPPToolTip::HideTip() {
         // application window from then on (Wine hands it to the window manager for good and
         // waits up to 2 s on every later hide): a fresh window takes its place.
         coveredWorkArea_ = false;
+        regionOutline_.reset();
         Destroy();
         CreateTipWindow();
     } else {

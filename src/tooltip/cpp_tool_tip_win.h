@@ -88,7 +88,7 @@ private:
     void ShowForTool();
     void CheckToolLeft();
     bool Within(POINT a, POINT b) const;
-    std::vector<std::uint32_t> CaptureUnder(const TipRect& window) const;
+    std::vector<std::uint32_t> CaptureUnder(const TipFrame& frame, const TipLook& look) const;
 
     HWND parent_ = nullptr;
     TipLook look_;
@@ -99,6 +99,7 @@ private:
     TipPicture picture_;
     std::optional<TipRect> shownAt_;
     bool coveredWorkArea_ = false;
+    std::optional<TipOutline> regionOutline_;  // the outline the window's region was made for
     UINT autoHideMs_ = 5000;
     UINT initialMs_ = 500;
 

@@ -146,17 +146,25 @@ void TipPicture::Paint(HDC target) const {
     ::BitBlt(target, 0, 0, width_, height_, dc.get(), 0, 0, SRCCOPY);
 }
 
-UniqueRegion TipPicture::Region() const {
-    UniqueRegion region = OutlineRegion(frame_, look_.balloon);
-    if (!region || (look_.shadow.offsetX == 0 && look_.shadow.offsetY == 0)) {
+UniqueRegion WindowRegion(const TipFrame& frame, bool balloon, const TipShadow& shadow) {
+    UniqueRegion region = OutlineRegion(frame, balloon);
+    if (!region || (shadow.offsetX == 0 && shadow.offsetY == 0)) {
         return region;
     }
-    const UniqueRegion shadow = OutlineRegion(frame_, look_.balloon);
-    if (shadow) {
-        ::OffsetRgn(shadow.get(), look_.shadow.offsetX, look_.shadow.offsetY);
-        ::CombineRgn(region.get(), region.get(), shadow.get(), RGN_OR);
+    const UniqueRegion moved = OutlineRegion(frame, balloon);
+    if (moved) {
+        ::OffsetRgn(moved.get(), shadow.offsetX, shadow.offsetY);
+        ::CombineRgn(region.get(), region.get(), moved.get(), RGN_OR);
     }
     return region;
+}
+
+TipOutline OutlineOf(const TipFrame& frame, const TipLook& look) {
+    return {frame.body, frame.pointer, look.balloon, look.shadow.offsetX, look.shadow.offsetY};
+}
+
+UniqueRegion TipPicture::Region() const {
+    return WindowRegion(frame_, look_.balloon, look_.shadow);
 }
 
 void TipPicture::Clear() {
