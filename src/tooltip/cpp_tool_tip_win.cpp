@@ -152,7 +152,8 @@ void CPPToolTip::SetTipCssClass(std::u16string_view selector, std::u16string_vie
 
 // Only the screen that the shadow darkens shows through the window: without a shadow
 // nothing is read, and with one only the parts of the window outside the body's inner
-// rectangle, which the fill covers anyway.
+// rectangle, which the fill covers anyway. A rectangle's window has no region: its corners
+// beside the shadow show the screen read here.
 std::vector<std::uint32_t> CPPToolTip::CaptureUnder(const TipFrame& frame,
                                                     const TipLook& look) const {
     const TipRect& window = frame.window;
@@ -160,7 +161,9 @@ std::vector<std::uint32_t> CPPToolTip::CaptureUnder(const TipFrame& frame,
     if (look.shadow.offsetX == 0 && look.shadow.offsetY == 0) {
         return pixels;
     }
-    const UniqueRegion seen = WindowRegion(frame, look.balloon, look.shadow);
+    const UniqueRegion seen =
+        look.balloon ? WindowRegion(frame, look.balloon, look.shadow)
+                     : UniqueRegion(::CreateRectRgn(0, 0, window.Width(), window.Height()));
     const TipRect inner = InnerBody(frame);
     const UniqueRegion covered(::CreateRectRgn(inner.left, inner.top, inner.right, inner.bottom));
     const WindowDc screen(nullptr);
@@ -219,18 +222,19 @@ void CPPToolTip::ShowTipAt(TipPoint anchor, std::u16string_view markup) {
 
     const std::u16string text = PlainText(nodes);
     ::SetWindowTextW(Handle(), reinterpret_cast<const wchar_t*>(text.c_str()));
-    // Setting a region costs the window system a round of its own: only a new outline
-    // needs one.
-    const TipOutline outline = OutlineOf(frame, look);
+    // A shaped window costs the window system a round of its own: only the balloon has a
+    // region, set only when its outline changes.
+    const TipOutline outline = look.balloon ? OutlineOf(frame, look) : TipOutline{};
     if (outline != regionOutline_) {
-        UniqueRegion region = picture_.Region();
-        if (region && ::SetWindowRgn(Handle(), region.get(), FALSE)) {
+        UniqueRegion region = look.balloon ? picture_.Region() : UniqueRegion();
+        if ((region || !look.balloon) && ::SetWindowRgn(Handle(), region.get(), FALSE)) {
             region.release();
             regionOutline_ = outline;
         }
     }
     ::SetWindowPos(Handle(), HWND_TOPMOST, frame.window.left, frame.window.top,
-                   frame.window.Width(), frame.window.Height(), SWP_NOACTIVATE | SWP_SHOWWINDOW);
+                   frame.window.Width(), frame.window.Height(),
+                   SWP_NOACTIVATE | SWP_NOCOPYBITS | SWP_SHOWWINDOW);
     ::RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 
     ::KillTimer(Handle(), kAutoHideTimer);
