@@ -121,14 +121,21 @@ void TipPicture::DrawContent(HDC dc, const TipLayout& layout, GdiFontMetrics& fo
     const int left = frame_.content.left;
     const int top = frame_.content.top;
     const TextLookScope textLook(dc, kTextColor, TRANSPARENT);
+    // On the baseline, so that pieces in a fallback face line up with the rest.
+    const UINT alignment = ::SetTextAlign(dc, TA_BASELINE | TA_LEFT);
     for (const TextBox& box : layout.texts) {
-        const HFONT font = fonts.Font(box.font);
-        const SelectObjectScope selected(dc, font);
         ::SetTextColor(dc, box.href.empty() ? kTextColor : kLinkColor);
-        ::ExtTextOutW(dc, left + box.rect.x, top + box.rect.y, 0, nullptr,
-                      reinterpret_cast<const wchar_t*>(box.text.data()),
-                      static_cast<UINT>(box.text.size()), nullptr);
+        int x = left + box.rect.x;
+        const int baseline = top + box.rect.y + fonts.Extent(box.font).ascent;
+        for (const FontRun& run : fonts.Runs(box.font, box.text)) {
+            const SelectObjectScope selected(dc, run.font);
+            ::ExtTextOutW(dc, x, baseline, 0, nullptr,
+                          reinterpret_cast<const wchar_t*>(box.text.data() + run.begin),
+                          static_cast<UINT>(run.length), nullptr);
+            x += run.width;
+        }
     }
+    ::SetTextAlign(dc, alignment);
     for (const IconBox& icon : layout.icons) {
         if (icon.handle != 0) {
             ::DrawIconEx(dc, left + icon.rect.x, top + icon.rect.y, IconFromHandle(icon.handle),

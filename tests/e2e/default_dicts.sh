@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end tests with Debian's dictionaries as scripts/install-default-dicts installs
-# them, under Wine in a virtual X server of its own: the order file puts Mueller first, and
-# after the longest article the next rests bring their tips as fast as before it.
+# them, under Wine in a virtual X server of its own: the order file puts Mueller first,
+# after the longest article the next rests bring their tips as fast as before it, and
+# transcriptions are drawn with real glyphs, not the boxes of a face that lacks them.
 # Usage: tests/e2e/default_dicts.sh BUILD_DIR   (a build of the windows preset with tests)
 set -uo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -76,7 +77,7 @@ program_pid=$!
 vx_wait_for 60 tray_is_there || { fail "no tray window"; exit 1; }
 wine "$probe" wait-ready 120 >/dev/null 2>&1 || { fail "the tray never became ready"; exit 1; }
 # The line low on the screen, so that the tips open above it and leave the empty spot free.
-wine "$target" --line "went mice better looked" 560 >"$work/places" 2>/dev/null &
+wine "$target" --line "went mice better looked country" 560 >"$work/places" 2>/dev/null &
 target_pid=$!
 vx_wait_for 20 grep -q '^empty ' "$work/places" || { fail "the capture target did not start"; exit 1; }
 tr -d '\r' <"$work/places" >"$work/places.clean" && mv "$work/places.clean" "$work/places"
@@ -122,10 +123,35 @@ echo "  median rest to tip: $before ms before, $after ms after"
 [ "$before" -gt 0 ] && [ "$after" -le $((before * 3 / 2)) ] ||
     fail "rests after the long article take $after ms, before it $before ms"
 
+begin "a transcription is drawn with real glyphs"
+xdotool mousemove $(place empty)
+sleep 0.4
+xdotool mousemove $(place word-5)
+vx_wait_for 5 sh -c "wine '$target' --tip 2>/dev/null | grep -q 'kʌntr'" ||
+    fail "no tip with the transcription of \"country\" ($(wine "$target" --tip 2>/dev/null | head -3 | tr '\r\n' '  '))"
+sleep 0.3
+import -window root "$shots/default-dicts-transcription.png"
+echo "  screenshot: $shots/default-dicts-transcription.png"
+boxes="$(wine "$probe" tip-boxes 2>/dev/null | tr -d '\r')"
+[ "$boxes" = 0 ] || fail "the tip shows $boxes missing-glyph box(es)"
+
 wine "$probe" command 145 >/dev/null 2>&1
 vx_wait_for 20 sh -c "! kill -0 $program_pid 2>/dev/null"
 program_pid=""
 wine reg delete "$key" /f >/dev/null 2>&1
+
+begin "the box count sees the boxes of letters no face has"
+# Phags-pa letters: no face of the prefix draws them.
+xdotool mousemove 400 300
+wine "$build/tools/vokabix-lookup.exe" --dicts "$program/Dicts" --show "$(printf '\xea\xa1\x80\xea\xa1\x81')" \
+    >/dev/null 2>&1 &
+lookup_pid=$!
+vx_wait_for 10 sh -c "wine '$target' --tip >/dev/null 2>&1" || fail "vokabix-lookup showed no tip"
+sleep 0.3
+boxes="$(wine "$probe" tip-boxes 2>/dev/null | tr -d '\r')"
+[ "${boxes:-0}" -ge 2 ] || fail "$boxes box(es) found where two are drawn"
+kill "$lookup_pid" 2>/dev/null
+wait "$lookup_pid" 2>/dev/null
 
 if [ "$failures" -ne 0 ]; then
     echo "default_dicts: $failures check(s) failed"

@@ -1,12 +1,15 @@
 // Looks at and pokes the running vokabix.exe from outside, as the system or a user would:
 // counts its tray windows, sends it commands and the log-off query, clicks its icon, tells
 // whether its menu or a dialog is open and closes that dialog, and times a rest from the
-// cursor's arrival to the translation tip.
+// cursor's arrival to the translation tip, and counts missing-glyph boxes in a shown tip.
 #include <windows.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cwchar>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -118,6 +121,138 @@ int TimeRest(HWND tray, POINT point, int timeoutMs) {
     return 0;
 }
 
+BOOL CALLBACK FindAnyVisibleTip(HWND window, LPARAM found) {
+    wchar_t className[16] = {};
+    if (::IsWindowVisible(window) && ::GetClassNameW(window, className, 16) > 0 &&
+        std::wcscmp(className, L"CPPToolTip") == 0) {
+        *reinterpret_cast<HWND*>(found) = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// Dark pixels of a screen or bitmap area, row by row.
+struct InkImage {
+    int width = 0;
+    int height = 0;
+    std::vector<bool> ink;
+    bool At(int x, int y) const { return ink[static_cast<std::size_t>(y) * width + x]; }
+};
+
+InkImage InkOf(HDC source, int left, int top, int width, int height) {
+    InkImage image{width, height, std::vector<bool>(static_cast<std::size_t>(width) * height)};
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB};
+    void* bits = nullptr;
+    const HBITMAP bitmap = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HDC dc = ::CreateCompatibleDC(source);
+    const HGDIOBJ old = ::SelectObject(dc, bitmap);
+    ::BitBlt(dc, 0, 0, width, height, source, left, top, SRCCOPY);
+    ::GdiFlush();
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    for (std::size_t i = 0; i < image.ink.size(); ++i) {
+        const std::uint32_t p = pixels[i];
+        image.ink[i] = ((p & 0xFF) + ((p >> 8) & 0xFF) + ((p >> 16) & 0xFF)) < 3 * 128;
+    }
+    ::SelectObject(dc, old);
+    ::DeleteDC(dc);
+    ::DeleteObject(bitmap);
+    return image;
+}
+
+// The glyph a face draws for a character it lacks, cropped to its ink.
+InkImage MissingGlyphBox(int pixelSize) {
+    const int side = pixelSize * 2;
+    const HDC screen = ::GetDC(nullptr);
+    const HDC dc = ::CreateCompatibleDC(screen);
+    const HBITMAP bitmap = ::CreateCompatibleBitmap(screen, side, side);
+    const HGDIOBJ oldBitmap = ::SelectObject(dc, bitmap);
+    const HFONT font = ::CreateFontW(-pixelSize, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                                     DEFAULT_CHARSET, 0, 0, CLEARTYPE_QUALITY, 0, L"Segoe UI");
+    const HGDIOBJ oldFont = ::SelectObject(dc, font);
+    const RECT all{0, 0, side, side};
+    ::FillRect(dc, &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+    ::SetTextColor(dc, RGB(0, 0, 0));
+    ::SetBkMode(dc, TRANSPARENT);
+    const wchar_t privateUse = 0xE000;
+    ::TextOutW(dc, pixelSize / 2, pixelSize / 4, &privateUse, 1);
+    const InkImage drawn = InkOf(dc, 0, 0, side, side);
+    ::SelectObject(dc, oldFont);
+    ::DeleteObject(font);
+    ::SelectObject(dc, oldBitmap);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(dc);
+    ::ReleaseDC(nullptr, screen);
+    int left = side, top = side, right = -1, bottom = -1;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            if (drawn.At(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    InkImage box;
+    if (right < 0) {
+        return box;
+    }
+    box.width = right - left + 1;
+    box.height = bottom - top + 1;
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
+            box.ink.push_back(drawn.At(x, y));
+        }
+    }
+    return box;
+}
+
+// Places where the image holds the box pixel for pixel (one pixel of smoothing aside), with
+// no ink right around it.
+int CountMatches(const InkImage& image, const InkImage& box) {
+    if (box.width < 3 || box.height < 3) {
+        return 0;
+    }
+    constexpr int allowed = 1;
+    int matches = 0;
+    for (int top = 1; top + box.height < image.height; ++top) {
+        for (int left = 1; left + box.width < image.width; ++left) {
+            int wrong = 0;
+            for (int y = -1; y <= box.height && wrong <= allowed; ++y) {
+                for (int x = -1; x <= box.width && wrong <= allowed; ++x) {
+                    const bool inside = x >= 0 && y >= 0 && x < box.width && y < box.height;
+                    wrong += image.At(left + x, top + y) != (inside && box.At(x, y)) ? 1 : 0;
+                }
+            }
+            matches += wrong <= allowed ? 1 : 0;
+        }
+    }
+    return matches;
+}
+
+// How many missing-glyph boxes of the interface face, at the sizes of the tip's text at 100
+// and 150 %, the visible tip of any process shows.
+int CountTipBoxes() {
+    HWND tip = nullptr;
+    ::EnumWindows(FindAnyVisibleTip, reinterpret_cast<LPARAM>(&tip));
+    RECT rect{};
+    if (tip == nullptr || !::GetWindowRect(tip, &rect)) {
+        std::fputs("vx_probe: no tip on show\n", stderr);
+        return 1;
+    }
+    const HDC screen = ::GetDC(nullptr);
+    const InkImage image =
+        InkOf(screen, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    ::ReleaseDC(nullptr, screen);
+    int boxes = 0;
+    for (int pixelSize = 12; pixelSize <= 28; ++pixelSize) {
+        boxes += CountMatches(image, MissingGlyphBox(pixelSize));
+    }
+    std::printf("%d\n", boxes);
+    return 0;
+}
+
 int Usage() {
     std::fputs(
         "usage: vx_probe count | command ID | endsession | click left|right | menu-open |"
@@ -133,6 +268,9 @@ int wmain(int argc, wchar_t** argv) {
         return Usage();
     }
     const std::wstring verb = argv[1];
+    if (verb == L"tip-boxes") {
+        return CountTipBoxes();
+    }
     if (verb == L"count") {
         std::printf("%d\n", CountTrayWindows());
         return 0;
