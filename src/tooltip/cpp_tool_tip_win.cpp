@@ -1,11 +1,11 @@
 #include "tooltip/cpp_tool_tip_win.h"
 
-#include <shellscalingapi.h>
 #include <windowsx.h>
 
 #include <algorithm>
 #include <cstddef>
 
+#include "platform/monitor_dpi_win.h"
 #include "tooltip/dpi_scale.h"
 #include "tooltip/markup_parser.h"
 #include "tooltip/markup_plain_text.h"
@@ -26,15 +26,6 @@ constexpr UINT kLeavePollMs = 150;
 constexpr int kDelayReshow = 1;
 constexpr int kDelayAutoHide = 2;
 constexpr int kDelayInitial = 3;
-
-int MonitorDpi(HMONITOR monitor) {
-    UINT dpiX = 0;
-    UINT dpiY = 0;
-    if (SUCCEEDED(::GetDpiForMonitor(monitor, MDT_EFFECTIVE_DPI, &dpiX, &dpiY)) && dpiX > 0) {
-        return static_cast<int>(dpiX);
-    }
-    return kCssDpi;
-}
 
 TipRect WorkAreaOf(HMONITOR monitor) {
     MONITORINFO info{};

@@ -1,11 +1,13 @@
 // Looks at and pokes the running vokabix.exe from outside, as the system or a user would:
 // counts its tray windows, sends it commands and the log-off query, clicks its icon, tells
 // whether its menu or a dialog is open and closes that dialog, and times a rest from the
-// cursor's arrival to the translation tip, and counts missing-glyph boxes in a shown tip.
+// cursor's arrival to the translation tip, counts missing-glyph boxes in a shown tip and
+// measures the open menu's icons and the weight of its default item.
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <cwchar>
 #include <string>
@@ -253,6 +255,111 @@ int CountTipBoxes() {
     return 0;
 }
 
+// The pixels of a screen area, 0x00RRGGBB.
+std::vector<std::uint32_t> ScreenPixels(const RECT& rect) {
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB};
+    void* bits = nullptr;
+    const HBITMAP bitmap = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HDC screen = ::GetDC(nullptr);
+    const HDC dc = ::CreateCompatibleDC(screen);
+    const HGDIOBJ old = ::SelectObject(dc, bitmap);
+    ::BitBlt(dc, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
+    ::GdiFlush();
+    const auto* source = static_cast<const std::uint32_t*>(bits);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        pixels[i] = source[i] & 0x00FFFFFFu;
+    }
+    ::SelectObject(dc, old);
+    ::DeleteDC(dc);
+    ::DeleteObject(bitmap);
+    ::ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+int ColorDistance(std::uint32_t a, std::uint32_t b) {
+    int distance = 0;
+    for (int shift = 0; shift < 24; shift += 8) {
+        distance += std::abs(static_cast<int>((a >> shift) & 0xFF) -
+                             static_cast<int>((b >> shift) & 0xFF));
+    }
+    return distance;
+}
+
+// The open menu, measured from its pixels: the tallest icon in the icon column, and how much
+// wider the strokes of the first (default) item's text are than those of the last item's.
+int MeasureMenu(HWND tray) {
+    constexpr std::uint32_t kColumn = 0xD4D0C8;  // the icon column, 0xC8D0D4 as BGR
+    const HWND menu = OpenMenuOf(tray);
+    RECT rect{};
+    if (menu == nullptr || !::GetWindowRect(menu, &rect)) {
+        std::fputs("vx_probe: no menu open\n", stderr);
+        return 1;
+    }
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    const std::vector<std::uint32_t> pixels = ScreenPixels(rect);
+    const auto at = [&](int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; };
+    const int row = height / 40 + 4;
+    int columnLeft = 0;
+    while (columnLeft < width && at(columnLeft, row) != kColumn) {
+        ++columnLeft;
+    }
+    int columnRight = columnLeft;
+    while (columnRight < width && at(columnRight, row) == kColumn) {
+        ++columnRight;
+    }
+    int icon = 0;
+    int run = 0;
+    for (int y = 0; y < height; ++y) {
+        bool inked = false;
+        for (int x = columnLeft; x < columnRight && !inked; ++x) {
+            inked = ColorDistance(at(x, y), kColumn) > 60;
+        }
+        run = inked ? run + 1 : 0;
+        icon = std::max(icon, run);
+    }
+    // Lines of text right of the column, and the mean length of their horizontal strokes.
+    struct Line {
+        int inked = 0;
+        int strokes = 0;
+    };
+    std::vector<Line> lines;
+    bool inLine = false;
+    for (int y = 0; y < height; ++y) {
+        Line line;
+        for (int x = columnRight + 1; x < width - 2; ++x) {
+            const std::uint32_t p = at(x, y);
+            const bool dark = ((p & 0xFF) + ((p >> 8) & 0xFF) + ((p >> 16) & 0xFF)) < 3 * 110;
+            const std::uint32_t q = at(x - 1, y);
+            const bool darkBefore = ((q & 0xFF) + ((q >> 8) & 0xFF) + ((q >> 16) & 0xFF)) < 3 * 110;
+            line.inked += dark ? 1 : 0;
+            line.strokes += dark && !darkBefore ? 1 : 0;
+        }
+        if (line.inked == 0) {
+            inLine = false;
+            continue;
+        }
+        if (!inLine) {
+            lines.push_back({});
+            inLine = true;
+        }
+        lines.back().inked += line.inked;
+        lines.back().strokes += line.strokes;
+    }
+    if (lines.size() < 2 || lines.front().strokes == 0 || lines.back().strokes == 0) {
+        std::fputs("vx_probe: no text lines in the menu\n", stderr);
+        return 1;
+    }
+    const double first = static_cast<double>(lines.front().inked) / lines.front().strokes;
+    const double last = static_cast<double>(lines.back().inked) / lines.back().strokes;
+    std::printf("icon %d column %d bold %.2f\n", icon, columnRight - columnLeft, first / last);
+    return 0;
+}
+
 int Usage() {
     std::fputs(
         "usage: vx_probe count | command ID | endsession | click left|right | menu-open |"
@@ -308,6 +415,9 @@ int wmain(int argc, wchar_t** argv) {
     }
     if (verb == L"wait-ready" && argc == 3) {
         return WaitReady(tray, static_cast<int>(std::wcstol(argv[2], nullptr, 10)));
+    }
+    if (verb == L"menu-look") {
+        return MeasureMenu(tray);
     }
     if (verb == L"rest-time" && argc == 5) {
         const POINT point{std::wcstol(argv[2], nullptr, 10), std::wcstol(argv[3], nullptr, 10)};
