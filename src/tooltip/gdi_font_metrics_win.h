@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/gdi_handles.h"
+#include "platform/gdi_handles_win.h"
 #include "tooltip/font_metrics.h"
 
 namespace vokabix {
