@@ -15,16 +15,9 @@ probe="$build/e2e/vx_probe.exe"
 [ -f "$build/bin/vokabix.exe" ] && [ -f "$target" ] && [ -f "$probe" ] ||
     { echo "default_dicts: build $build first (windows preset with tests)" >&2; exit 2; }
 
-failures=0
-current=""
-fail() {
-    echo "  FAILED: $current: $*"
-    failures=$((failures + 1))
-}
-begin() {
-    current="$1"
-    echo "default_dicts: $1"
-}
+checks_name=default_dicts
+# shellcheck source=checks.sh
+source "$root/tests/e2e/checks.sh"
 
 # A program folder of its own with the samples and the imported dictionaries; the imports
 # are kept between runs and redone only when Debian's files are newer.
@@ -47,16 +40,9 @@ rm "$program/Dicts/order"
 [ "$(sed -n 4,5p "$program/Dicts/order" | tr -d '\r' | paste -sd' ')" = "en-ru.dic ru-en.dic" ] ||
     fail "order without a previous one: $(tr '\r\n' '| ' <"$program/Dicts/order")"
 
-program_pid=""
-target_pid=""
 work="$(mktemp -d)"
-cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
-    [ -n "$target_pid" ] && kill "$target_pid" 2>/dev/null
-    vx_wine_cleanup
-    rm -rf "$work"
-}
-trap cleanup EXIT
+started=()
+trap 'kill "${started[@]}" 2>/dev/null; vx_wine_cleanup; rm -rf "$work"' EXIT
 
 vx_start_xvfb || exit 1
 vx_wine_prefix "${VOKABIX_DEFAULT_DICTS_PREFIX:-$root/build/wine-prefix}"
@@ -74,11 +60,12 @@ mkdir -p "$shots"
 
 wine "$program/vokabix.exe" >/dev/null 2>&1 &
 program_pid=$!
+started+=("$program_pid")
 vx_wait_for 60 tray_is_there || { fail "no tray window"; exit 1; }
 wine "$probe" wait-ready 120 >/dev/null 2>&1 || { fail "the tray never became ready"; exit 1; }
 # The line low on the screen, so that the tips open above it and leave the empty spot free.
 wine "$target" --line "went mice better looked country" 560 >"$work/places" 2>/dev/null &
-target_pid=$!
+started+=("$!")
 vx_wait_for 20 grep -q '^empty ' "$work/places" || { fail "the capture target did not start"; exit 1; }
 tr -d '\r' <"$work/places" >"$work/places.clean" && mv "$work/places.clean" "$work/places"
 xdotool mousemove $(place empty) click 1
@@ -137,7 +124,6 @@ boxes="$(wine "$probe" tip-boxes 2>/dev/null | tr -d '\r')"
 
 wine "$probe" command 145 >/dev/null 2>&1
 vx_wait_for 20 sh -c "! kill -0 $program_pid 2>/dev/null"
-program_pid=""
 wine reg delete "$key" /f >/dev/null 2>&1
 
 begin "the box count sees the boxes of letters no face has"
@@ -146,6 +132,7 @@ xdotool mousemove 400 300
 wine "$build/tools/vokabix-lookup.exe" --dicts "$program/Dicts" --show "$(printf '\xea\xa1\x80\xea\xa1\x81')" \
     >/dev/null 2>&1 &
 lookup_pid=$!
+started+=("$lookup_pid")
 vx_wait_for 10 sh -c "wine '$target' --tip >/dev/null 2>&1" || fail "vokabix-lookup showed no tip"
 sleep 0.3
 boxes="$(wine "$probe" tip-boxes 2>/dev/null | tr -d '\r')"

@@ -27,13 +27,8 @@ vx_start_xvfb || exit 1
 vx_wine_prefix "$root/build/wine-prefix"
 
 key='HKCU\Software\Tandrel\Vokabix'
-failures=0
-current=""
-
-fail() {
-    echo "  FAILED: $current: $*"
-    failures=$((failures + 1))
-}
+# shellcheck source=checks.sh
+source "$root/tests/e2e/checks.sh"
 
 probe() { wine "$probe" "$@" 2>/dev/null | tr -d '\r'; }
 
@@ -216,20 +211,8 @@ case_values_of_wrong_size_or_type() {
     exported | grep -qx '"Switch-Text"=""' || fail "the overlong Switch-Text was kept"
 }
 
-# Wine's processes keep the resolution they started with: the server starts again.
-set_logical_dpi() {
-    if [ -n "$1" ]; then
-        wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
-    else
-        wine reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f >/dev/null 2>&1
-    fi
-    wineserver -k >/dev/null 2>&1
-    wineserver -w
-    wineserver -p >/dev/null 2>&1
-}
-
 case_menu_at_150_percent() {
-    set_logical_dpi 144
+    vx_set_logical_dpi 144
     wine reg add "$key" /v ShowStartupMsg /t REG_DWORD /d 0 /f >/dev/null 2>&1
     xdotool mousemove 700 500
     if start_program; then
@@ -253,7 +236,7 @@ case_menu_at_150_percent() {
         probe command 145 >/dev/null
         wait_for_end
     fi
-    set_logical_dpi ""
+    vx_set_logical_dpi ""
 }
 
 started=$SECONDS
