@@ -3,7 +3,6 @@
 #include <windowsx.h>
 
 #include <algorithm>
-#include <cstddef>
 
 #include "platform/monitor_dpi_win.h"
 #include "tooltip/dpi_scale.h"
@@ -66,22 +65,6 @@ void TakeOverlap(std::vector<std::uint32_t>& background, const TipRect& window,
     }
 }
 
-// The rectangles of a region; when it splits into very many, its bounding box alone.
-std::vector<RECT> RegionRects(HRGN region) {
-    constexpr DWORD kMostRects = 64;
-    const DWORD size = ::GetRegionData(region, 0, nullptr);
-    std::vector<std::byte> data(size);
-    auto* header = reinterpret_cast<RGNDATA*>(data.data());
-    if (size < sizeof(RGNDATAHEADER) || ::GetRegionData(region, size, header) != size) {
-        return {};
-    }
-    const RECT* rects = reinterpret_cast<const RECT*>(header->Buffer);
-    if (header->rdh.nCount > kMostRects) {
-        return {header->rdh.rcBound};
-    }
-    return {rects, rects + header->rdh.nCount};
-}
-
 bool CoversWorkArea(const TipRect& window, const TipRect& workArea) {
     return window.left <= workArea.left && window.top <= workArea.top &&
            window.right >= workArea.right && window.bottom >= workArea.bottom;
@@ -141,10 +124,10 @@ void CPPToolTip::SetTipCssClass(std::u16string_view selector, std::u16string_vie
     styles_.SetClass(selector, declarations);
 }
 
-// Only the screen that the shadow darkens shows through the window: without a shadow
-// nothing is read, and with one only the parts of the window outside the body's inner
-// rectangle, which the fill covers anyway. A rectangle's window has no region: its corners
-// beside the shadow show the screen read here.
+// The screen shows through the window only where the shadow darkens it and, for the
+// rectangle, which has no region, in the corners beside the shadow: without a shadow
+// nothing is read. A later tip that replaces this one takes its background over where the
+// two overlap, so it is read whole.
 std::vector<std::uint32_t> CPPToolTip::CaptureUnder(const TipFrame& frame,
                                                     const TipLook& look) const {
     const TipRect& window = frame.window;
@@ -152,26 +135,17 @@ std::vector<std::uint32_t> CPPToolTip::CaptureUnder(const TipFrame& frame,
     if (look.shadow.offsetX == 0 && look.shadow.offsetY == 0) {
         return pixels;
     }
-    const UniqueRegion seen =
-        look.balloon ? WindowRegion(frame, look.balloon, look.shadow)
-                     : UniqueRegion(::CreateRectRgn(0, 0, window.Width(), window.Height()));
-    const TipRect inner = InnerBody(frame);
-    const UniqueRegion covered(::CreateRectRgn(inner.left, inner.top, inner.right, inner.bottom));
     const WindowDc screen(nullptr);
     std::uint32_t* bits = nullptr;
     const UniqueBitmap bitmap = TopDownDib(window.Width(), window.Height(), bits);
-    if (!seen || !covered || !screen || !bitmap ||
-        ::CombineRgn(seen.get(), seen.get(), covered.get(), RGN_DIFF) == ERROR) {
+    if (!screen || !bitmap) {
         return pixels;
     }
     {
         const MemoryDc dc(screen.get());
         const SelectObjectScope selected(dc.get(), bitmap.get());
-        for (const RECT& part : RegionRects(seen.get())) {
-            ::BitBlt(dc.get(), part.left, part.top, part.right - part.left, part.bottom - part.top,
-                     screen.get(), window.left + part.left, window.top + part.top,
-                     SRCCOPY | CAPTUREBLT);
-        }
+        ::BitBlt(dc.get(), 0, 0, window.Width(), window.Height(), screen.get(), window.left,
+                 window.top, SRCCOPY | CAPTUREBLT);
         ::GdiFlush();
     }
     std::transform(bits, bits + pixels.size(), pixels.begin(),

@@ -363,6 +363,7 @@ TEST_F(CPPToolTipTest, ReplacedTipLeavesNothingOfItselfInTheNewShadow) {
     const TipColor shadow = ScreenPixel(second.right - 3, (second.top + second.bottom) / 2);
     EXPECT_EQ(GetRValue(shadow), GetBValue(shadow));
     EXPECT_LT(GetRValue(shadow), 250);
+    EXPECT_GT(GetRValue(shadow), 100);
 }
 
 class ToolTipTools : public CPPToolTipTest {
