@@ -124,8 +124,7 @@ void CPPToolTip::SetTipCssClass(std::u16string_view selector, std::u16string_vie
     styles_.SetClass(selector, declarations);
 }
 
-// The screen shows through the window only where the shadow darkens it and, for the
-// rectangle, which has no region, in the corners beside the shadow: without a shadow
+// The screen shows through the window only where the shadow darkens it: without a shadow
 // nothing is read. A later tip that replaces this one takes its background over where the
 // two overlap, so it is read whole.
 std::vector<std::uint32_t> CPPToolTip::CaptureUnder(const TipFrame& frame,
@@ -187,12 +186,13 @@ void CPPToolTip::ShowTipAt(TipPoint anchor, std::u16string_view markup) {
 
     const std::u16string text = PlainText(nodes);
     ::SetWindowTextW(Handle(), reinterpret_cast<const wchar_t*>(text.c_str()));
-    // A shaped window costs the window system a round of its own: only the balloon has a
-    // region, set only when its outline changes.
-    const TipOutline outline = look.balloon ? OutlineOf(frame, look) : TipOutline{};
+    // The region keeps the corners beside the shadow, and so the cursor's point beside the
+    // body, off the window (Wine sends key presses to the window under the pointer). Setting
+    // one costs the window system a round of its own: only a new outline needs one.
+    const TipOutline outline = OutlineOf(frame, look);
     if (outline != regionOutline_) {
-        UniqueRegion region = look.balloon ? picture_.Region() : UniqueRegion();
-        if ((region || !look.balloon) && ::SetWindowRgn(Handle(), region.get(), FALSE)) {
+        UniqueRegion region = picture_.Region();
+        if (region && ::SetWindowRgn(Handle(), region.get(), FALSE)) {
             region.release();
             regionOutline_ = outline;
         }

@@ -291,7 +291,7 @@ TEST_F(CPPToolTipTest, ShadowDarkensTheScreenBesideTheBody) {
     Pump(200);
     const RECT rect = ShowAt(200, 200);
     const TipColor underShadow = ScreenPixel(rect.right - 2, (rect.top + rect.bottom) / 2);
-    // The corners beside the shadow show the screen as it was.
+    // The corners beside the shadow are no part of the tip.
     const TipColor besideShadow[] = {ScreenPixel(rect.right - 2, rect.top + 1),
                                      ScreenPixel(rect.left + 1, rect.bottom - 2)};
     tip_.HideTip();
