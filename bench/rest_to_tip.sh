@@ -83,7 +83,7 @@ def show(label, times, base):
     median = statistics.median(times)
     p90 = times[min(len(times) - 1, int(0.9 * len(times)))]
     print(f"  {label}: {len(times)} rests, median {median:.0f} us, p90 {p90:.0f} us,"
-          f" max {times[-1]:.0f} us; median {median / base:.1f}x the round trip"
+          f" max {times[-1]:.0f} us; median {median / base:.1f}x, p90 {p90 / base:.1f}x the round trip"
           f" (goal median < 2000 us)")
 base = statistics.median(r[2] for r in rests)
 print(f"  baseline, one empty message round trip to the target: median {base:.0f} us")

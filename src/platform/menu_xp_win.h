@@ -19,9 +19,10 @@ struct MenuXPColors {
     COLORREF text = 0x000000;
 };
 
-// A pop-up menu drawn by its owner window in the icon-column style: the 16 by 16 icons
-// in a column of their own, the text in the system menu font with the Cyrillic
-// character set, the default item in bold. The icons stay the caller's.
+// A pop-up menu drawn by its owner window in the icon-column style: the icons (16 by 16 at
+// 96 DPI) in a column of their own, the text in the system menu font with the Cyrillic
+// character set, the default item in bold; everything sized for the DPI of the monitor it
+// opens on. The icons stay the caller's.
 class CMenuXP {
 public:
     CMenuXP();
@@ -31,7 +32,12 @@ public:
     void AppendSeparator();
     void SetItemText(UINT id, std::wstring text);
     std::wstring ItemText(UINT id) const;
+    void SetItemIcon(UINT id, HICON icon) noexcept;
     void SetDefaultItem(UINT id) noexcept;
+    // Sizes, fonts and the icon size for the monitor the menu opens on next.
+    void SetDpi(int dpi);
+    int Dpi() const noexcept { return dpi_; }
+    int IconSize() const noexcept;
     HMENU Handle() const noexcept { return menu_.get(); }
 
     // For the owner's WM_MEASUREITEM and WM_DRAWITEM; false for items not of this menu.
@@ -46,7 +52,8 @@ private:
         bool separator = false;
     };
 
-    const Item* Find(UINT id) const noexcept;
+    Item* Find(UINT id) const noexcept;
+    int Scaled(int length) const noexcept;
     const Item* OwnItem(ULONG_PTR data) const noexcept;
     void DrawText(HDC dc, const Item& item, RECT area, bool isDefault) const noexcept;
 
@@ -55,7 +62,11 @@ private:
     UniqueMenu menu_;
     UniqueFont font_;
     UniqueFont defaultFont_;
+    // Some faces draw their bold like the regular weight (Wine's Tahoma at sizes without
+    // embedded bitmaps): the default item's text is then struck twice, a pixel apart.
+    bool overstrikeBold_ = false;
     UINT defaultId_ = 0;
+    int dpi_ = USER_DEFAULT_SCREEN_DPI;
 };
 
 }  // namespace vokabix

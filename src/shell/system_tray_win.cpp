@@ -9,6 +9,7 @@
 #include "morphology/morphology_registry.h"
 #include "platform/application_win.h"
 #include "files/file_system.h"
+#include "platform/monitor_dpi_win.h"
 #include "resources/resource_ids.h"
 #include "shell/tray_commands.h"
 #include "shell/hot_keys_win.h"
@@ -72,21 +73,29 @@ bool CSystemTray::StartLoader() {
     return static_cast<bool>(loader_);
 }
 
+void CSystemTray::LoadMenuIcons() {
+    const int size = menu_.IconSize();
+    dictionariesIcon_ = LoadProgramIcon(IDI_DICTIONARIES, size);
+    optionsIcon_ = LoadProgramIcon(IDI_OPTIONS, size);
+    aboutIcon_ = LoadProgramIcon(IDI_ABOUT, size);
+    menu_.SetItemIcon(kCommandDictionaries, dictionariesIcon_.get());
+    menu_.SetItemIcon(kCommandOptions, optionsIcon_.get());
+    menu_.SetItemIcon(kCommandAbout, aboutIcon_.get());
+}
+
 void CSystemTray::BuildMenu() {
-    dictionariesIcon_ = LoadProgramIcon(IDI_DICTIONARIES, 16);
-    optionsIcon_ = LoadProgramIcon(IDI_OPTIONS, 16);
-    aboutIcon_ = LoadProgramIcon(IDI_ABOUT, 16);
     menu_.CreatePopup();
     menu_.AppendItem(kCommandToggle, Wide(kTextSwitchOff), nullptr);
-    menu_.AppendItem(kCommandDictionaries, Wide(kTextDictionaries), dictionariesIcon_.get());
-    menu_.AppendItem(kCommandOptions, Wide(kTextOptions), optionsIcon_.get());
+    menu_.AppendItem(kCommandDictionaries, Wide(kTextDictionaries), nullptr);
+    menu_.AppendItem(kCommandOptions, Wide(kTextOptions), nullptr);
     menu_.AppendSeparator();
-    menu_.AppendItem(kCommandAbout, Wide(kTextAbout), aboutIcon_.get());
+    menu_.AppendItem(kCommandAbout, Wide(kTextAbout), nullptr);
     menu_.AppendItem(kCommandHomePage, Wide(kTextHomePage), nullptr);
     menu_.AppendItem(kCommandForum, Wide(kTextForum), nullptr);
     menu_.AppendSeparator();
     menu_.AppendItem(kCommandClose, Wide(kTextClose), nullptr);
     menu_.SetDefaultItem(kCommandToggle);
+    LoadMenuIcons();
 }
 
 void CSystemTray::AddNotificationIcon() {
@@ -250,6 +259,11 @@ void CSystemTray::ShowBalloon(std::u16string_view text) {
 void CSystemTray::ShowMenu() {
     POINT cursor{};
     ::GetCursorPos(&cursor);
+    // Sized for the monitor the menu opens on.
+    if (const int dpi = DpiAt(cursor); dpi != menu_.Dpi()) {
+        menu_.SetDpi(dpi);
+        LoadMenuIcons();
+    }
     ::SetForegroundWindow(Handle());
     ::TrackPopupMenu(menu_.Handle(), TPM_RIGHTALIGN, cursor.x, cursor.y, 0, Handle(), nullptr);
     // Without a message after the menu, a second click on the icon would not open it again.

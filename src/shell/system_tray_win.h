@@ -67,6 +67,7 @@ private:
 
     bool StartLoader();
     void BuildMenu();
+    void LoadMenuIcons();
     void AddNotificationIcon();
     void OnDictionariesLoaded();
     void ShowPlaceholder(const wchar_t* what);

@@ -1,10 +1,10 @@
 #include "tooltip/cpp_tool_tip_win.h"
 
-#include <shellscalingapi.h>
 #include <windowsx.h>
 
 #include <algorithm>
 
+#include "platform/monitor_dpi_win.h"
 #include "tooltip/cursor_image_win.h"
 #include "tooltip/dpi_scale.h"
 #include "tooltip/keep_clear_band.h"
@@ -29,15 +29,6 @@ constexpr UINT kLeavePollMs = 150;
 constexpr int kDelayReshow = 1;
 constexpr int kDelayAutoHide = 2;
 constexpr int kDelayInitial = 3;
-
-int MonitorDpi(HMONITOR monitor) {
-    UINT dpiX = 0;
-    UINT dpiY = 0;
-    if (SUCCEEDED(::GetDpiForMonitor(monitor, MDT_EFFECTIVE_DPI, &dpiX, &dpiY)) && dpiX > 0) {
-        return static_cast<int>(dpiX);
-    }
-    return kCssDpi;
-}
 
 TipRect WorkAreaOf(HMONITOR monitor) {
     MONITORINFO info{};
@@ -78,14 +69,23 @@ void TakeOverlap(std::vector<std::uint32_t>& background, const TipRect& window,
     }
 }
 
+bool CoversWorkArea(const TipRect& window, const TipRect& workArea) {
+    return window.left <= workArea.left && window.top <= workArea.top &&
+           window.right >= workArea.right && window.bottom >= workArea.bottom;
+}
+
 }  // namespace
 
 bool CPPToolTip::CreateTip(HWND parent, bool balloon) {
     parent_ = parent;
     look_.balloon = balloon;
+    return CreateTipWindow();
+}
+
+bool CPPToolTip::CreateTipWindow() {
     return CreateWindowOfClass(kClassName, WS_POPUP,
                                WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, L"",
-                               RECT{0, 0, 0, 0}, parent);
+                               RECT{0, 0, 0, 0}, parent_);
 }
 
 void CPPToolTip::SetTipDelay(int kind, int milliseconds) {
@@ -128,8 +128,16 @@ void CPPToolTip::SetTipCssClass(std::u16string_view selector, std::u16string_vie
     styles_.SetClass(selector, declarations);
 }
 
-std::vector<std::uint32_t> CPPToolTip::CaptureUnder(const TipRect& window) const {
+// The screen shows through the window only where the shadow darkens it: without a shadow
+// nothing is read. A later tip that replaces this one takes its background over where the
+// two overlap, so it is read whole.
+std::vector<std::uint32_t> CPPToolTip::CaptureUnder(const TipFrame& frame,
+                                                    const TipLook& look) const {
+    const TipRect& window = frame.window;
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(window.Width()) * window.Height());
+    if (look.shadow.offsetX == 0 && look.shadow.offsetY == 0) {
+        return pixels;
+    }
     const WindowDc screen(nullptr);
     std::uint32_t* bits = nullptr;
     const UniqueBitmap bitmap = TopDownDib(window.Width(), window.Height(), bits);
@@ -184,20 +192,29 @@ void CPPToolTip::ShowTipAt(TipPoint anchor, std::u16string_view markup,
     }
     const TipFrame frame =
         PlaceTip(anchor, direction_, layout.width, layout.height, style, workArea, band);
-    if (!picture_.Compose(CaptureUnder(frame.window), frame, look, layout, fonts_)) {
+    if (!picture_.Compose(CaptureUnder(frame, look), frame, look, layout, fonts_)) {
         HideTip();
         return;
     }
     shownAt_ = frame.window;
+    coveredWorkArea_ = coveredWorkArea_ || CoversWorkArea(frame.window, workArea);
 
     const std::u16string text = PlainText(nodes);
     ::SetWindowTextW(Handle(), reinterpret_cast<const wchar_t*>(text.c_str()));
-    UniqueRegion region = picture_.Region();
-    if (region && ::SetWindowRgn(Handle(), region.get(), FALSE)) {
-        region.release();
+    // The region keeps the corners beside the shadow, and so the cursor's point beside the
+    // body, off the window (Wine sends key presses to the window under the pointer). Setting
+    // one costs the window system a round of its own: only a new outline needs one.
+    const TipOutline outline = OutlineOf(frame, look);
+    if (outline != regionOutline_) {
+        UniqueRegion region = picture_.Region();
+        if (region && ::SetWindowRgn(Handle(), region.get(), FALSE)) {
+            region.release();
+            regionOutline_ = outline;
+        }
     }
     ::SetWindowPos(Handle(), HWND_TOPMOST, frame.window.left, frame.window.top,
-                   frame.window.Width(), frame.window.Height(), SWP_NOACTIVATE | SWP_SHOWWINDOW);
+                   frame.window.Width(), frame.window.Height(),
+                   SWP_NOACTIVATE | SWP_NOCOPYBITS | SWP_SHOWWINDOW);
     ::RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 
     ::KillTimer(Handle(), kAutoHideTimer);
@@ -212,7 +229,17 @@ void CPPToolTip::HideTip() {
     }
     ::KillTimer(Handle(), kAutoHideTimer);
     ::KillTimer(Handle(), kLeaveTimer);
-    ::ShowWindow(Handle(), SW_HIDE);
+    if (coveredWorkArea_) {
+        // A pop-up that has covered its monitor's work area counts as a full-screen
+        // application window from then on (Wine hands it to the window manager for good and
+        // waits up to 2 s on every later hide): a fresh window takes its place.
+        coveredWorkArea_ = false;
+        regionOutline_.reset();
+        Destroy();
+        CreateTipWindow();
+    } else {
+        ::ShowWindow(Handle(), SW_HIDE);
+    }
     picture_.Clear();
     shownAt_.reset();
     shownForTool_ = false;

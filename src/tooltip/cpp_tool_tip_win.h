@@ -83,13 +83,14 @@ private:
     std::optional<LRESULT> OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnTimer(UINT_PTR id) override;
 
+    bool CreateTipWindow();
     bool OverTool(const Tool& tool, POINT screenPoint) const;
     std::optional<std::size_t> ToolAt(HWND window, POINT screenPoint) const;
     void RestartRest(std::size_t tool, POINT screenPoint);
     void ShowForTool();
     void CheckToolLeft();
     bool Within(POINT a, POINT b) const;
-    std::vector<std::uint32_t> CaptureUnder(const TipRect& window) const;
+    std::vector<std::uint32_t> CaptureUnder(const TipFrame& frame, const TipLook& look) const;
 
     HWND parent_ = nullptr;
     TipLook look_;
@@ -99,6 +100,8 @@ private:
     GdiFontMetrics fonts_;
     TipPicture picture_;
     std::optional<TipRect> shownAt_;
+    bool coveredWorkArea_ = false;
+    std::optional<TipOutline> regionOutline_;  // the outline the window's region was made for
     UINT autoHideMs_ = 5000;
     UINT initialMs_ = 500;
 

@@ -126,14 +126,21 @@ void TipPicture::DrawContent(HDC dc, const TipLayout& layout, GdiFontMetrics& fo
     const int left = frame_.content.left;
     const int top = frame_.content.top;
     const TextLookScope textLook(dc, kTextColor, TRANSPARENT);
+    // On the baseline, so that pieces in a fallback face line up with the rest.
+    const UINT alignment = ::SetTextAlign(dc, TA_BASELINE | TA_LEFT);
     for (const TextBox& box : layout.texts) {
-        const HFONT font = fonts.Font(box.font);
-        const SelectObjectScope selected(dc, font);
         ::SetTextColor(dc, box.href.empty() ? kTextColor : kLinkColor);
-        ::ExtTextOutW(dc, left + box.rect.x, top + box.rect.y, 0, nullptr,
-                      reinterpret_cast<const wchar_t*>(box.text.data()),
-                      static_cast<UINT>(box.text.size()), nullptr);
+        int x = left + box.rect.x;
+        const int baseline = top + box.rect.y + fonts.Extent(box.font).ascent;
+        for (const FontRun& run : fonts.Runs(box.font, box.text)) {
+            const SelectObjectScope selected(dc, run.font);
+            ::ExtTextOutW(dc, x, baseline, 0, nullptr,
+                          reinterpret_cast<const wchar_t*>(box.text.data() + run.begin),
+                          static_cast<UINT>(run.length), nullptr);
+            x += run.width;
+        }
     }
+    ::SetTextAlign(dc, alignment);
     for (const IconBox& icon : layout.icons) {
         if (icon.handle != 0) {
             ::DrawIconEx(dc, left + icon.rect.x, top + icon.rect.y, IconFromHandle(icon.handle),
@@ -151,17 +158,25 @@ void TipPicture::Paint(HDC target) const {
     ::BitBlt(target, 0, 0, width_, height_, dc.get(), 0, 0, SRCCOPY);
 }
 
-UniqueRegion TipPicture::Region() const {
-    UniqueRegion region = OutlineRegion(frame_, look_.balloon);
-    if (!region || (look_.shadow.offsetX == 0 && look_.shadow.offsetY == 0)) {
+UniqueRegion WindowRegion(const TipFrame& frame, bool balloon, const TipShadow& shadow) {
+    UniqueRegion region = OutlineRegion(frame, balloon);
+    if (!region || (shadow.offsetX == 0 && shadow.offsetY == 0)) {
         return region;
     }
-    const UniqueRegion shadow = OutlineRegion(frame_, look_.balloon);
-    if (shadow) {
-        ::OffsetRgn(shadow.get(), look_.shadow.offsetX, look_.shadow.offsetY);
-        ::CombineRgn(region.get(), region.get(), shadow.get(), RGN_OR);
+    const UniqueRegion moved = OutlineRegion(frame, balloon);
+    if (moved) {
+        ::OffsetRgn(moved.get(), shadow.offsetX, shadow.offsetY);
+        ::CombineRgn(region.get(), region.get(), moved.get(), RGN_OR);
     }
     return region;
+}
+
+TipOutline OutlineOf(const TipFrame& frame, const TipLook& look) {
+    return {frame.body, frame.pointer, look.balloon, look.shadow.offsetX, look.shadow.offsetY};
+}
+
+UniqueRegion TipPicture::Region() const {
+    return WindowRegion(frame_, look_.balloon, look_.shadow);
 }
 
 void TipPicture::Clear() {

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -52,6 +53,20 @@ private:
 };
 
 UniqueRegion OutlineRegion(const TipFrame& frame, bool balloon);
+// The outline and, moved by the shadow's offsets, its shadow: what the window shows.
+UniqueRegion WindowRegion(const TipFrame& frame, bool balloon, const TipShadow& shadow);
+
+// What decides the window's region: the same outline gives the same region.
+struct TipOutline {
+    TipRect body;
+    std::array<TipPoint, 3> pointer{};
+    bool balloon = false;
+    int shadowOffsetX = 0;
+    int shadowOffsetY = 0;
+
+    friend bool operator==(const TipOutline&, const TipOutline&) = default;
+};
+TipOutline OutlineOf(const TipFrame& frame, const TipLook& look);
 
 // A 32-bit DIB section with rows from the top, as PixelImage lays pixels out; bits points
 // at its pixels, or is null when it could not be made.

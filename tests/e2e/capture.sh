@@ -31,23 +31,10 @@ vx_wine_prefix "${VOKABIX_CAPTURE_PREFIX:-$root/build/wine-prefix-capture}"
 
 key='HKCU\Software\Tandrel\Vokabix'
 # VOKABIX_CAPTURE_LOGPIXELS=144 runs everything at 150 %: Wine then scales the target.
-desktop='HKCU\Control Panel\Desktop'
-if [ -n "${VOKABIX_CAPTURE_LOGPIXELS:-}" ]; then
-    wine reg add "$desktop" /v LogPixels /t REG_DWORD /d "$VOKABIX_CAPTURE_LOGPIXELS" /f >/dev/null 2>&1
-else
-    wine reg delete "$desktop" /v LogPixels /f >/dev/null 2>&1
-fi
-# Processes that are already running keep the resolution they started with.
-wineserver -k >/dev/null 2>&1
-wineserver -w
-wineserver -p >/dev/null 2>&1
-failures=0
-current=""
-
-fail() {
-    echo "  FAILED: $current: $*"
-    failures=$((failures + 1))
-}
+vx_set_logical_dpi "${VOKABIX_CAPTURE_LOGPIXELS:-}"
+checks_name=capture
+# shellcheck source=checks.sh
+source "$root/tests/e2e/checks.sh"
 
 tip() { wine "$target" --tip 2>/dev/null | tr -d '\r'; }
 tip_holds() { tip | grep -qF -- "$1"; }
@@ -112,11 +99,6 @@ select_again_and_move_away() {
     xdotool mousemove $(place empty)
     sleep 1
     no_tip || fail "a tip is shown before the selection is translated: $(tip | tr '\n' '|')"
-}
-
-begin() {
-    current="$1"
-    echo "capture: $current"
 }
 
 begin "defaults"

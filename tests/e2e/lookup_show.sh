@@ -26,16 +26,9 @@ vx_wine_prefix "${VOKABIX_SHOW_PREFIX:-$root/build/wine-prefix}"
 # The look of the default settings.
 wine reg delete 'HKCU\Software\Tandrel\Vokabix' /f >/dev/null 2>&1
 
-failures=0
-current=""
-fail() {
-    echo "  FAILED: $current: $*"
-    failures=$((failures + 1))
-}
-begin() {
-    current="$1"
-    echo "lookup_show: $1"
-}
+checks_name=lookup_show
+# shellcheck source=checks.sh
+source "$root/tests/e2e/checks.sh"
 
 # capture_target --tip prints the text of the visible tip.
 tip() { wine "$target" --tip 2>/dev/null | tr -d '\r'; }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end tests of the real vokabix.exe under Wine in a virtual X server of their own:
 # start-up to the ready state, the single copy, the hot key, the hot keys while the options
-# are open, "Закрыть", the log-off query and settings of the wrong size or type.
+# are open, "Закрыть", the log-off query, settings of the wrong size or type, and the menu
+# at 150 %.
 # Usage: tests/e2e/tray_program.sh BUILD_DIR   (a build of the windows preset with tests)
 set -uo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -26,13 +27,8 @@ vx_start_xvfb || exit 1
 vx_wine_prefix "$root/build/wine-prefix"
 
 key='HKCU\Software\Tandrel\Vokabix'
-failures=0
-current=""
-
-fail() {
-    echo "  FAILED: $current: $*"
-    failures=$((failures + 1))
-}
+# shellcheck source=checks.sh
+source "$root/tests/e2e/checks.sh"
 
 probe() { wine "$probe" "$@" 2>/dev/null | tr -d '\r'; }
 
@@ -216,6 +212,34 @@ case_values_of_wrong_size_or_type() {
     exported | grep -qx '"Switch-Text"=""' || fail "the overlong Switch-Text was kept"
 }
 
+case_menu_at_150_percent() {
+    vx_set_logical_dpi 144
+    wine reg add "$key" /v ShowStartupMsg /t REG_DWORD /d 0 /f >/dev/null 2>&1
+    xdotool mousemove 700 500
+    if start_program; then
+        probe click right >/dev/null
+        vx_wait_for 10 sh -c "[ \"\$(wine '$probe' menu-open 2>/dev/null | tr -d '\r')\" = 1 ]" ||
+            fail "the menu did not open"
+        sleep 0.5
+        local shots="$build/e2e-shots"
+        mkdir -p "$shots"
+        import -window root "$shots/tray-menu-150-percent.png"
+        echo "  screenshot: $shots/tray-menu-150-percent.png"
+        local look
+        look="$(probe menu-look)"
+        echo "  menu: $look"
+        read -r _ icon _ column _ bold <<<"$look"
+        [ "${icon:-0}" -ge 20 ] || fail "the icons are ${icon:-?} pixels tall, not 24"
+        [ "${column:-0}" -ge 34 ] || fail "the icon column is ${column:-?} pixels wide, not 36"
+        awk -v b="${bold:-0}" 'BEGIN { exit !(b >= 1.3) }' ||
+            fail "the default item's strokes are ${bold:-?} times those of the others, not bold"
+        xdotool key Escape
+        probe command 145 >/dev/null
+        wait_for_end
+    fi
+    vx_set_logical_dpi ""
+}
+
 started=$SECONDS
 run_case "start, ready, Закрыть" case_starts_and_closes
 run_case "a second copy ends at once" case_second_copy_ends_at_once
@@ -224,6 +248,7 @@ run_case "the Switch hot key" case_hot_key_switches_translation
 run_case "the options turn the hot keys off and save" case_options_turn_the_hot_keys_off_and_save
 run_case "log-off" case_log_off_shuts_down_in_order
 run_case "values of wrong size or type" case_values_of_wrong_size_or_type
+run_case "the menu at 150 %: bold default item, icons of 24 pixels" case_menu_at_150_percent
 
 echo "e2e: $failures failure(s) in $((SECONDS - started)) s"
 [ "$failures" -eq 0 ]

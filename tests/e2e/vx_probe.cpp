@@ -1,11 +1,17 @@
 // Looks at and pokes the running vokabix.exe from outside, as the system or a user would:
 // counts its tray windows, sends it commands and the log-off query, clicks its icon, tells
-// whether its menu or a dialog is open and closes that dialog.
+// whether its menu or a dialog is open and closes that dialog, and times a rest from the
+// cursor's arrival to the translation tip, counts missing-glyph boxes in a shown tip and
+// measures the open menu's icons and the weight of its default item.
 #include <windows.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <cwchar>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -80,10 +86,284 @@ int WaitReady(HWND tray, int seconds) {
     return 1;
 }
 
+HWND VisibleTipOf(HWND tray) {
+    return VisibleWindowOf(tray, L"CPPToolTip");
+}
+
+// Prints "ready", waits until the cursor arrives at the point (the script moves it there),
+// then prints the milliseconds until the tray's process shows a tip.
+int TimeRest(HWND tray, POINT point, int timeoutMs) {
+    std::puts("ready");
+    std::fflush(stdout);
+    const auto arrived = [&point] {
+        POINT cursor{};
+        return ::GetCursorPos(&cursor) && cursor.x == point.x && cursor.y == point.y;
+    };
+    ULONGLONG deadline = ::GetTickCount64() + static_cast<ULONGLONG>(timeoutMs);
+    while (!arrived()) {
+        if (::GetTickCount64() > deadline) {
+            return 1;
+        }
+        ::Sleep(1);
+    }
+    LARGE_INTEGER frequency{};
+    LARGE_INTEGER start{};
+    ::QueryPerformanceFrequency(&frequency);
+    ::QueryPerformanceCounter(&start);
+    deadline = ::GetTickCount64() + static_cast<ULONGLONG>(timeoutMs);
+    while (VisibleTipOf(tray) == nullptr) {
+        if (::GetTickCount64() > deadline) {
+            return 1;
+        }
+        ::Sleep(2);
+    }
+    LARGE_INTEGER now{};
+    ::QueryPerformanceCounter(&now);
+    std::printf("%lld\n", (now.QuadPart - start.QuadPart) * 1000 / frequency.QuadPart);
+    return 0;
+}
+
+BOOL CALLBACK FindAnyVisibleTip(HWND window, LPARAM found) {
+    wchar_t className[16] = {};
+    if (::IsWindowVisible(window) && ::GetClassNameW(window, className, 16) > 0 &&
+        std::wcscmp(className, L"CPPToolTip") == 0) {
+        *reinterpret_cast<HWND*>(found) = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// Dark pixels of a screen or bitmap area, row by row.
+struct InkImage {
+    int width = 0;
+    int height = 0;
+    std::vector<bool> ink;
+    bool At(int x, int y) const { return ink[static_cast<std::size_t>(y) * width + x]; }
+};
+
+InkImage InkOf(HDC source, int left, int top, int width, int height) {
+    InkImage image{width, height, std::vector<bool>(static_cast<std::size_t>(width) * height)};
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB};
+    void* bits = nullptr;
+    const HBITMAP bitmap = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HDC dc = ::CreateCompatibleDC(source);
+    const HGDIOBJ old = ::SelectObject(dc, bitmap);
+    ::BitBlt(dc, 0, 0, width, height, source, left, top, SRCCOPY);
+    ::GdiFlush();
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    for (std::size_t i = 0; i < image.ink.size(); ++i) {
+        const std::uint32_t p = pixels[i];
+        image.ink[i] = ((p & 0xFF) + ((p >> 8) & 0xFF) + ((p >> 16) & 0xFF)) < 3 * 128;
+    }
+    ::SelectObject(dc, old);
+    ::DeleteDC(dc);
+    ::DeleteObject(bitmap);
+    return image;
+}
+
+// The glyph a face draws for a character it lacks, cropped to its ink.
+InkImage MissingGlyphBox(int pixelSize) {
+    const int side = pixelSize * 2;
+    const HDC screen = ::GetDC(nullptr);
+    const HDC dc = ::CreateCompatibleDC(screen);
+    const HBITMAP bitmap = ::CreateCompatibleBitmap(screen, side, side);
+    const HGDIOBJ oldBitmap = ::SelectObject(dc, bitmap);
+    const HFONT font = ::CreateFontW(-pixelSize, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                                     DEFAULT_CHARSET, 0, 0, CLEARTYPE_QUALITY, 0, L"Segoe UI");
+    const HGDIOBJ oldFont = ::SelectObject(dc, font);
+    const RECT all{0, 0, side, side};
+    ::FillRect(dc, &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+    ::SetTextColor(dc, RGB(0, 0, 0));
+    ::SetBkMode(dc, TRANSPARENT);
+    const wchar_t privateUse = 0xE000;
+    ::TextOutW(dc, pixelSize / 2, pixelSize / 4, &privateUse, 1);
+    const InkImage drawn = InkOf(dc, 0, 0, side, side);
+    ::SelectObject(dc, oldFont);
+    ::DeleteObject(font);
+    ::SelectObject(dc, oldBitmap);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(dc);
+    ::ReleaseDC(nullptr, screen);
+    int left = side, top = side, right = -1, bottom = -1;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            if (drawn.At(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    InkImage box;
+    if (right < 0) {
+        return box;
+    }
+    box.width = right - left + 1;
+    box.height = bottom - top + 1;
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
+            box.ink.push_back(drawn.At(x, y));
+        }
+    }
+    return box;
+}
+
+// Places where the image holds the box pixel for pixel (one pixel of smoothing aside), with
+// no ink right around it.
+int CountMatches(const InkImage& image, const InkImage& box) {
+    if (box.width < 3 || box.height < 3) {
+        return 0;
+    }
+    constexpr int allowed = 1;
+    int matches = 0;
+    for (int top = 1; top + box.height < image.height; ++top) {
+        for (int left = 1; left + box.width < image.width; ++left) {
+            int wrong = 0;
+            for (int y = -1; y <= box.height && wrong <= allowed; ++y) {
+                for (int x = -1; x <= box.width && wrong <= allowed; ++x) {
+                    const bool inside = x >= 0 && y >= 0 && x < box.width && y < box.height;
+                    wrong += image.At(left + x, top + y) != (inside && box.At(x, y)) ? 1 : 0;
+                }
+            }
+            matches += wrong <= allowed ? 1 : 0;
+        }
+    }
+    return matches;
+}
+
+// How many missing-glyph boxes of the interface face, at the sizes of the tip's text at 100
+// and 150 %, the visible tip of any process shows.
+int CountTipBoxes() {
+    HWND tip = nullptr;
+    ::EnumWindows(FindAnyVisibleTip, reinterpret_cast<LPARAM>(&tip));
+    RECT rect{};
+    if (tip == nullptr || !::GetWindowRect(tip, &rect)) {
+        std::fputs("vx_probe: no tip on show\n", stderr);
+        return 1;
+    }
+    const HDC screen = ::GetDC(nullptr);
+    const InkImage image =
+        InkOf(screen, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    ::ReleaseDC(nullptr, screen);
+    int boxes = 0;
+    for (int pixelSize = 12; pixelSize <= 28; ++pixelSize) {
+        boxes += CountMatches(image, MissingGlyphBox(pixelSize));
+    }
+    std::printf("%d\n", boxes);
+    return 0;
+}
+
+// The pixels of a screen area, 0x00RRGGBB.
+std::vector<std::uint32_t> ScreenPixels(const RECT& rect) {
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB};
+    void* bits = nullptr;
+    const HBITMAP bitmap = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HDC screen = ::GetDC(nullptr);
+    const HDC dc = ::CreateCompatibleDC(screen);
+    const HGDIOBJ old = ::SelectObject(dc, bitmap);
+    ::BitBlt(dc, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
+    ::GdiFlush();
+    const auto* source = static_cast<const std::uint32_t*>(bits);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        pixels[i] = source[i] & 0x00FFFFFFu;
+    }
+    ::SelectObject(dc, old);
+    ::DeleteDC(dc);
+    ::DeleteObject(bitmap);
+    ::ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+int ColorDistance(std::uint32_t a, std::uint32_t b) {
+    int distance = 0;
+    for (int shift = 0; shift < 24; shift += 8) {
+        distance += std::abs(static_cast<int>((a >> shift) & 0xFF) -
+                             static_cast<int>((b >> shift) & 0xFF));
+    }
+    return distance;
+}
+
+// The open menu, measured from its pixels: the tallest icon in the icon column, and how much
+// wider the strokes of the first (default) item's text are than those of the last item's.
+int MeasureMenu(HWND tray) {
+    constexpr std::uint32_t kColumn = 0xD4D0C8;  // the icon column, 0xC8D0D4 as BGR
+    const HWND menu = OpenMenuOf(tray);
+    RECT rect{};
+    if (menu == nullptr || !::GetWindowRect(menu, &rect)) {
+        std::fputs("vx_probe: no menu open\n", stderr);
+        return 1;
+    }
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    const std::vector<std::uint32_t> pixels = ScreenPixels(rect);
+    const auto at = [&](int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; };
+    const int row = height / 40 + 4;
+    int columnLeft = 0;
+    while (columnLeft < width && at(columnLeft, row) != kColumn) {
+        ++columnLeft;
+    }
+    int columnRight = columnLeft;
+    while (columnRight < width && at(columnRight, row) == kColumn) {
+        ++columnRight;
+    }
+    int icon = 0;
+    int run = 0;
+    for (int y = 0; y < height; ++y) {
+        bool inked = false;
+        for (int x = columnLeft; x < columnRight && !inked; ++x) {
+            inked = ColorDistance(at(x, y), kColumn) > 60;
+        }
+        run = inked ? run + 1 : 0;
+        icon = std::max(icon, run);
+    }
+    // Lines of text right of the column, and the mean length of their horizontal strokes.
+    struct Line {
+        int inked = 0;
+        int strokes = 0;
+    };
+    std::vector<Line> lines;
+    bool inLine = false;
+    for (int y = 0; y < height; ++y) {
+        Line line;
+        for (int x = columnRight + 1; x < width - 2; ++x) {
+            const std::uint32_t p = at(x, y);
+            const bool dark = ((p & 0xFF) + ((p >> 8) & 0xFF) + ((p >> 16) & 0xFF)) < 3 * 110;
+            const std::uint32_t q = at(x - 1, y);
+            const bool darkBefore = ((q & 0xFF) + ((q >> 8) & 0xFF) + ((q >> 16) & 0xFF)) < 3 * 110;
+            line.inked += dark ? 1 : 0;
+            line.strokes += dark && !darkBefore ? 1 : 0;
+        }
+        if (line.inked == 0) {
+            inLine = false;
+            continue;
+        }
+        if (!inLine) {
+            lines.push_back({});
+            inLine = true;
+        }
+        lines.back().inked += line.inked;
+        lines.back().strokes += line.strokes;
+    }
+    if (lines.size() < 2 || lines.front().strokes == 0 || lines.back().strokes == 0) {
+        std::fputs("vx_probe: no text lines in the menu\n", stderr);
+        return 1;
+    }
+    const double first = static_cast<double>(lines.front().inked) / lines.front().strokes;
+    const double last = static_cast<double>(lines.back().inked) / lines.back().strokes;
+    std::printf("icon %d column %d bold %.2f\n", icon, columnRight - columnLeft, first / last);
+    return 0;
+}
+
 int Usage() {
     std::fputs(
         "usage: vx_probe count | command ID | endsession | click left|right | menu-open |"
-        " dialog-open | close-dialog | wait-ready SECONDS\n",
+        " dialog-open | close-dialog | wait-ready SECONDS | rest-time X Y TIMEOUT_MS\n",
         stderr);
     return 2;
 }
@@ -95,6 +375,9 @@ int wmain(int argc, wchar_t** argv) {
         return Usage();
     }
     const std::wstring verb = argv[1];
+    if (verb == L"tip-boxes") {
+        return CountTipBoxes();
+    }
     if (verb == L"count") {
         std::printf("%d\n", CountTrayWindows());
         return 0;
@@ -132,6 +415,13 @@ int wmain(int argc, wchar_t** argv) {
     }
     if (verb == L"wait-ready" && argc == 3) {
         return WaitReady(tray, static_cast<int>(std::wcstol(argv[2], nullptr, 10)));
+    }
+    if (verb == L"menu-look") {
+        return MeasureMenu(tray);
+    }
+    if (verb == L"rest-time" && argc == 5) {
+        const POINT point{std::wcstol(argv[2], nullptr, 10), std::wcstol(argv[3], nullptr, 10)};
+        return TimeRest(tray, point, static_cast<int>(std::wcstol(argv[4], nullptr, 10)));
     }
     return Usage();
 }

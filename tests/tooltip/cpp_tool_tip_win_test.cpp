@@ -334,14 +334,49 @@ TEST_F(CPPToolTipTest, ShadowDarkensTheScreenBesideTheBody) {
     settings_.ToolTipShadow = 2;
     settings_.ToolTipDirection = 3;
     ApplyTooltipLook(settings_, tip_);
+    // The backdrop repaints what the previous test's tips covered.
+    Pump(200);
     const RECT rect = ShowAt(200, 200);
     const TipColor underShadow = ScreenPixel(rect.right - 2, (rect.top + rect.bottom) / 2);
+    // The corners beside the shadow are no part of the tip.
+    const TipColor besideShadow[] = {ScreenPixel(rect.right - 2, rect.top + 1),
+                                     ScreenPixel(rect.left + 1, rect.bottom - 2)};
     tip_.HideTip();
     Pump(100);
     const TipColor bare = ScreenPixel(rect.right - 2, (rect.top + rect.bottom) / 2);
     EXPECT_EQ(bare, 0xFFFFFFu);
     EXPECT_LT(GetGValue(underShadow), 250);
     EXPECT_GT(GetGValue(underShadow), 100);
+    for (const TipColor corner : besideShadow) {
+        EXPECT_EQ(corner, 0xFFFFFFu);
+    }
+}
+
+// After the longest article the tip can show, the next tip is a working one of the same
+// kind, in the same place as before it (a tip that has covered the whole work area is
+// replaced by a fresh window on hide: Wine treats such a pop-up as full-screen for good).
+TEST_F(CPPToolTipTest, TipAfterTheLongestArticleIsShownAsBefore) {
+    std::u16string article;
+    for (int line = 0; line < 400; ++line) {
+        article += u"a long line of an article that fills the screen, again and again\n";
+    }
+    const RECT before = ShowAt(300, 300, u"short");
+    const RECT longest = ShowAt(300, 300, article);
+    EXPECT_GT(longest.bottom - longest.top, before.bottom - before.top);
+    tip_.HideTip();
+    EXPECT_FALSE(::IsWindowVisible(tip_.Handle()));
+
+    const RECT after = ShowAt(300, 300, u"short");
+    EXPECT_TRUE(::EqualRect(&before, &after));
+    EXPECT_TRUE(::IsWindowVisible(tip_.Handle()));
+    EXPECT_EQ(WindowText(), u"short");
+    wchar_t className[32] = {};
+    ::GetClassNameW(tip_.Handle(), className, 32);
+    EXPECT_STREQ(className, L"CPPToolTip");
+    const auto exStyle = static_cast<DWORD>(::GetWindowLongPtrW(tip_.Handle(), GWL_EXSTYLE));
+    EXPECT_EQ(exStyle & (WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE),
+              static_cast<DWORD>(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE));
+    tip_.HideTip();
 }
 
 // Answers the tip's text request like the dictionary window: markup naming the point for
@@ -375,6 +410,7 @@ TEST_F(CPPToolTipTest, ReplacedTipLeavesNothingOfItselfInTheNewShadow) {
     const TipColor shadow = ScreenPixel(second.right - 3, (second.top + second.bottom) / 2);
     EXPECT_EQ(GetRValue(shadow), GetBValue(shadow));
     EXPECT_LT(GetRValue(shadow), 250);
+    EXPECT_GT(GetRValue(shadow), 100);
 }
 
 class ToolTipTools : public CPPToolTipTest {
