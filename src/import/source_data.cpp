@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "import/import_limits.h"
 #include "platform/file_system_common.h"
 
 namespace vokabix {
@@ -35,14 +36,16 @@ bool IsCompressedName(const std::filesystem::path& file) {
 
 // Decompresses a gzip stream (a dictzip file is one); the error names the byte offset.
 std::variant<std::string, ImportError> InflateGzip(std::string_view compressed,
-                                                   const std::filesystem::path& file) {
+                                                   const std::filesystem::path& file,
+                                                   std::uint64_t limit) {
     InflateStream inflater;
     if (!inflater.ok()) {
         return FileError(file, "the decompressor could not start");
     }
     z_stream& stream = inflater.get();
     std::string out;
-    out.reserve(std::min<std::size_t>(compressed.size() * 4, std::size_t{1} << 30));
+    out.reserve(static_cast<std::size_t>(
+        std::min<std::uint64_t>({compressed.size() * 4, limit, std::uint64_t{1} << 30})));
     std::size_t consumed = 0;
     char chunk[1 << 16];
     int status = Z_OK;
@@ -58,8 +61,13 @@ std::variant<std::string, ImportError> InflateGzip(std::string_view compressed,
         stream.next_out = reinterpret_cast<Bytef*>(chunk);
         stream.avail_out = sizeof chunk;
         status = inflate(&stream, Z_NO_FLUSH);
-        out.append(chunk, sizeof chunk - stream.avail_out);
         const std::size_t position = consumed - stream.avail_in;
+        if (out.size() + (sizeof chunk - stream.avail_out) > limit) {
+            return ByteError(file, position,
+                             "inflates to more than " + LimitText(limit) +
+                                 ", the most an import takes: not imported");
+        }
+        out.append(chunk, sizeof chunk - stream.avail_out);
         if (status == Z_BUF_ERROR && position == compressed.size()) {
             return ByteError(file, position, "the compressed data ends early (truncated file)");
         }
@@ -77,7 +85,8 @@ std::string_view SourceData::Bytes() const {
 }
 
 std::variant<SourceData, ImportError> SourceData::Load(const std::filesystem::path& file,
-                                                       FileSystem& fileSystem) {
+                                                       FileSystem& fileSystem,
+                                                       std::uint64_t limit) {
     SourceData data;
     data.mapped_ = fileSystem.MapReadOnly(file);
     if (!data.mapped_) {
@@ -86,7 +95,7 @@ std::variant<SourceData, ImportError> SourceData::Load(const std::filesystem::pa
     if (!IsCompressedName(file)) {
         return data;
     }
-    auto inflated = InflateGzip(data.mapped_->Bytes(), file);
+    auto inflated = InflateGzip(data.mapped_->Bytes(), file, limit);
     if (auto* error = std::get_if<ImportError>(&inflated)) {
         return *error;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,9 +18,11 @@ class SourceData {
 public:
     std::string_view Bytes() const;
 
-    // Fails, naming the file, when it is missing, empty or its compressed data is broken.
+    // Fails, naming the file, when it is missing, empty, its compressed data is broken or
+    // inflates to more than limit bytes.
     static std::variant<SourceData, ImportError> Load(const std::filesystem::path& file,
-                                                      FileSystem& fileSystem);
+                                                      FileSystem& fileSystem,
+                                                      std::uint64_t limit);
 
 private:
     std::unique_ptr<MappedFile> mapped_;
