@@ -35,8 +35,8 @@ std::vector<std::string_view> FileNames(SourceFormat format) {
     return {"s.tsv"};
 }
 
-// The readers look for companion files on disk, so the source is real files, in memory
-// where the system has a memory file system.
+// The StarDict reader looks for its companion files on disk, so its source is real files,
+// in memory where the system has a memory file system; the others read through the seam.
 const std::filesystem::path& SourceFolder() {
     static const std::filesystem::path folder = [] {
         std::error_code ignored;
@@ -50,22 +50,31 @@ const std::filesystem::path& SourceFolder() {
     return folder;
 }
 
-std::filesystem::path WriteSource(SourceFormat format, std::string_view files) {
+std::filesystem::path WriteSource(SourceFormat format, std::string_view files,
+                                  FakeFileSystem& memory) {
+    const bool onDisk = format == SourceFormat::Stardict;
+    const std::filesystem::path folder = onDisk ? SourceFolder() : "/source";
     const std::vector<std::string_view> names = FileNames(format);
     for (std::size_t i = 0; i < names.size(); ++i) {
-        const std::filesystem::path path = SourceFolder() / names[i];
-        const std::size_t cut = files.find(kFileSeparator);
+        const std::filesystem::path path = folder / names[i];
         if (files.empty() && i > 0) {
-            std::filesystem::remove(path);
+            if (onDisk) {
+                std::filesystem::remove(path);
+            }
             continue;
         }
+        const std::size_t cut = files.find(kFileSeparator);
         const std::string_view contents = files.substr(0, cut);
         files.remove_prefix(cut == std::string_view::npos ? files.size()
                                                           : cut + kFileSeparator.size());
-        std::ofstream(path, std::ios::binary | std::ios::trunc)
-            .write(contents.data(), static_cast<std::streamsize>(contents.size()));
+        if (onDisk) {
+            std::ofstream(path, std::ios::binary | std::ios::trunc)
+                .write(contents.data(), static_cast<std::streamsize>(contents.size()));
+        } else {
+            memory.files[path] = std::string(contents);
+        }
     }
-    return SourceFolder() / names.front();
+    return folder / names.front();
 }
 
 }  // namespace
@@ -76,9 +85,12 @@ void CheckImport(SourceFormat format, std::string_view input) {
     }
     const int codePage = (input.front() & 1) != 0 ? kUtf16CodePage : 1251;
     input.remove_prefix(1);
-    const std::filesystem::path source = WriteSource(format, input);
+    FakeFileSystem memory;
+    const std::filesystem::path source = WriteSource(format, input, memory);
     DictionaryBuilder builder(codePage);
-    if (ReadSource(format, source, RealFileSystem(), builder)) {
+    FileSystem& sourceFiles =
+        format == SourceFormat::Stardict ? RealFileSystem() : static_cast<FileSystem&>(memory);
+    if (ReadSource(format, source, sourceFiles, builder)) {
         return;
     }
     std::map<std::string, std::string> collected;
