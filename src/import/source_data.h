@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "import/import_error.h"
 #include "platform/file_system.h"
@@ -26,7 +27,7 @@ public:
 
 private:
     std::unique_ptr<MappedFile> mapped_;
-    std::string inflated_;
+    std::vector<char> inflated_;
 };
 
 }  // namespace vokabix
