@@ -23,7 +23,8 @@ constexpr std::int64_t kSmallest = 1 << 14;
 constexpr std::int64_t kLargest = 1 << 18;
 
 // Writes the source for a size, returns the file the import is given.
-using SourceWriter = std::function<std::filesystem::path(const std::filesystem::path&, std::size_t)>;
+using SourceWriter =
+    std::function<std::filesystem::path(const std::filesystem::path&, std::size_t)>;
 
 void RunImport(benchmark::State& state, SourceFormat format, const SourceWriter& write) {
     const TempFolder folder;
@@ -103,23 +104,24 @@ void BM_XdxfKeyOfManyOptionalParts(benchmark::State& state) {
 
 // A StarDict HTML article of nothing but "&".
 void BM_StardictHtmlArticleOfAmpersands(benchmark::State& state) {
-    RunImport(state, SourceFormat::Stardict,
-              [](const std::filesystem::path& folder, std::size_t n) {
-                  const std::string article(n, '&');
-                  WriteBytes(folder / "hostile.dict", article);
-                  WriteBytes(folder / "hostile.idx",
-                             std::string("word") + '\0' + BigEndian32(0) +
-                                 BigEndian32(article.size()));
-                  WriteBytes(folder / "hostile.ifo",
-                             "StarDict's dict ifo file\nversion=2.4.2\nbookname=Hostile\n"
-                             "wordcount=1\nsametypesequence=h\n");
-                  return folder / "hostile.ifo";
-              });
+    RunImport(
+        state, SourceFormat::Stardict, [](const std::filesystem::path& folder, std::size_t n) {
+            const std::string article(n, '&');
+            WriteBytes(folder / "hostile.dict", article);
+            WriteBytes(folder / "hostile.idx",
+                       std::string("word") + '\0' + BigEndian32(0) + BigEndian32(article.size()));
+            WriteBytes(folder / "hostile.ifo",
+                       "StarDict's dict ifo file\nversion=2.4.2\nbookname=Hostile\n"
+                       "wordcount=1\nsametypesequence=h\n");
+            return folder / "hostile.ifo";
+        });
 }
 
 void Sizes(benchmark::internal::Benchmark* benchmark) {
-    benchmark->RangeMultiplier(2)->Range(kSmallest, kLargest)->Complexity()->Unit(
-        benchmark::kMillisecond);
+    benchmark->RangeMultiplier(2)
+        ->Range(kSmallest, kLargest)
+        ->Complexity()
+        ->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK(BM_DslUnclosedBodyTag)->Apply(Sizes);

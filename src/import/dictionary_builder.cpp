@@ -32,9 +32,7 @@ std::vector<std::string_view> EncodedLines(std::string_view translation,
 }  // namespace
 
 DictionaryBuilder::DictionaryBuilder(int codePage, std::uint64_t textLimit)
-    : codePage_(codePage),
-      textLimit_(textLimit),
-      separator_(TextToBytes(u"\t", codePage).bytes) {}
+    : codePage_(codePage), textLimit_(textLimit), separator_(TextToBytes(u"\t", codePage).bytes) {}
 
 void DictionaryBuilder::Skip(std::u16string headword, std::string reason) {
     ++report_.skipped;

@@ -2,9 +2,11 @@
 
 namespace vokabix {
 
-std::variant<ImportSummary, ImportError> ImportDictionary(
-    SourceFormat format, const std::filesystem::path& source, const ImportTarget& target,
-    int codePage, FileSystem& fileSystem, std::uint64_t textLimit) {
+std::variant<ImportSummary, ImportError> ImportDictionary(SourceFormat format,
+                                                          const std::filesystem::path& source,
+                                                          const ImportTarget& target, int codePage,
+                                                          FileSystem& fileSystem,
+                                                          std::uint64_t textLimit) {
     if (ImportStatus error = CheckTargetIsFree(target)) {
         return *error;
     }

@@ -22,8 +22,7 @@ public:
     // Fails, naming the file, when it is missing, empty, its compressed data is broken or
     // inflates to more than limit bytes.
     static std::variant<SourceData, ImportError> Load(const std::filesystem::path& file,
-                                                      FileSystem& fileSystem,
-                                                      std::uint64_t limit);
+                                                      FileSystem& fileSystem, std::uint64_t limit);
 
 private:
     std::unique_ptr<MappedFile> mapped_;

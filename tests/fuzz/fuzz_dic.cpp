@@ -41,8 +41,8 @@ void Check(std::string_view input) {
     input.remove_prefix(1);
     std::string edit;
     if ((mode & 2) != 0 && !input.empty()) {
-        const std::size_t length = std::min<std::size_t>(
-            static_cast<unsigned char>(input.front()), input.size() - 1);
+        const std::size_t length =
+            std::min<std::size_t>(static_cast<unsigned char>(input.front()), input.size() - 1);
         edit = std::string(input.substr(1, length));
         input.remove_prefix(1 + length);
     }

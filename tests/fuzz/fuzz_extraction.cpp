@@ -35,10 +35,11 @@ void Check(std::string_view input) {
     request.text = Utf8ToUtf16(input.substr(3));
     request.text = request.text.substr(0, request.text.find(u'\0'));
     const auto length = static_cast<std::int32_t>(request.text.size());
-    const auto at = static_cast<unsigned char>(input[0]) | static_cast<unsigned char>(input[1]) << 8;
+    const auto at = static_cast<unsigned char>(input[0]) | static_cast<unsigned char>(input[1])
+                                                               << 8;
     request.start = std::min<std::int32_t>(at, length);
-    request.end = std::min<std::int32_t>(request.start + static_cast<unsigned char>(input[2]) % 16,
-                                         length);
+    request.end =
+        std::min<std::int32_t>(request.start + static_cast<unsigned char>(input[2]) % 16, length);
 
     CandidateList candidates{{u"sentinel", {}}};
     extractCandidates(request, candidates);

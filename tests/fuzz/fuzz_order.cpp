@@ -21,7 +21,8 @@ void Check(std::string_view contents) {
         // and whose line the file can hold.
         if (line.size() + 4 <= kMaxOrderLineLength &&
             line.find_first_of(u"\r\n") == std::u16string::npos &&
-            line.find(u'\uFFFD') == std::u16string::npos && line.find(u'?') == std::u16string::npos) {
+            line.find(u'\uFFFD') == std::u16string::npos &&
+            line.find(u'?') == std::u16string::npos) {
             names.push_back(line);
         }
     }

@@ -165,8 +165,8 @@ TEST_F(DictionaryImportTest, Import_RefusesASourceBeyondTheTextLimitAndWritesNot
              WriteBytes(folder / "bomb.ifo",
                         "StarDict's dict ifo file\nversion=2.4.2\nwordcount=1\n"
                         "sametypesequence=m\n");
-             WriteBytes(folder / "bomb.idx", std::string("word\0", 5) + BigEndian32(0) +
-                                                 BigEndian32(article.size()));
+             WriteBytes(folder / "bomb.idx",
+                        std::string("word\0", 5) + BigEndian32(0) + BigEndian32(article.size()));
              WriteBytes(folder / "bomb.dict", article);
              WriteBytes(folder / "bomb.syn", synonyms);
              return folder / "bomb.ifo";
