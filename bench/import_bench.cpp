@@ -9,10 +9,10 @@
 #include <functional>
 #include <string>
 
+#include "files/file_system.h"
 #include "import/dictionary_builder.h"
 #include "import/import_test_support.h"
 #include "import/source_format.h"
-#include "platform/file_system.h"
 #include "temp_folder.h"
 #include "text/code_page.h"
 

@@ -6,8 +6,8 @@
 #include <limits>
 #include <vector>
 
+#include "files/file_system_common.h"
 #include "import/import_limits.h"
-#include "platform/file_system_common.h"
 
 namespace vokabix {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "import/import_error.h"
-#include "platform/file_system.h"
+#include "files/file_system.h"
 
 namespace vokabix {
 

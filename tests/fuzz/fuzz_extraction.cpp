@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "dictionaries/dictionary_set.h"
+#include "files/file_system.h"
 #include "fuzz/fuzz_check.h"
 #include "lookup/word_extraction.h"
 #include "morphology/morphology_registry.h"
-#include "platform/file_system.h"
 #include "text/utf8.h"
 
 namespace vokabix {

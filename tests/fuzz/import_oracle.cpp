@@ -10,10 +10,10 @@
 
 #include "dictionaries/dictionary.h"
 #include "dictionaries/fake_file_system.h"
+#include "files/file_system.h"
 #include "fuzz/fuzz_check.h"
 #include "import/dictionary_builder.h"
 #include "import/dictionary_writer.h"
-#include "platform/file_system.h"
 #include "text/code_page.h"
 
 namespace vokabix {
