@@ -1,6 +1,7 @@
 // Tooltip markup: the parsed tree keeps the table shape, the layout is the same each
-// time, every box lies inside it, the boxes show the characters the plain text holds,
-// and flowing text without tables or icons stays within the width.
+// time, every box lies inside it, the boxes show the characters the plain text holds
+// (or, cut, stay within the height and end with the notice), and flowing text without
+// tables or icons stays within the width.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +20,8 @@ namespace vokabix {
 namespace {
 
 constexpr int kMaxWidth = 200;
+// Bit 1 of the first byte cuts the content at this height.
+constexpr int kMaxHeight = 120;
 
 bool HasShape(const std::vector<MarkupNode>& nodes, MarkupKind parent, bool& fixedSizes) {
     for (const MarkupNode& node : nodes) {
@@ -76,6 +79,7 @@ void Check(std::string_view input) {
         return;
     }
     const int dpi = (input.front() & 1) != 0 ? 144 : 96;
+    const bool limitHeight = (input.front() & 2) != 0;
     input.remove_prefix(1);
     const std::u16string markup = Utf8ToUtf16(input);
     const std::vector<MarkupNode> nodes = ParseMarkup(markup);
@@ -86,7 +90,13 @@ void Check(std::string_view input) {
     styles.SetClass(u".big", u"font-size: 40px");
     styles.SetClass(u".small", u"font-size: 9px");
     FixedFontMetrics metrics;
-    const LayoutOptions options{kMaxWidth, 12, dpi};
+    LayoutOptions options;
+    options.maxWidth = kMaxWidth;
+    options.dpi = dpi;
+    if (limitHeight) {
+        options.maxHeight = kMaxHeight;
+        options.cutNotice = u"(cut)";
+    }
     const TipLayout layout = LayoutMarkup(nodes, styles, metrics, options);
     FUZZ_CHECK(SameLayout(layout, LayoutMarkup(nodes, styles, metrics, options)));
     std::u16string shown;
@@ -97,7 +107,12 @@ void Check(std::string_view input) {
     for (const IconBox& box : layout.icons) {
         FUZZ_CHECK(Inside(box.rect, layout));
     }
-    FUZZ_CHECK(Visible(shown) == Visible(PlainText(nodes)));
+    if (layout.cut) {
+        FUZZ_CHECK(limitHeight && layout.height <= kMaxHeight);
+        FUZZ_CHECK(shown.ends_with(u"(cut)"));
+    } else {
+        FUZZ_CHECK(Visible(shown) == Visible(PlainText(nodes)));
+    }
     if (!fixedSizes) {
         FUZZ_CHECK(layout.width <= kMaxWidth);
     }
