@@ -23,16 +23,16 @@ std::u16string Folded(std::u16string_view text) {
 // zero when the line does not start with it.
 std::size_t HeadwordLength(std::u16string_view line, std::u16string_view indexHeadword) {
     const std::u16string wanted = Folded(indexHeadword);
-    std::u16string folded;
+    std::size_t matched = 0;
     for (std::size_t i = 0; i < line.size(); ++i) {
         if (IsLetterOrDigit(line[i])) {
-            folded.push_back(LowerUnit(line[i]));
-            if (folded.size() > wanted.size() || wanted.compare(0, folded.size(), folded) != 0) {
+            if (matched == wanted.size() || wanted[matched] != LowerUnit(line[i])) {
                 return 0;
             }
+            ++matched;
         }
-        const bool boundary = i + 1 == line.size() || !IsLetterOrDigit(line[i + 1]);
-        if (folded == wanted && boundary && (i + 1 == line.size() || IsImportSpace(line[i + 1]))) {
+        const bool atEnd = i + 1 == line.size();
+        if (matched == wanted.size() && (atEnd || IsImportSpace(line[i + 1]))) {
             return i + 1;
         }
     }

@@ -80,7 +80,7 @@ public:
 
     ImportStatus Read(std::string_view index, std::string_view data) {
         std::size_t lineNumber = 0;
-        for (std::size_t start = 0; start < index.size();) {
+        for (std::size_t start = 0; start < index.size() && !sink_.Full();) {
             std::size_t end = index.find('\n', start);
             if (end == std::string_view::npos) {
                 end = index.size();
@@ -176,11 +176,11 @@ ImportStatus ReadDictd(const std::filesystem::path& source, FileSystem& fileSyst
         dataFile = stem;
         dataFile += ".dict";
     }
-    auto index = SourceData::Load(indexFile, fileSystem);
+    auto index = SourceData::Load(indexFile, fileSystem, sink.TextLimit());
     if (auto* error = std::get_if<ImportError>(&index)) {
         return *error;
     }
-    auto data = SourceData::Load(dataFile, fileSystem);
+    auto data = SourceData::Load(dataFile, fileSystem, sink.TextLimit());
     if (auto* error = std::get_if<ImportError>(&data)) {
         return *error;
     }

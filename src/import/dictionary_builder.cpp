@@ -31,8 +31,8 @@ std::vector<std::string_view> EncodedLines(std::string_view translation,
 
 }  // namespace
 
-DictionaryBuilder::DictionaryBuilder(int codePage)
-    : codePage_(codePage), separator_(TextToBytes(u"\t", codePage).bytes) {}
+DictionaryBuilder::DictionaryBuilder(int codePage, std::uint64_t textLimit)
+    : codePage_(codePage), textLimit_(textLimit), separator_(TextToBytes(u"\t", codePage).bytes) {}
 
 void DictionaryBuilder::Skip(std::u16string headword, std::string reason) {
     ++report_.skipped;
@@ -53,6 +53,9 @@ std::string DictionaryBuilder::Encode(std::u16string_view text) {
 }
 
 void DictionaryBuilder::Add(ImportEntry entry) {
+    if (Full()) {
+        return;
+    }
     if (entry.headword.find(u'=') != std::u16string::npos) {
         return Skip(std::move(entry.headword), "contains \"=\"");
     }
@@ -81,20 +84,31 @@ void DictionaryBuilder::Add(ImportEntry entry) {
         ++report_.merged;
         return Merge(*found->second, translation);
     }
+    // Headword, "=", translation and the line end, each unit of the file's width.
+    textBytes_ += key.size() + translation.size() + 3 * separator_.size();
     BuiltEntry& added = entries_.emplace_back(BuiltEntry{std::move(key), std::move(translation)});
     byHeadword_.emplace(added.headword, &added);
 }
 
 void DictionaryBuilder::Merge(BuiltEntry& entry, std::string_view translation) {
-    const std::vector<std::string_view> known = EncodedLines(entry.translation, separator_);
-    std::string added;
-    for (const std::string_view line : EncodedLines(translation, separator_)) {
-        if (std::find(known.begin(), known.end(), line) == known.end()) {
-            added += separator_;
-            added += line;
+    auto [known, first] = mergedLines_.try_emplace(&entry);
+    if (first) {
+        for (const std::string_view line : EncodedLines(entry.translation, separator_)) {
+            known->second.emplace(line);
         }
     }
-    entry.translation += added;
+    std::vector<std::string_view> added;
+    for (const std::string_view line : EncodedLines(translation, separator_)) {
+        if (!known->second.contains(std::string(line))) {
+            added.push_back(line);
+        }
+    }
+    for (const std::string_view line : added) {
+        known->second.emplace(line);
+        entry.translation += separator_;
+        entry.translation += line;
+        textBytes_ += separator_.size() + line.size();
+    }
 }
 
 }  // namespace vokabix

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "import/import_entry.h"
@@ -33,13 +35,16 @@ struct BuildReport {
 
 // Collects the entries of an import in the code page of the new dictionary (-1 for
 // UTF-16). Headwords the format cannot hold are skipped and reported; an entry whose
-// headword comes again is merged with the first one, its new lines appended.
+// headword comes again is merged with the first one, its new lines appended. Past the
+// text limit it takes nothing more and reports itself full.
 class DictionaryBuilder final : public ImportSink {
 public:
-    explicit DictionaryBuilder(int codePage);
+    explicit DictionaryBuilder(int codePage, std::uint64_t textLimit = kDefaultTextLimit);
 
     void Describe(const SourceInfo& info) override { info_ = info; }
     void Add(ImportEntry entry) override;
+    std::uint64_t TextLimit() const override { return textLimit_; }
+    bool Full() const override { return textBytes_ > textLimit_; }
 
     int CodePage() const { return codePage_; }
     const SourceInfo& Info() const { return info_; }
@@ -54,11 +59,16 @@ private:
     void Merge(BuiltEntry& entry, std::string_view translation);
 
     int codePage_;
+    std::uint64_t textLimit_;
+    // What the entries come to in the written file.
+    std::uint64_t textBytes_ = 0;
     SourceInfo info_;
     BuildReport report_;
     std::deque<BuiltEntry> entries_;
     std::unordered_map<std::string_view, BuiltEntry*> byHeadword_;
     std::string separator_;
+    // The lines of each merged entry, so that merging one headword many times stays linear.
+    std::unordered_map<const BuiltEntry*, std::unordered_set<std::string>> mergedLines_;
 };
 
 }  // namespace vokabix

@@ -5,11 +5,12 @@ namespace vokabix {
 std::variant<ImportSummary, ImportError> ImportDictionary(SourceFormat format,
                                                           const std::filesystem::path& source,
                                                           const ImportTarget& target, int codePage,
-                                                          FileSystem& fileSystem) {
+                                                          FileSystem& fileSystem,
+                                                          std::uint64_t textLimit) {
     if (ImportStatus error = CheckTargetIsFree(target)) {
         return *error;
     }
-    DictionaryBuilder builder(codePage);
+    DictionaryBuilder builder(codePage, textLimit);
     if (ImportStatus error = ReadSource(format, source, fileSystem, builder)) {
         return *error;
     }

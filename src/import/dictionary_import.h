@@ -17,11 +17,10 @@ struct ImportSummary {
     std::filesystem::path dicFile;
 };
 
-// Reads the whole source, then writes the dictionary; a source that fails to read leaves
-// the folder untouched.
-std::variant<ImportSummary, ImportError> ImportDictionary(SourceFormat format,
-                                                          const std::filesystem::path& source,
-                                                          const ImportTarget& target, int codePage,
-                                                          FileSystem& fileSystem);
+// Reads the whole source, then writes the dictionary; a source that fails to read, or
+// comes to more than textLimit bytes, leaves the folder untouched.
+std::variant<ImportSummary, ImportError> ImportDictionary(
+    SourceFormat format, const std::filesystem::path& source, const ImportTarget& target,
+    int codePage, FileSystem& fileSystem, std::uint64_t textLimit = kDefaultTextLimit);
 
 }  // namespace vokabix

@@ -13,24 +13,39 @@ struct DslTag {
     bool closing = false;
 };
 
-// Reads the tag at text[i] == '['; i moves past its "]". None when there is no "]".
-bool ReadTag(std::u16string_view text, std::size_t& i, DslTag& tag) {
-    std::size_t end = i + 1;
-    while (end < text.size() && text[end] != u']') {
-        end += text[end] == u'\\' ? 2 : 1;
+// Reads the tags of one line. Once a "[" finds no "]" after it, no later "[" can (the
+// scans for "]" meet), so the line is not scanned again: that kept hostile input linear.
+class DslTagReader {
+public:
+    explicit DslTagReader(std::u16string_view text) : text_(text) {}
+
+    // Reads the tag at text[i] == '['; i moves past its "]". False when there is no "]".
+    bool Read(std::size_t& i, DslTag& tag) {
+        if (unclosed_) {
+            return false;
+        }
+        std::size_t end = i + 1;
+        while (end < text_.size() && text_[end] != u']') {
+            end += text_[end] == u'\\' ? 2 : 1;
+        }
+        if (end >= text_.size()) {
+            unclosed_ = true;
+            return false;
+        }
+        std::u16string_view inside = text_.substr(i + 1, end - i - 1);
+        tag.closing = inside.starts_with(u'/');
+        if (tag.closing) {
+            inside.remove_prefix(1);
+        }
+        tag.name = inside.substr(0, inside.find(u' '));
+        i = end + 1;
+        return true;
     }
-    if (end >= text.size()) {
-        return false;
-    }
-    std::u16string_view inside = text.substr(i + 1, end - i - 1);
-    tag.closing = inside.starts_with(u'/');
-    if (tag.closing) {
-        inside.remove_prefix(1);
-    }
-    tag.name = inside.substr(0, inside.find(u' '));
-    i = end + 1;
-    return true;
-}
+
+private:
+    std::u16string_view text_;
+    bool unclosed_ = false;
+};
 
 bool IsMarginTag(std::u16string_view name) {
     return name == u"m" ||
@@ -51,6 +66,7 @@ std::vector<std::u16string> DslHeadwords(std::u16string_view heading) {
     std::size_t optionalParts = 0;
     bool inOptional = false;
     int unsortedDepth = 0;
+    DslTagReader tags(heading);
     for (std::size_t i = 0; i < heading.size(); ++i) {
         const char16_t unit = heading[i];
         DslTag tag;
@@ -60,7 +76,7 @@ std::vector<std::u16string> DslHeadwords(std::u16string_view heading) {
             } else {
                 ++i;
             }
-        } else if (unit == u'[' && ReadTag(heading, i, tag)) {
+        } else if (unit == u'[' && tags.Read(i, tag)) {
             --i;
         } else if (unit == u'{') {
             ++unsortedDepth;
@@ -96,6 +112,7 @@ std::vector<std::u16string> DslHeadwords(std::u16string_view heading) {
 void AppendDslBodyLine(std::u16string_view line, std::u16string_view headword,
                        LineCollector& collector) {
     int mediaDepth = 0;
+    DslTagReader tags(line);
     for (std::size_t i = 0; i < line.size(); ++i) {
         const char16_t unit = line[i];
         DslTag tag;
@@ -105,7 +122,7 @@ void AppendDslBodyLine(std::u16string_view line, std::u16string_view headword,
             } else {
                 ++i;
             }
-        } else if (unit == u'[' && ReadTag(line, i, tag)) {
+        } else if (unit == u'[' && tags.Read(i, tag)) {
             --i;
             if (IsMarginTag(tag.name) || tag.name == u"ex") {
                 collector.EndLine();

@@ -38,6 +38,9 @@ public:
             if (ImportStatus error = ReadLine(reader.LineNumber())) {
                 return error;
             }
+            if (sink_.Full()) {
+                return std::nullopt;
+            }
         }
         if (inComment_) {
             return LineError(file_, commentLine_, "the comment \"{{\" is never closed");
@@ -154,7 +157,7 @@ private:
 
 ImportStatus ReadDsl(const std::filesystem::path& source, FileSystem& fileSystem,
                      ImportSink& sink) {
-    auto loaded = SourceData::Load(source, fileSystem);
+    auto loaded = SourceData::Load(source, fileSystem, sink.TextLimit());
     if (auto* error = std::get_if<ImportError>(&loaded)) {
         return *error;
     }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "import/import_limits.h"
 
 namespace vokabix {
 
@@ -26,6 +29,10 @@ class ImportSink {
 public:
     virtual void Describe(const SourceInfo& info) = 0;
     virtual void Add(ImportEntry entry) = 0;
+    // The most bytes a source may inflate to and the entries may come to.
+    virtual std::uint64_t TextLimit() const { return kDefaultTextLimit; }
+    // True once the entries passed TextLimit: readers stop there and the import fails.
+    virtual bool Full() const { return false; }
 
 protected:
     ~ImportSink() = default;

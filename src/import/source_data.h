@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "import/import_error.h"
 #include "files/file_system.h"
@@ -17,13 +19,14 @@ class SourceData {
 public:
     std::string_view Bytes() const;
 
-    // Fails, naming the file, when it is missing, empty or its compressed data is broken.
+    // Fails, naming the file, when it is missing, empty, its compressed data is broken or
+    // inflates to more than limit bytes.
     static std::variant<SourceData, ImportError> Load(const std::filesystem::path& file,
-                                                      FileSystem& fileSystem);
+                                                      FileSystem& fileSystem, std::uint64_t limit);
 
 private:
     std::unique_ptr<MappedFile> mapped_;
-    std::string inflated_;
+    std::vector<char> inflated_;
 };
 
 }  // namespace vokabix

@@ -1,6 +1,7 @@
 #include "import/source_format.h"
 
 #include <array>
+#include <string>
 
 #include "import/dictd_reader.h"
 #include "import/dsl_reader.h"
@@ -22,18 +23,7 @@ constexpr std::array kFormats = {
     FormatName{"tsv", SourceFormat::Tsv},
 };
 
-}  // namespace
-
-std::optional<SourceFormat> ParseSourceFormat(std::string_view name) {
-    for (const FormatName& known : kFormats) {
-        if (known.name == name) {
-            return known.format;
-        }
-    }
-    return std::nullopt;
-}
-
-ImportStatus ReadSource(SourceFormat format, const std::filesystem::path& source,
+ImportStatus ReadFormat(SourceFormat format, const std::filesystem::path& source,
                         FileSystem& fileSystem, ImportSink& sink) {
     switch (format) {
         case SourceFormat::Dictd:
@@ -48,6 +38,27 @@ ImportStatus ReadSource(SourceFormat format, const std::filesystem::path& source
             break;
     }
     return ReadTsv(source, fileSystem, sink);
+}
+
+}  // namespace
+
+std::optional<SourceFormat> ParseSourceFormat(std::string_view name) {
+    for (const FormatName& known : kFormats) {
+        if (known.name == name) {
+            return known.format;
+        }
+    }
+    return std::nullopt;
+}
+
+ImportStatus ReadSource(SourceFormat format, const std::filesystem::path& source,
+                        FileSystem& fileSystem, ImportSink& sink) {
+    ImportStatus status = ReadFormat(format, source, fileSystem, sink);
+    if (!status && sink.Full()) {
+        return FileError(source, "makes a dictionary of more than " + LimitText(sink.TextLimit()) +
+                                     ", the most an import takes: not imported");
+    }
+    return status;
 }
 
 std::u16string DefaultDictionaryName(SourceFormat format, const std::filesystem::path& source) {

@@ -74,11 +74,11 @@ public:
         if (ImportStatus error = ReadIfo()) {
             return error;
         }
-        auto idx = SourceData::Load(idxFile_, fileSystem_);
+        auto idx = SourceData::Load(idxFile_, fileSystem_, sink_.TextLimit());
         if (auto* error = std::get_if<ImportError>(&idx)) {
             return *error;
         }
-        auto dict = SourceData::Load(dictFile_, fileSystem_);
+        auto dict = SourceData::Load(dictFile_, fileSystem_, sink_.TextLimit());
         if (auto* error = std::get_if<ImportError>(&dict)) {
             return *error;
         }
@@ -88,7 +88,7 @@ public:
         }
         std::error_code ignored;
         if (std::filesystem::exists(synFile_, ignored)) {
-            auto syn = SourceData::Load(synFile_, fileSystem_);
+            auto syn = SourceData::Load(synFile_, fileSystem_, sink_.TextLimit());
             if (auto* error = std::get_if<ImportError>(&syn)) {
                 return *error;
             }
@@ -102,7 +102,7 @@ public:
 
 private:
     ImportStatus ReadIfo() {
-        auto ifo = SourceData::Load(ifoFile_, fileSystem_);
+        auto ifo = SourceData::Load(ifoFile_, fileSystem_, sink_.TextLimit());
         if (auto* error = std::get_if<ImportError>(&ifo)) {
             return *error;
         }
@@ -135,7 +135,7 @@ private:
     }
 
     ImportStatus ReadIdx(std::string_view idx) {
-        for (std::size_t position = 0; position < idx.size();) {
+        for (std::size_t position = 0; position < idx.size() && !sink_.Full();) {
             const std::size_t end = idx.find('\0', position);
             if (end == std::string_view::npos || idx.size() - end - 1 < offsetBytes_ + 4) {
                 return ByteError(idxFile_, position, "the index ends inside an entry (truncated)");
@@ -156,7 +156,7 @@ private:
             ranges_.push_back(range);
             position = end + 1 + offsetBytes_ + 4;
         }
-        if (ranges_.size() != wordCount_) {
+        if (ranges_.size() != wordCount_ && !sink_.Full()) {
             return FileError(idxFile_, "holds " + std::to_string(ranges_.size()) +
                                            " entries where the .ifo says " +
                                            std::to_string(wordCount_) + " (truncated index?)");
@@ -176,7 +176,7 @@ private:
     }
 
     ImportStatus ReadSyn(std::string_view syn) {
-        for (std::size_t position = 0; position < syn.size();) {
+        for (std::size_t position = 0; position < syn.size() && !sink_.Full();) {
             const std::size_t end = syn.find('\0', position);
             if (end == std::string_view::npos || syn.size() - end - 1 < 4) {
                 return ByteError(synFile_, position,

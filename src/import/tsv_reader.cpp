@@ -9,7 +9,7 @@
 namespace vokabix {
 
 ImportStatus ReadTsv(const std::filesystem::path& file, FileSystem& fileSystem, ImportSink& sink) {
-    auto loaded = SourceData::Load(file, fileSystem);
+    auto loaded = SourceData::Load(file, fileSystem, sink.TextLimit());
     if (auto* error = std::get_if<ImportError>(&loaded)) {
         return *error;
     }
@@ -21,7 +21,7 @@ ImportStatus ReadTsv(const std::filesystem::path& file, FileSystem& fileSystem, 
     sink.Describe({});
     LineReader reader(bytes.substr(detected.markSize), detected.encoding);
     std::u16string line;
-    while (reader.Next(line)) {
+    while (!sink.Full() && reader.Next(line)) {
         if (OneLine(line).empty()) {
             continue;
         }

@@ -17,10 +17,15 @@ namespace {
 
 constexpr std::size_t kMaxKeyVariants = 16;
 
-// The variants of one <k> key as its text arrives.
+// The variants of one <k> key as its text arrives. Once the variants cannot double any
+// more, an optional part is dropped unread: copying the grown variants for every further
+// <opt> made a key of many of them quadratic.
 class KeyVariants {
 public:
     void Text(std::string_view utf8) {
+        if (optionalDepth_ > 0 && !keepOptional_) {
+            return;
+        }
         const std::u16string text = Utf8ToUtf16(utf8);
         for (std::u16string& variant : optionalDepth_ > 0 ? withOptional_ : variants_) {
             variant += text;
@@ -28,12 +33,12 @@ public:
     }
     void StartOptional() {
         if (optionalDepth_++ == 0) {
-            withOptional_ = variants_;
+            keepOptional_ = variants_.size() * 2 <= kMaxKeyVariants;
+            withOptional_ = keepOptional_ ? variants_ : std::vector<std::u16string>();
         }
     }
     void EndOptional() {
-        if (optionalDepth_ > 0 && --optionalDepth_ == 0 &&
-            variants_.size() * 2 <= kMaxKeyVariants) {
+        if (optionalDepth_ > 0 && --optionalDepth_ == 0 && keepOptional_) {
             variants_.insert(variants_.begin(), withOptional_.begin(), withOptional_.end());
         }
     }
@@ -53,6 +58,7 @@ private:
     std::vector<std::u16string> variants_{std::u16string()};
     std::vector<std::u16string> withOptional_;
     int optionalDepth_ = 0;
+    bool keepOptional_ = false;
 };
 
 bool IsHeaderField(std::string_view name) {
@@ -67,7 +73,7 @@ public:
     ImportStatus Read(std::string_view bytes) {
         XmlReader reader(bytes, true);
         XmlToken token;
-        while (reader.Next(token)) {
+        while (!sink_.Full() && reader.Next(token)) {
             if (token.kind == XmlToken::Kind::StartTag) {
                 Start(token);
             } else if (token.kind == XmlToken::Kind::EndTag) {
@@ -75,6 +81,9 @@ public:
             } else if (token.kind == XmlToken::Kind::Text) {
                 Text(token.text);
             }
+        }
+        if (sink_.Full()) {
+            return std::nullopt;
         }
         if (!reader.Error().empty()) {
             return FileError(file_, reader.Error());
@@ -180,7 +189,7 @@ private:
 
 ImportStatus ReadXdxf(const std::filesystem::path& source, FileSystem& fileSystem,
                       ImportSink& sink) {
-    auto loaded = SourceData::Load(source, fileSystem);
+    auto loaded = SourceData::Load(source, fileSystem, sink.TextLimit());
     if (auto* error = std::get_if<ImportError>(&loaded)) {
         return *error;
     }

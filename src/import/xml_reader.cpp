@@ -26,6 +26,9 @@ constexpr std::array kHtmlEntities = {
     NamedEntity{"copy", "\xC2\xA9"},
 };
 
+// The longest entity name and its ";".
+constexpr std::size_t kMaxEntityLength = 12;
+
 bool IsNameChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
            c == '-' || c == '.' || c == ':' || static_cast<unsigned char>(c) >= 0x80;
@@ -296,8 +299,10 @@ bool XmlReader::DecodeEntities(std::string_view raw, std::size_t rawStart, std::
             out.push_back(raw[i]);
             continue;
         }
-        const std::size_t semicolon = raw.find(';', i + 1);
-        const std::string_view name = semicolon == std::string_view::npos || semicolon - i > 12
+        // Entity names are short: looking further for the ";" made a run of "&" quadratic.
+        const std::size_t near = raw.substr(i + 1, kMaxEntityLength).find(';');
+        const std::size_t semicolon = near == std::string_view::npos ? near : i + 1 + near;
+        const std::string_view name = semicolon == std::string_view::npos
                                           ? std::string_view()
                                           : raw.substr(i + 1, semicolon - i - 1);
         bool decoded = false;

@@ -128,6 +128,74 @@ TEST_F(DictionaryImportTest, Import_OfABrokenSourceLeavesTheDictsFolderEmpty) {
     }
 }
 
+// Sources that make far more text than they hold: each import stops at the limit.
+TEST_F(DictionaryImportTest, Import_RefusesASourceBeyondTheTextLimitAndWritesNothing) {
+    constexpr std::uint64_t kLimit = 1 << 20;
+    const std::string article = "word\n   " + std::string(1000, 'x') + "\n";
+    std::string manyLines;
+    std::string synonyms;
+    for (int i = 0; i < 2000; ++i) {
+        const std::string number = std::to_string(i);
+        manyLines.append("w").append(number).append("\tA\t");
+        manyLines.append(Base64Number(article.size())).append("\n");
+        synonyms.append("s").append(number).append(1, '\0').append(BigEndian32(0));
+    }
+    const struct {
+        const char* name;
+        SourceFormat format;
+        SourceWriter write;
+        std::string_view says;
+    } cases[] = {
+        {"dict.dz inflating to 4 MB", SourceFormat::Dictd,
+         [&](const std::filesystem::path& folder) {
+             WriteBytes(folder / "bomb.index", "word\tA\tB\n");
+             WriteBytes(folder / "bomb.dict.dz", Gzip(std::string(4 << 20, 'x')));
+             return folder / "bomb.index";
+         },
+         "bomb.dict.dz: byte"},
+        {"dictd index naming one article 2000 times", SourceFormat::Dictd,
+         [&](const std::filesystem::path& folder) {
+             WriteBytes(folder / "bomb.index", manyLines);
+             WriteBytes(folder / "bomb.dict", article);
+             return folder / "bomb.index";
+         },
+         "bomb.index: makes a dictionary"},
+        {"StarDict synonyms naming one article 2000 times", SourceFormat::Stardict,
+         [&](const std::filesystem::path& folder) {
+             WriteBytes(folder / "bomb.ifo",
+                        "StarDict's dict ifo file\nversion=2.4.2\nwordcount=1\n"
+                        "sametypesequence=m\n");
+             WriteBytes(folder / "bomb.idx",
+                        std::string("word\0", 5) + BigEndian32(0) + BigEndian32(article.size()));
+             WriteBytes(folder / "bomb.dict", article);
+             WriteBytes(folder / "bomb.syn", synonyms);
+             return folder / "bomb.ifo";
+         },
+         "bomb.ifo: makes a dictionary"},
+    };
+    for (const auto& item : cases) {
+        const std::filesystem::path sources = folder_.path() / "sources";
+        std::filesystem::remove_all(sources);
+        std::filesystem::create_directory(sources);
+        const auto result = ImportDictionary(item.format, item.write(sources), Target(),
+                                             kUtf16CodePage, RealFileSystem(), kLimit);
+        ASSERT_TRUE(std::holds_alternative<ImportError>(result)) << item.name;
+        const std::string& message = std::get<ImportError>(result).message;
+        EXPECT_NE(message.find(item.says), std::string::npos) << item.name << ": " << message;
+        EXPECT_NE(message.find("more than 1 MB"), std::string::npos) << message;
+        EXPECT_TRUE(std::filesystem::is_empty(dicts())) << item.name;
+    }
+}
+
+TEST_F(DictionaryImportTest, Import_TakesASourceJustBelowTheTextLimit) {
+    WriteTsv(folder_.path());
+    const auto result = ImportDictionary(SourceFormat::Tsv, folder_.path() / "words.tsv", Target(),
+                                         kUtf16CodePage, RealFileSystem(), 64);
+    ASSERT_TRUE(std::holds_alternative<ImportSummary>(result))
+        << std::get<ImportError>(result).message;
+    EXPECT_EQ(std::get<ImportSummary>(result).entries, 2u);
+}
+
 TEST_F(DictionaryImportTest, Import_RefusesAnExistingDictionaryBeforeReadingTheSource) {
     WriteBytes(dicts() / "words.dic", "old=x\r\n");
     const auto result = ImportDictionary(SourceFormat::Tsv, folder_.path() / "absent.tsv", Target(),

@@ -83,6 +83,11 @@ TEST_F(DslReaderTest, Read_StartsALineAtEveryMarginTagAndExample) {
               (std::vector<Entry>{{"run", {"1) бег", "2) пробег", "a run", "ещё"}}}));
 }
 
+TEST_F(DslReaderTest, Read_KeepsBracketsThatNoTagCloses) {
+    ASSERT_EQ(Read("w[ord [\n\t[b]one[/b] [two [three \\] four\n"), std::nullopt);
+    EXPECT_EQ(sink_.Entries(), (std::vector<Entry>{{"w[ord [", {"one [two [three ] four"}}}));
+}
+
 TEST_F(DslReaderTest, Read_FailsNamingTheLineOfBrokenInput) {
     const struct {
         std::string text;

@@ -55,6 +55,16 @@ TEST_F(XdxfReaderTest, Read_ReadsTheLanguageOfTheLogicalFormat) {
     EXPECT_THAT(sink_.Entries(), ElementsAre(Entry{"дом", {"house"}}));
 }
 
+// Four optional parts make sixteen keys, the most a key gives; later ones are left out.
+TEST_F(XdxfReaderTest, Read_StopsDoublingTheKeysAtSixteen) {
+    ASSERT_EQ(Read("<xdxf><ar><k>a<opt>1</opt><opt>2</opt><opt>3</opt><opt>4</opt>b<opt>5</opt>"
+                   "c</k>x</ar></xdxf>"),
+              std::nullopt);
+    ASSERT_EQ(sink_.Entries().size(), 16u);
+    EXPECT_EQ(sink_.Entries().front().headword, "a1234bc");
+    EXPECT_EQ(sink_.Entries().back().headword, "abc");
+}
+
 TEST_F(XdxfReaderTest, Read_FailsNamingTheLineOfMalformedXml) {
     const struct {
         std::string text;
