@@ -90,6 +90,13 @@ LRESULT CHotKey::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             ::SendMessageW(edit_, EM_SETSEL, end, static_cast<LPARAM>(end));
             return result;
         }
+        case WM_NCDESTROY: {
+            // The field may be attached again to the edit control of a dialog opened later.
+            const HWND edit = edit_;
+            ::RemoveWindowSubclass(edit, &CHotKey::SubclassProc, kSubclassId);
+            edit_ = nullptr;
+            return ::DefSubclassProc(edit, message, wParam, lParam);
+        }
         default:
             return ::DefSubclassProc(edit_, message, wParam, lParam);
     }

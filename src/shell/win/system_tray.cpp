@@ -178,20 +178,38 @@ void CSystemTray::RegisterHotKeys() {
 }
 
 void CSystemTray::RunOptionsSheet() {
-    ShowPlaceholder(L"Опции");
+    if (windows_ != nullptr) {
+        windows_->RunOptionsSheet();
+    }
 }
 
-void CSystemTray::BringOptionsSheetToFront() {}
+void CSystemTray::BringOptionsSheetToFront() {
+    if (windows_ != nullptr) {
+        windows_->BringOptionsSheetToFront();
+    }
+}
 
 void CSystemTray::SaveSettings() {
     record_.Save();
 }
 
-void CSystemTray::RunAboutBox() {
-    ShowPlaceholder(L"О программе");
+void CSystemTray::RefreshDictionaryWindow() {
+    if (dictionaryLook_ != nullptr) {
+        dictionaryLook_->ApplyFontAndLook();
+    }
 }
 
-void CSystemTray::BringAboutBoxToFront() {}
+void CSystemTray::RunAboutBox() {
+    if (windows_ != nullptr) {
+        windows_->RunAboutBox();
+    }
+}
+
+void CSystemTray::BringAboutBoxToFront() {
+    if (windows_ != nullptr) {
+        windows_->BringAboutBoxToFront();
+    }
+}
 
 void CSystemTray::OpenHomePage() {
     OpenUrl(kHomePageUrl, true);

@@ -10,6 +10,7 @@
 #include "platform/window.h"
 #include "shell/settings_record.h"
 #include "shell/tray_controller.h"
+#include "shell/tray_windows.h"
 #include "shell/win/dictionary_icons.h"
 
 namespace vokabix {
@@ -30,6 +31,9 @@ public:
     // The hidden window, the loader thread, the menu, the icon and the hot keys.
     bool Create();
     void SetCaptureController(CHook* hook) noexcept { hook_ = hook; }
+    // The options sheet and the About box, from the layer above.
+    void SetWindows(TrayWindows* windows) noexcept { windows_ = windows; }
+    void SetDictionaryWindowLook(DictionaryWindowLook* look) noexcept { dictionaryLook_ = look; }
     DictionaryIcons& Icons() noexcept { return icons_; }
 
 private:
@@ -55,6 +59,7 @@ private:
     void RunOptionsSheet() override;
     void BringOptionsSheetToFront() override;
     void SaveSettings() override;
+    void RefreshDictionaryWindow() override;
     void RunAboutBox() override;
     void BringAboutBoxToFront() override;
     void OpenHomePage() override;
@@ -69,6 +74,8 @@ private:
 
     SettingsRecord& record_;
     CHook* hook_ = nullptr;
+    TrayWindows* windows_ = nullptr;
+    DictionaryWindowLook* dictionaryLook_ = nullptr;
     TrayController controller_;
     NOTIFYICONDATAW notifyIcon_{};
     bool iconAdded_ = false;

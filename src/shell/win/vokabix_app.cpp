@@ -42,6 +42,7 @@ bool CVokabixApp::CreateTray() {
 
 void CVokabixApp::ConnectTrayToCapture() {
     tray_.SetCaptureController(&hook_);
+    tray_.SetWindows(this);
     hook_.SetIconSource(&tray_.Icons());
 }
 
@@ -53,7 +54,37 @@ void CVokabixApp::CloseMutex() {
     mutex_.reset();
 }
 
-void CVokabixApp::DestroyOnDemandObjects() {}
+// Neither refers to the other, so their order does not matter.
+void CVokabixApp::DestroyOnDemandObjects() {
+    aboutBox_.reset();
+    optionsSheet_.reset();
+}
+
+void CVokabixApp::RunOptionsSheet() {
+    if (!optionsSheet_) {
+        optionsSheet_ = std::make_unique<COptionsSheet>(settings_, hook_);
+    }
+    optionsSheet_->RunModal();
+}
+
+void CVokabixApp::BringOptionsSheetToFront() {
+    if (optionsSheet_) {
+        optionsSheet_->BringToFront();
+    }
+}
+
+void CVokabixApp::RunAboutBox() {
+    if (!aboutBox_) {
+        aboutBox_ = std::make_unique<CAboutDlg>();
+    }
+    aboutBox_->RunModal();
+}
+
+void CVokabixApp::BringAboutBoxToFront() {
+    if (aboutBox_) {
+        aboutBox_->BringToFront();
+    }
+}
 
 void CVokabixApp::UninitializeOle() {
     ::OleUninitialize();

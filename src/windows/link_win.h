@@ -1,0 +1,40 @@
+#pragma once
+
+#include <windows.h>
+
+#include "platform/gdi_handles.h"
+#include "windows/link_target.h"
+
+namespace vokabix {
+
+// A static text control that looks and acts like a web link: its text underlined in blue,
+// the hand cursor over it, and a click opening its target (or its own text).
+class CLink {
+public:
+    CLink() = default;
+    CLink(const CLink&) = delete;
+    CLink& operator=(const CLink&) = delete;
+    ~CLink();
+
+    // The control needs the notify style to receive clicks.
+    bool Attach(HWND control) noexcept;
+    void SetTarget(std::u16string target) { target_.Set(std::move(target)); }
+    void SetPreferBrowserExe(int prefer) noexcept { preferBrowserExe_ = prefer; }
+
+private:
+    static LRESULT CALLBACK SubclassProc(HWND control, UINT message, WPARAM wParam,
+                                         LPARAM lParam, UINT_PTR id, DWORD_PTR self) noexcept;
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void Paint();
+    HFONT UnderlinedFont();
+    std::u16string ShownText() const;
+    void Detach() noexcept;
+
+    HWND control_ = nullptr;
+    LinkTarget target_;
+    int preferBrowserExe_ = 0;
+    HFONT underlinedFrom_ = nullptr;
+    UniqueFont underlined_;
+};
+
+}  // namespace vokabix
