@@ -28,7 +28,8 @@ bool CAboutDlg::OnInitDialog() {
     return true;
 }
 
-// At the sizes of the dialog's monitor.
+// At the sizes of the dialog's monitor. The house and the envelope sit in the upper left of
+// their images, so that, centred in their frames, they stand beside the links' text.
 void CAboutDlg::SetIcons() {
     const UINT dpi = ::GetDpiForWindow(Handle());
     const int smallSize = ::GetSystemMetricsForDpi(SM_CXSMICON, dpi);
@@ -36,8 +37,8 @@ void CAboutDlg::SetIcons() {
     windowIcon_ = LoadProgramIcon(IDI_ABOUT, smallSize);
     ::SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(windowIcon_.get()));
     SetIcon(IDC_ABOUT_PROGRAM_ICON, IDI_PROGRAM, largeSize, programIcon_);
-    SetIcon(IDC_ABOUT_HOUSE_ICON, IDI_HOUSE, smallSize, houseIcon_);
-    SetIcon(IDC_ABOUT_MAIL_ICON, IDI_ENVELOPE, smallSize, envelopeIcon_);
+    SetIcon(IDC_ABOUT_HOUSE_ICON, IDI_HOUSE, largeSize, houseIcon_);
+    SetIcon(IDC_ABOUT_MAIL_ICON, IDI_ENVELOPE, largeSize, envelopeIcon_);
 }
 
 void CAboutDlg::SetIcon(int controlId, int iconId, int size, UniqueIcon& owner) {
