@@ -19,6 +19,7 @@ target="$build/e2e/capture_target.exe"
 
 key='HKCU\Software\Tandrel\Vokabix'
 run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
+desktop='HKCU\Control Panel\Desktop'
 shots="$build/e2e/artefacts/options"
 rm -rf "$shots"
 mkdir -p "$shots"
@@ -26,8 +27,10 @@ work="$(mktemp -d)"
 program_pid=""
 target_pid=""
 cleanup() {
-    # Left behind, the start-up value would start the program in the next Wine session.
+    # Left behind, the start-up value would start the program in the next Wine session, and
+    # the resolution would hold for the other tests of this prefix.
     wine reg delete "$run_key" /v Vokabix /f >/dev/null 2>&1
+    wine reg delete "$desktop" /v LogPixels /f >/dev/null 2>&1
     [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
     [ -n "$target_pid" ] && kill "$target_pid" 2>/dev/null
     vx_wine_cleanup
@@ -153,9 +156,14 @@ case_every_page_and_ok() {
     start_program || return
     start_target || return
     open_sheet || return
+    read -r _ _ sheet_width sheet_height <<<"$(probe rect)"
     # Beside the target, so that the tip can be shown while the sheet is open.
     xdotool search --name '^Опции$' windowmove 660 330 2>/dev/null
     sleep 0.5
+    probe command 142 >/dev/null
+    sleep 0.5
+    [ "$(xdotool search --onlyvisible --name '^Опции$' | wc -l)" = 1 ] ||
+        fail "a second Опции opened a second sheet"
 
     begin "hot keys page: the stored key shown, a new one typed into the field"
     expect_text 1021 "Ctrl + F8"
@@ -308,6 +316,8 @@ case_about_box() {
     sleep 0.5
     probe command 143 >/dev/null
     sleep 0.5
+    [ "$(xdotool search --onlyvisible --name '^О программе$' | wc -l)" = 1 ] ||
+        fail "a second О программе opened a second box"
     expect_text 1018 "https://vokabix.example.org/"
     expect_text 1019 "vokabix@example.org"
     shot_dialog about
@@ -343,10 +353,44 @@ case_about_box() {
     stop_program
 }
 
+# Processes that are running keep the resolution they started with.
+restart_wineserver() {
+    wineserver -k >/dev/null 2>&1
+    wineserver -w
+    wineserver -p >/dev/null 2>&1
+}
+
+# At 150 % the sheet, laid out in dialog units, grows with its font.
+case_sheet_at_150_percent() {
+    begin "at 150 % the sheet is half as large again"
+    wine reg delete "$key" /f >/dev/null 2>&1
+    wine reg add "$desktop" /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
+    restart_wineserver
+    start_program || return
+    open_sheet || return
+    local width height
+    read -r _ _ width height <<<"$(probe rect)"
+    shot_dialog page-hot-keys-150-percent
+    # Within a tenth of 1.5 times the size at 100 %.
+    [ $((width * 20)) -ge $((sheet_width * 27)) ] && [ $((width * 20)) -le $((sheet_width * 33)) ] &&
+        [ $((height * 20)) -ge $((sheet_height * 27)) ] &&
+        [ $((height * 20)) -le $((sheet_height * 33)) ] ||
+        fail "the sheet is ${width}x${height} at 150 %, ${sheet_width}x${sheet_height} at 100 %"
+    probe close-dialog >/dev/null
+    vx_wait_for 10 dialog_is_closed || fail "the sheet did not close"
+    stop_program
+    wine reg delete "$desktop" /v LogPixels /f >/dev/null 2>&1
+    restart_wineserver
+}
+
 started=$SECONDS
+sheet_width=0
+sheet_height=0
+wine reg delete "$desktop" /v LogPixels /f >/dev/null 2>&1
 case_every_page_and_ok
 case_cancel_and_start_with_windows
 case_about_box
+case_sheet_at_150_percent
 wine reg delete "$key" /f >/dev/null 2>&1
 
 echo "options_about: $failures failure(s) in $((SECONDS - started)) s"
