@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/subclass_dispatch.h"
 #include "resources/resource_ids.h"
 #include "shell/win/open_url.h"
 
@@ -62,9 +63,9 @@ void CLink::Paint() {
     RECT client{};
     ::GetClientRect(control_, &client);
     // The dialog's background under the transparent text.
-    const auto background = reinterpret_cast<HBRUSH>(::SendMessageW(
-        ::GetParent(control_), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-        reinterpret_cast<LPARAM>(control_)));
+    const auto background = reinterpret_cast<HBRUSH>(
+        ::SendMessageW(::GetParent(control_), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                       reinterpret_cast<LPARAM>(control_)));
     ::FillRect(dc, &client, background != nullptr ? background : ::GetSysColorBrush(COLOR_BTNFACE));
     {
         const SelectObjectScope font(dc, UnderlinedFont());
@@ -83,8 +84,8 @@ LRESULT CLink::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             Paint();
             return 0;
         case WM_SETCURSOR:
-            ::SetCursor(::LoadCursorW(::GetModuleHandleW(nullptr),
-                                      MAKEINTRESOURCEW(IDC_HAND_POINTER)));
+            ::SetCursor(
+                ::LoadCursorW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDC_HAND_POINTER)));
             return TRUE;
         case WM_LBUTTONDOWN: {
             const std::u16string& target = target_.OnClick(ShownText());
@@ -103,11 +104,7 @@ LRESULT CLink::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT CALLBACK CLink::SubclassProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
                                      UINT_PTR, DWORD_PTR self) noexcept {
-    try {
-        return reinterpret_cast<CLink*>(self)->OnMessage(message, wParam, lParam);
-    } catch (...) {
-        return ::DefSubclassProc(control, message, wParam, lParam);
-    }
+    return DispatchToSubclassObject(control, message, wParam, lParam, self, &CLink::OnMessage);
 }
 
 }  // namespace vokabix

@@ -22,8 +22,8 @@ public:
     void SetPreferBrowserExe(int prefer) noexcept { preferBrowserExe_ = prefer; }
 
 private:
-    static LRESULT CALLBACK SubclassProc(HWND control, UINT message, WPARAM wParam,
-                                         LPARAM lParam, UINT_PTR id, DWORD_PTR self) noexcept;
+    static LRESULT CALLBACK SubclassProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
+                                         UINT_PTR id, DWORD_PTR self) noexcept;
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void Paint();
     HFONT UnderlinedFont();

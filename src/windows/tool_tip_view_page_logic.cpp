@@ -9,11 +9,10 @@ namespace vokabix {
 namespace {
 
 constexpr std::array<std::u16string_view, 2> kShapes = {u"Balloon", u"Прямоугольная"};
-constexpr std::array<std::u16string_view, 4> kDirections = {
-    u"Вверх + Влево", u"Вверх + Вправо", u"Вниз + Влево", u"Вниз + Вправо"};
+constexpr std::array<std::u16string_view, 4> kDirections = {u"Вверх + Влево", u"Вверх + Вправо",
+                                                            u"Вниз + Влево", u"Вниз + Вправо"};
 constexpr std::array<std::u16string_view, 3> kShadows = {u"Нет", u"Светлая", u"Темная"};
-constexpr std::array<std::u16string_view, 3> kColors = {u"Стандартная", u"Серебристая",
-                                                        u"Золотая"};
+constexpr std::array<std::u16string_view, 3> kColors = {u"Стандартная", u"Серебристая", u"Золотая"};
 
 constexpr int kBalloonItem = 0;
 constexpr int kRectangleItem = 1;

@@ -99,6 +99,16 @@ open_sheet() {
     [ "$(probe title)" = "Опции" ] || { fail "the open dialog is '$(probe title)'"; return 1; }
 }
 
+# Moves the open window of that title, then gives its command again: still one window.
+move_then_command_again() {
+    xdotool search --name "^$1\$" windowmove "$3" "$4" 2>/dev/null
+    sleep 0.5
+    probe command "$2" >/dev/null
+    sleep 0.5
+    [ "$(xdotool search --onlyvisible --name "^$1\$" | wc -l)" = 1 ] ||
+        fail "a second command $2 opened a second \"$1\""
+}
+
 click_control() { xdotool mousemove $(probe where "$1") click 1; sleep 0.3; }
 tab_is() { [ "$(probe tab)" = "$1" ]; }
 expect_tab() { vx_wait_for 5 tab_is "$1" || fail "tab $(probe tab) is current, expected $1"; }
@@ -158,12 +168,7 @@ case_every_page_and_ok() {
     open_sheet || return
     read -r _ _ sheet_width sheet_height <<<"$(probe rect)"
     # Beside the target, so that the tip can be shown while the sheet is open.
-    xdotool search --name '^Опции$' windowmove 660 330 2>/dev/null
-    sleep 0.5
-    probe command 142 >/dev/null
-    sleep 0.5
-    [ "$(xdotool search --onlyvisible --name '^Опции$' | wc -l)" = 1 ] ||
-        fail "a second Опции opened a second sheet"
+    move_then_command_again "Опции" 142 660 330
 
     begin "hot keys page: the stored key shown, a new one typed into the field"
     expect_text 1021 "Ctrl + F8"
@@ -312,12 +317,7 @@ case_about_box() {
     probe command 143 >/dev/null
     vx_wait_for 20 dialog_is_open || { fail "the About box did not open"; return; }
     [ "$(probe title)" = "О программе" ] || fail "the open dialog is '$(probe title)'"
-    xdotool search --name '^О программе$' windowmove 400 200 2>/dev/null
-    sleep 0.5
-    probe command 143 >/dev/null
-    sleep 0.5
-    [ "$(xdotool search --onlyvisible --name '^О программе$' | wc -l)" = 1 ] ||
-        fail "a second О программе opened a second box"
+    move_then_command_again "О программе" 143 400 200
     expect_text 1018 "https://vokabix.example.org/"
     expect_text 1019 "vokabix@example.org"
     shot_dialog about
@@ -345,10 +345,13 @@ case_about_box() {
     click_control 1019
     vx_wait_for 10 opened_holds "mailto:vokabix@example.org" ||
         fail "the mail link was not opened: $(cat "$work/opened.txt" 2>/dev/null)"
-    # The opened handler may have taken the focus: a click in the box brings it back.
-    xdotool mousemove $((x + w / 2)) $((y + h * 3 / 4)) click 1
-    sleep 0.3
-    xdotool key Escape
+    click_control 1
+    vx_wait_for 10 dialog_is_closed || fail "OK did not close the About box"
+
+    begin "Escape closes the About box"
+    probe command 143 >/dev/null
+    vx_wait_for 20 dialog_is_open || { fail "the About box did not open again"; return; }
+    xdotool mousemove $(probe where 1018) key Escape
     vx_wait_for 10 dialog_is_closed || fail "Escape did not close the About box"
     stop_program
 }

@@ -137,11 +137,10 @@ int PrintWhereTab(HWND tabs, int index) {
     }
     void* remote = ::VirtualAllocEx(process, nullptr, sizeof(RECT), MEM_COMMIT, PAGE_READWRITE);
     RECT box{};
-    const bool read =
-        remote != nullptr &&
-        ::SendMessageW(tabs, TCM_GETITEMRECT, static_cast<WPARAM>(index),
-                       reinterpret_cast<LPARAM>(remote)) != 0 &&
-        ::ReadProcessMemory(process, remote, &box, sizeof(box), nullptr) != 0;
+    const bool read = remote != nullptr &&
+                      ::SendMessageW(tabs, TCM_GETITEMRECT, static_cast<WPARAM>(index),
+                                     reinterpret_cast<LPARAM>(remote)) != 0 &&
+                      ::ReadProcessMemory(process, remote, &box, sizeof(box), nullptr) != 0;
     if (remote != nullptr) {
         ::VirtualFreeEx(process, remote, 0, MEM_RELEASE);
     }
@@ -191,13 +190,18 @@ int DialogVerb(HWND tray, const std::wstring& verb, const wchar_t* argument) {
     }
     const HWND tabs = ::FindWindowExW(dialog, nullptr, WC_TABCONTROLW, nullptr);
     if (verb == L"tab") {
-        std::printf("%d\n", tabs ? static_cast<int>(::SendMessageW(tabs, TCM_GETCURSEL, 0, 0)) : -1);
+        std::printf("%d\n",
+                    tabs ? static_cast<int>(::SendMessageW(tabs, TCM_GETCURSEL, 0, 0)) : -1);
         return 0;
     }
     if (verb == L"where-tab" && argument != nullptr) {
-        return tabs != nullptr ? PrintWhereTab(tabs, static_cast<int>(std::wcstol(argument, nullptr, 10))) : 1;
+        return tabs != nullptr
+                   ? PrintWhereTab(tabs, static_cast<int>(std::wcstol(argument, nullptr, 10)))
+                   : 1;
     }
-    const HWND control = argument ? ControlOf(dialog, static_cast<int>(std::wcstol(argument, nullptr, 10))) : nullptr;
+    const HWND control =
+        argument ? ControlOf(dialog, static_cast<int>(std::wcstol(argument, nullptr, 10)))
+                 : nullptr;
     if (control == nullptr) {
         std::fputs("vx_probe: no such control\n", stderr);
         return 1;
@@ -223,7 +227,8 @@ int PrintCursor() {
     if (!::GetCursorInfo(&info)) {
         return 1;
     }
-    std::printf("%llx\n", static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(info.hCursor)));
+    std::printf("%llx\n",
+                static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(info.hCursor)));
     return 0;
 }
 

@@ -186,10 +186,9 @@ TEST_F(TrayControllerTest, OptionsWhileTheSheetIsOpenOnlyBringItToTheFront) {
     ports.calls.clear();
     ports.duringModal = [this] { tray.OnCommand(kCommandOptions); };
     tray.OnCommand(kCommandOptions);
-    EXPECT_EQ(ports.calls,
-              (std::vector<std::string>{"unregister hot keys", "options sheet", "options to front",
-                                        "register hot keys", "save settings",
-                                        "refresh dictionary window"}));
+    EXPECT_EQ(ports.calls, (std::vector<std::string>{
+                               "unregister hot keys", "options sheet", "options to front",
+                               "register hot keys", "save settings", "refresh dictionary window"}));
     ports.calls.clear();
     ports.duringModal = nullptr;
     tray.OnCommand(kCommandOptions);

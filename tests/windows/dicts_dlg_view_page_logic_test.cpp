@@ -19,12 +19,8 @@ struct ViewCase {
 
 TEST(DictsDlgViewPage, ShowsTheStoredViewClampedAndStoresItBack) {
     const ViewCase cases[] = {
-        {0, 15, false, u"15", 0, 15},
-        {1, 6, true, u"6", 1, 6},
-        {3, 19, true, u"19", 1, 19},
-        {0, 40, false, u"19", 0, 19},
-        {0, 0, false, u"6", 0, 6},
-        {0, -5, false, u"6", 0, 6},
+        {0, 15, false, u"15", 0, 15}, {1, 6, true, u"6", 1, 6},  {3, 19, true, u"19", 1, 19},
+        {0, 40, false, u"19", 0, 19}, {0, 0, false, u"6", 0, 6}, {0, -5, false, u"6", 0, 6},
     };
     for (const ViewCase& c : cases) {
         Settings settings;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/subclass_dispatch.h"
+
 namespace vokabix {
 namespace {
 
@@ -104,11 +106,7 @@ LRESULT CHotKey::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT CALLBACK CHotKey::SubclassProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
                                        UINT_PTR, DWORD_PTR self) noexcept {
-    try {
-        return reinterpret_cast<CHotKey*>(self)->OnMessage(message, wParam, lParam);
-    } catch (...) {
-        return ::DefSubclassProc(edit, message, wParam, lParam);
-    }
+    return DispatchToSubclassObject(edit, message, wParam, lParam, self, &CHotKey::OnMessage);
 }
 
 }  // namespace vokabix
