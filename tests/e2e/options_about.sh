@@ -97,6 +97,8 @@ open_sheet() {
     probe command 142 >/dev/null
     vx_wait_for 20 dialog_is_open || { fail "the options did not open"; return 1; }
     [ "$(probe title)" = "Опции" ] || { fail "the open dialog is '$(probe title)'"; return 1; }
+    # WS_EX_APPWINDOW: a taskbar button of its own.
+    (( 0x$(probe ex-style) & 0x40000 )) || fail "the sheet is no application window"
 }
 
 # Moves the open window of that title, then gives its command again: still one window.

@@ -236,7 +236,8 @@ int Usage() {
     std::fputs(
         "usage: vx_probe count | command ID | endsession | click left|right | menu-open |"
         " dialog-open | close-dialog | wait-ready SECONDS | cursor | note-opened FILE TARGET |"
-        " title | rect | ex-style | tab | where-tab N | where ID | text ID | checked ID |"
+        " title | rect | ex-style | tab | where-tab N | where ID | text ID | "
+        "checked ID |"
         " selection ID\n",
         stderr);
     return 2;
