@@ -17,7 +17,7 @@
 
 #include "dictionaries/dictionary.h"
 #include "dictionary_generator.h"
-#include "platform/file_system.h"
+#include "files/file_system.h"
 
 namespace vokabix {
 namespace {

@@ -24,7 +24,7 @@
 #include "dictionaries/order_file.h"
 #include "lookup/word_extraction.h"
 #include "morphology/morphology_registry.h"
-#include "platform/file_system.h"
+#include "files/file_system.h"
 #include "temp_folder.h"
 #include "text/case_map.h"
 #include "text/char_class.h"

@@ -6,7 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "dictionaries/headword_finder.h"
+#include "morphology/headword_finder.h"
 #include "morphology/morphology_registry.h"
 #include "text/utf8.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "../tests/tooltip/fixed_font_metrics.h"
-#include "lookup/translation_markup.h"
+#include "presentation/translation_markup.h"
 #include "tooltip/markup_parser.h"
 #include "tooltip/markup_plain_text.h"
 #include "tooltip/tip_layout.h"

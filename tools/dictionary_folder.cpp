@@ -3,18 +3,10 @@
 #include <algorithm>
 
 #include "morphology/morphology_registry.h"
-#include "platform/file_system.h"
+#include "files/file_system.h"
 #include "text/case_map.h"
 
 namespace vokabix {
-namespace {
-
-bool EqualIgnoringCase(std::u16string_view a, std::u16string_view b) {
-    return std::ranges::equal(a, b,
-                              [](char16_t x, char16_t y) { return LowerUnit(x) == LowerUnit(y); });
-}
-
-}  // namespace
 
 std::filesystem::path DictionariesFolder(const ParsedArguments& arguments) {
     const auto values = arguments.Values(kDictsOption.name);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "lookup/word_candidate.h"
+#include "words/word_candidate.h"
 
 namespace vokabix {
 

@@ -4,17 +4,17 @@
 
 #include <optional>
 
-#include "lookup/dictionary_results.h"
-#include "lookup/translation_presenter.h"
-#include "lookup/word_log.h"
-#include "platform/file_system.h"
-#include "platform/user_handles.h"
-#include "platform/window.h"
-#include "shell/settings.h"
-#include "shell/win/dictionary_icons.h"
-#include "shell/win/registry_key_value_store.h"
+#include "presentation/dictionary_results.h"
+#include "presentation/translation_presenter.h"
+#include "presentation/word_log.h"
+#include "files/file_system.h"
+#include "platform/user_handles_win.h"
+#include "platform/window_win.h"
+#include "settings/settings.h"
+#include "shell/dictionary_icons_win.h"
+#include "settings/registry_key_value_store_win.h"
 #include "tooltip/cpp_tool_tip_win.h"
-#include "tooltip/screen_cursor_win.h"
+#include "presentation/screen_cursor_win.h"
 #include "tooltip/translation_tip_win.h"
 
 namespace vokabix {
@@ -45,6 +45,7 @@ LRESULT CALLBACK KeyboardHook(int code, WPARAM wParam, LPARAM lParam) noexcept {
 class ShowKeyWindow final : public CWindow {
 public:
     explicit ShowKeyWindow(TranslationPresenter& presenter) : presenter_(presenter) {}
+    ~ShowKeyWindow() override { Destroy(); }
 
     bool Create() noexcept {
         return CreateWindowOfClass(L"VokabixLookupShow", WS_POPUP, 0, L"", RECT{0, 0, 10, 10},

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dictionaries/dictionary_set.h"
-#include "lookup/word_candidate.h"
+#include "words/word_candidate.h"
 
 namespace vokabix {
 

@@ -7,7 +7,7 @@
 #include "dictionary_records.h"
 #include "import_command.h"
 #include "morphology/morphology_rules.h"
-#include "platform/file_system.h"
+#include "files/file_system.h"
 #include "reverse_command.h"
 #include "text/code_page.h"
 #include "text/utf8.h"

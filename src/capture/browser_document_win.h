@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "hooklib/hook_protocol.h"
-#include "lookup/capture_request.h"
+#include "words/capture_request.h"
 
 namespace vokabix {
 

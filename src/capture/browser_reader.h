@@ -7,7 +7,7 @@
 
 #include "hooklib/hook_protocol.h"
 #include "hooklib/word_range.h"
-#include "lookup/capture_request.h"
+#include "words/capture_request.h"
 
 // The browser document interfaces the reader uses; points are client coordinates of
 // the document's own window.

@@ -2,7 +2,8 @@
 
 #include "capture/browser_document_win.h"
 #include "capture/edit_control_win.h"
-#include "lookup/word_extraction.h"
+#include "capture/source_kind.h"
+#include "platform/window_value_win.h"
 
 namespace vokabix {
 
@@ -10,29 +11,31 @@ namespace {
 
 constexpr int kClassNameBuffer = 60;
 
-void Extract(const std::optional<CaptureRequest>& request, CandidateList& candidates) {
-    if (request) {
-        extractCandidates(*request, candidates);
-    }
-}
-
 }  // namespace
 
-SourceKind TextSourceWin::CaptureAt(std::uint64_t window, hook::ScreenPoint point,
-                                    CandidateList& candidates) {
-    const HWND target = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(window));
+SourceText TextSourceWin::CaptureAt(std::uint64_t window, hook::ScreenPoint point) {
+    const HWND target = AsWindow(window);
     wchar_t className[kClassNameBuffer] = {};
     const int length = GetClassNameW(target, className, kClassNameBuffer);
     const std::u16string_view name(reinterpret_cast<const char16_t*>(className),
                                    length > 0 ? static_cast<std::size_t>(length) : 0);
-    const SourceKind kind = SourceKindOfClass(name);
-    if (kind == SourceKind::EditSource) {
-        EditControlWin edit(target);
-        Extract(editReader_.Read(edit, point), candidates);
-    } else if (kind == SourceKind::BrowserSource) {
-        Extract(ReadBrowserWindow(target, point), candidates);
+    SourceText read;
+    switch (SourceKindOfClass(name)) {
+        case SourceKind::EditSource: {
+            EditControlWin edit(target);
+            read.request = editReader_.Read(edit, point);
+            break;
+        }
+        case SourceKind::BrowserSource:
+            read.request = ReadBrowserWindow(target, point);
+            break;
+        case SourceKind::RichEditSource:
+            read.answerPending = true;
+            break;
+        default:
+            break;
     }
-    return kind;
+    return read;
 }
 
 }  // namespace vokabix

@@ -7,12 +7,10 @@
 
 namespace vokabix {
 
-// CaptureAt: reads the text under a screen point (physical pixels) from the window
-// there and adds its candidates to the list.
+// CaptureAt: reads the text under a screen point (physical pixels) from the window there.
 class TextSourceWin final : public TextSource {
 public:
-    SourceKind CaptureAt(std::uint64_t window, hook::ScreenPoint point,
-                         CandidateList& candidates) override;
+    SourceText CaptureAt(std::uint64_t window, hook::ScreenPoint point) override;
 
 private:
     EditReader editReader_;

@@ -28,7 +28,7 @@ void CaptureController::SwitchOff() {
     active_ = false;
     system_.SetData(hook::SD_RECEIVER, 0);
     EndTranslation();
-    StopTimer(REST_TIMER);
+    StopTimer(kRestTimer);
 }
 
 bool CaptureController::OnReport(std::uint32_t message, std::uint64_t wParam, std::int64_t lParam) {
@@ -51,7 +51,7 @@ bool CaptureController::OnReport(std::uint32_t message, std::uint64_t wParam, st
 }
 
 void CaptureController::OnTimer(std::uint32_t id) {
-    if (id != REST_TIMER && id != DBLCLICK_TIMER) {
+    if (id != kRestTimer && id != kDoubleClickTimer) {
         return;
     }
     const bool pending = Pending(id);
@@ -59,7 +59,7 @@ void CaptureController::OnTimer(std::uint32_t id) {
     if (!pending) {
         return;
     }
-    if (id == REST_TIMER) {
+    if (id == kRestTimer) {
         OnRest();
     } else {
         OnDoubleClickDelay();
@@ -85,7 +85,7 @@ void CaptureController::OnTranslateSelectionKey() {
     }
     targetWindow_ = system_.ForegroundWindow();
     targetPoint_ = system_.CursorPosition();
-    StopTimer(REST_TIMER);
+    StopTimer(kRestTimer);
     if (!system_.IsOwnProcessWindow(targetWindow_)) {
         TranslateWindowSelection(targetWindow_);
     }
@@ -95,7 +95,14 @@ void CaptureController::OnTranslateSelectionKey() {
 // at the next rest.
 void CaptureController::TranslateWindowSelection(std::uint64_t window) {
     keyTriggerArmed_ = false;
-    selection_.TranslateSelectionOf(window);
+    const std::optional<CaptureRequest> request = selection_.CopySelectionOf(window);
+    CandidateList candidates;
+    if (request) {
+        extractCandidates(*request, candidates);
+    }
+    if (!candidates.empty()) {
+        view_.TranslateCandidates(candidates);
+    }
 }
 
 // A cursor report whose packed point happens to equal 1 is still a cursor report: only
@@ -109,17 +116,17 @@ void CaptureController::OnActivity(std::uint64_t window, std::int64_t lParam) {
     if (window != 0) {
         targetWindow_ = window;
         targetPoint_ = hook::UnpackPoint(lParam);
-        StartTimer(REST_TIMER, kRestAfterMoveMs);
+        StartTimer(kRestTimer, kRestAfterMoveMs);
     } else if (modifier) {
-        StartTimer(REST_TIMER, kRestAfterModifierMs);
+        StartTimer(kRestTimer, kRestAfterModifierMs);
     }
 }
 
 void CaptureController::OnDoubleClick(std::uint64_t window, std::int64_t lParam) {
     targetWindow_ = window;
     targetPoint_ = hook::UnpackPoint(lParam);
-    StopTimer(REST_TIMER);
-    StartTimer(DBLCLICK_TIMER, kDoubleClickDelayMs);
+    StopTimer(kRestTimer);
+    StartTimer(kDoubleClickTimer, kDoubleClickDelayMs);
 }
 
 void CaptureController::OnWheel(std::uint64_t wParam) {
@@ -152,12 +159,16 @@ void CaptureController::OnRest() {
     if (system_.IsOwnProcessWindow(targetWindow_)) {
         return;
     }
-    CandidateList candidates;
-    if (source_.CaptureAt(targetWindow_, targetPoint_, candidates) == SourceKind::RichEditSource) {
+    const SourceText read = source_.CaptureAt(targetWindow_, targetPoint_);
+    if (read.answerPending) {
         system_.RequestRichText(targetWindow_);
-    } else {
-        view_.TranslateCandidates(candidates);
+        return;
     }
+    CandidateList candidates;
+    if (read.request) {
+        extractCandidates(*read.request, candidates);
+    }
+    view_.TranslateCandidates(candidates);
 }
 
 void CaptureController::OnDoubleClickDelay() {
@@ -170,7 +181,7 @@ void CaptureController::OnDoubleClickDelay() {
 void CaptureController::EndTranslation() {
     view_.HideTranslation();
     system_.SetData(hook::SD_NAVIGATION, 0);
-    StopTimer(DBLCLICK_TIMER);
+    StopTimer(kDoubleClickTimer);
 }
 
 void CaptureController::StartTimer(std::uint32_t id, std::uint32_t milliseconds) {

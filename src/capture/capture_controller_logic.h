@@ -6,12 +6,12 @@
 
 #include "capture/capture_ports.h"
 #include "hooklib/hook_protocol.h"
-#include "shell/settings.h"
+#include "settings/settings.h"
 
 namespace vokabix {
 
-inline constexpr std::uint32_t REST_TIMER = 100;
-inline constexpr std::uint32_t DBLCLICK_TIMER = 101;
+inline constexpr std::uint32_t kRestTimer = 100;
+inline constexpr std::uint32_t kDoubleClickTimer = 101;
 inline constexpr std::uint32_t kRestAfterMoveMs = 500;
 inline constexpr std::uint32_t kRestAfterModifierMs = 10;
 inline constexpr std::uint32_t kDoubleClickDelayMs = 200;
@@ -40,7 +40,7 @@ public:
     void OnTranslateSelectionKey();
     void TranslateWindowSelection(std::uint64_t window);
     // For the translation tip, when it finds nothing left to step through.
-    void StopDoubleClickTimer() { StopTimer(DBLCLICK_TIMER); }
+    void StopDoubleClickTimer() { StopTimer(kDoubleClickTimer); }
 
     std::uint64_t TargetWindow() const { return targetWindow_; }
     hook::ScreenPoint TargetPoint() const { return targetPoint_; }
@@ -55,7 +55,7 @@ private:
     void EndTranslation();
     void StartTimer(std::uint32_t id, std::uint32_t milliseconds);
     void StopTimer(std::uint32_t id);
-    bool& Pending(std::uint32_t id) { return id == REST_TIMER ? restPending_ : clickPending_; }
+    bool& Pending(std::uint32_t id) { return id == kRestTimer ? restPending_ : clickPending_; }
 
     const Settings& settings_;
     CaptureSystem& system_;

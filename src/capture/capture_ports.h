@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
-#include "capture/source_kind.h"
 #include "hooklib/hook_protocol.h"
-#include "lookup/word_candidate.h"
+#include "words/capture_request.h"
+#include "words/word_candidate.h"
 
 // What the capture controller needs from the system, the text sources, the
 // translation tooltip and the selection translation. Windows are handle values.
@@ -28,11 +29,19 @@ public:
     virtual void RequestRichText(std::uint64_t window) = 0;
 };
 
+// What a text source read at a point of the screen.
+struct SourceText {
+    // The text and the position in it; none when the window there gave no text.
+    std::optional<CaptureRequest> request;
+    // A rich edit control: the hook library answers from inside its thread instead.
+    bool answerPending = false;
+};
+
+// Reads; the capture controller alone cuts the words out and presents them.
 class TextSource {
 public:
     virtual ~TextSource() = default;
-    virtual SourceKind CaptureAt(std::uint64_t window, hook::ScreenPoint point,
-                                 CandidateList& candidates) = 0;
+    virtual SourceText CaptureAt(std::uint64_t window, hook::ScreenPoint point) = 0;
 };
 
 class TranslationView {
@@ -48,8 +57,9 @@ public:
 class SelectionSource {
 public:
     virtual ~SelectionSource() = default;
-    // Copies the window's selection through the clipboard and translates it.
-    virtual void TranslateSelectionOf(std::uint64_t window) = 0;
+    // Copies the window's selection through the clipboard, which is put back as it was;
+    // none when the window is excluded or nothing was copied.
+    virtual std::optional<CaptureRequest> CopySelectionOf(std::uint64_t window) = 0;
 };
 
 }  // namespace vokabix

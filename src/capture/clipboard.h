@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "text/code_page.h"
+
 namespace vokabix {
 
 inline constexpr std::uint32_t kClipboardText = 1;          // CF_TEXT
@@ -13,7 +15,6 @@ inline constexpr std::uint32_t kClipboardOemText = 7;       // CF_OEMTEXT
 inline constexpr std::uint32_t kClipboardLocale = 16;       // CF_LOCALE
 inline constexpr std::uint32_t kClipboardDibV5 = 17;        // CF_DIBV5
 inline constexpr std::uint32_t kClipboardUnicodeText = 13;  // CF_UNICODETEXT
-inline constexpr std::uint32_t kRussianLocale = 1049;
 
 // A movable, shareable memory block owned by whoever holds it.
 using ClipboardBlock = std::uintptr_t;

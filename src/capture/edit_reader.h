@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "hooklib/hook_protocol.h"
-#include "lookup/capture_request.h"
+#include "words/capture_request.h"
 
 namespace vokabix {
 

@@ -10,11 +10,12 @@
 #include "capture/selection_translation.h"
 #include "dictionaries/dictionary_set.h"
 #include "hooklib/hook_protocol.h"
-#include "lookup/translation_presenter.h"
-#include "lookup/word_log.h"
-#include "platform/file_system.h"
+#include "platform/window_value_win.h"
+#include "presentation/translation_presenter.h"
+#include "presentation/word_log.h"
+#include "files/file_system.h"
 #include "tooltip/cpp_tool_tip_win.h"
-#include "tooltip/screen_cursor_win.h"
+#include "presentation/screen_cursor_win.h"
 #include "tooltip/tip_look.h"
 #include "tooltip/translation_tip_win.h"
 
@@ -22,18 +23,10 @@ namespace vokabix {
 
 namespace {
 
-HWND AsWindow(std::uint64_t value) {
-    return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(value));
-}
-
 // GetProcAddress hands out every export under one type.
 template <typename Function>
 Function ExportOf(HMODULE module, const char* name) {
     return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(::GetProcAddress(module, name)));
-}
-
-std::uint64_t AsValue(HWND window) {
-    return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(window));
 }
 
 // The controller's window and the hook library as the state machine sees them.
@@ -117,14 +110,15 @@ private:
 // Everything that needs the window, the library and the tip, in the order they depend
 // on one another.
 struct CHook::Parts {
-    Parts(const Settings& settings, HWND window, hook::SetDataProc setData, UINT richTextRequest)
+    Parts(const Settings& settings, const DictionarySet& dictionaries, HWND window,
+          hook::SetDataProc setData, UINT richTextRequest)
         : system(window, setData, richTextRequest),
-          results(DictionarySet::Instance(), icons),
+          results(dictionaries, icons),
           wordLog(RealFileSystem(), ProgramFolder()),
           bridge(results, system),
           presenter(tip, results, cursor, &bridge, settings, wordLog),
           selectionSystem(window, setData),
-          selection(selectionSystem, clipboard, bridge),
+          selection(selectionSystem, clipboard),
           controller(settings, system, source, bridge, selection) {
         bridge.Connect(presenter, controller);
     }
@@ -144,7 +138,8 @@ struct CHook::Parts {
     CaptureController controller;
 };
 
-CHook::CHook(const Settings& settings) : settings_(settings) {}
+CHook::CHook(const Settings& settings, const DictionarySet& dictionaries)
+    : settings_(settings), dictionaries_(dictionaries) {}
 
 // The hooks go first, so that no report arrives for a window on its way out.
 CHook::~CHook() {
@@ -152,6 +147,7 @@ CHook::~CHook() {
     windowProcHook_.reset();
     library_.reset();
     parts_.reset();
+    Destroy();
 }
 
 bool CHook::Create(const wchar_t* libraryFile) noexcept {
@@ -164,7 +160,7 @@ bool CHook::Create(const wchar_t* libraryFile) noexcept {
         const auto setData =
             library_ ? ExportOf<hook::SetDataProc>(library_.get(), "SetData") : nullptr;
         const UINT richTextRequest = ::RegisterWindowMessageW(hook::kTextRequestNameW);
-        parts_ = std::make_unique<Parts>(settings_, Handle(), setData, richTextRequest);
+        parts_ = std::make_unique<Parts>(settings_, dictionaries_, Handle(), setData, richTextRequest);
         if (messageHook_) {
             parts_->system.SetData(hook::SD_MSGHOOK,
                                    reinterpret_cast<std::intptr_t>(messageHook_.get()));
@@ -260,7 +256,7 @@ std::optional<LRESULT> CHook::OnMessage(UINT message, WPARAM wParam, LPARAM lPar
 
 void CHook::OnTimer(UINT_PTR id) {
     if (parts_) {
-        const RestTrace trace(id == REST_TIMER, parts_->tip.Handle());
+        const RestTrace trace(id == kRestTimer, parts_->tip.Handle());
         parts_->controller.OnTimer(static_cast<std::uint32_t>(id));
     }
 }

@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "lookup/dictionary_results.h"
-#include "platform/user_handles.h"
-#include "platform/win_handles.h"
-#include "platform/window.h"
-#include "shell/settings.h"
+#include "presentation/dictionary_results.h"
+#include "platform/user_handles_win.h"
+#include "platform/kernel_handles_win.h"
+#include "platform/window_win.h"
+#include "settings/settings.h"
 
 namespace vokabix {
 
@@ -17,9 +17,12 @@ inline constexpr wchar_t kHookLibraryFile[] = L"vxhook.dll";
 // The capture controller: a hidden window that loads the hook library, installs its two
 // system-wide hooks, receives their reports and turns a cursor at rest into a
 // translation. The state machine is CaptureController; this is its Win32 side.
+class DictionarySet;
+
 class CHook final : public CWindow {
 public:
-    explicit CHook(const Settings& settings);
+    // Both outlive the controller; the set is read only after the loader has filled it.
+    CHook(const Settings& settings, const DictionarySet& dictionaries);
     ~CHook() override;
 
     // The library file is found beside the program. Reporting stays off until SwitchOn.
@@ -41,6 +44,7 @@ private:
     void LoadHookLibrary(const wchar_t* libraryFile) noexcept;
 
     const Settings& settings_;
+    const DictionarySet& dictionaries_;
     UniqueModule library_;
     UniqueHook messageHook_;
     UniqueHook windowProcHook_;

@@ -5,7 +5,7 @@
 #include <optional>
 #include <span>
 
-#include "lookup/capture_request.h"
+#include "words/capture_request.h"
 
 namespace vokabix {
 

@@ -2,7 +2,8 @@
 
 #include <psapi.h>
 
-#include "platform/win_handles.h"
+#include "platform/kernel_handles_win.h"
+#include "platform/window_value_win.h"
 
 namespace vokabix {
 
@@ -11,10 +12,6 @@ namespace {
 constexpr DWORD kProcessReadRights = PROCESS_QUERY_INFORMATION | PROCESS_VM_READ;
 constexpr DWORD kProcessNameBuffer = 260;
 constexpr int kClassNameBuffer = 30;
-
-HWND AsWindow(std::uint64_t value) {
-    return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(value));
-}
 
 std::u16string AsText(const wchar_t* text, std::size_t length) {
     return std::u16string(reinterpret_cast<const char16_t*>(text), length);

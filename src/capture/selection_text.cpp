@@ -13,11 +13,6 @@ namespace {
 constexpr std::array<std::u16string_view, 2> kProcessNames = {u"TotalCmd.exe", u"WinCmd32.exe"};
 constexpr std::array<std::u16string_view, 2> kClassNames = {u"SysListView32", u"SysTreeView32"};
 
-bool EqualIgnoringCase(std::u16string_view a, std::u16string_view b) {
-    return std::ranges::equal(a, b,
-                              [](char16_t x, char16_t y) { return LowerUnit(x) == LowerUnit(y); });
-}
-
 bool IsListed(std::u16string_view name, std::span<const std::u16string_view> list) {
     return std::ranges::any_of(
         list, [name](std::u16string_view entry) { return EqualIgnoringCase(name, entry); });

@@ -2,27 +2,23 @@
 
 #include "capture/selection_text.h"
 #include "hooklib/hook_protocol.h"
-#include "lookup/word_extraction.h"
 #include "text/code_page.h"
 
 namespace vokabix {
 
-void SelectionTranslation::TranslateSelectionOf(std::uint64_t window) {
+std::optional<CaptureRequest> SelectionTranslation::CopySelectionOf(std::uint64_t window) {
     // The simulated C must not be reported as a key press that ends a translation.
     system_.SetData(hook::SD_QUIETKEYS, 1);
     system_.JoinClipboardViewers();
-    CandidateList candidates;
-    CopySelection(window, candidates);
+    std::optional<CaptureRequest> request = CopySelection(window);
     system_.LeaveClipboardViewers();
     system_.SetData(hook::SD_QUIETKEYS, 0);
-    if (!candidates.empty()) {
-        view_.TranslateCandidates(candidates);
-    }
+    return request;
 }
 
-void SelectionTranslation::CopySelection(std::uint64_t window, CandidateList& candidates) {
+std::optional<CaptureRequest> SelectionTranslation::CopySelection(std::uint64_t window) {
     if (IsExcluded(window)) {
-        return;
+        return std::nullopt;
     }
     ClipboardSnapshot snapshot(clipboard_);
     snapshot.Save();
@@ -31,7 +27,7 @@ void SelectionTranslation::CopySelection(std::uint64_t window, CandidateList& ca
     snapshot.Restore();
     CaptureRequest request;
     request.text = TrimSelection(text);
-    extractCandidates(request, candidates);
+    return request;
 }
 
 bool SelectionTranslation::IsExcluded(std::uint64_t window) {

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "capture/capture_ports.h"
 #include "capture/clipboard.h"
-#include "lookup/word_candidate.h"
+#include "words/capture_request.h"
 
 namespace vokabix {
 
@@ -33,15 +34,16 @@ inline constexpr std::uint32_t kKeyEventExtended = 1;  // KEYEVENTF_EXTENDEDKEY
 inline constexpr std::uint32_t kKeyEventUp = 2;        // KEYEVENTF_KEYUP
 inline constexpr std::uint32_t kCopyPauseMs = 20;
 
-// Translates a window's selection by copying it through the clipboard, which is put
-// back as it was.
+// Reads a window's selection by copying it through the clipboard, which is put back as
+// it was, with the hook library quiet and the other clipboard viewers told nothing.
 class SelectionTranslation final : public SelectionSource {
 public:
-    SelectionTranslation(SelectionSystem& system, Clipboard& clipboard, TranslationView& view)
-        : system_(system), clipboard_(clipboard), view_(view) {}
+    SelectionTranslation(SelectionSystem& system, Clipboard& clipboard)
+        : system_(system), clipboard_(clipboard) {}
 
-    void TranslateSelectionOf(std::uint64_t window) override;
-    void CopySelection(std::uint64_t window, CandidateList& candidates);
+    std::optional<CaptureRequest> CopySelectionOf(std::uint64_t window) override;
+    // The copy alone: the trimmed selection.
+    std::optional<CaptureRequest> CopySelection(std::uint64_t window);
 
 private:
     bool IsExcluded(std::uint64_t window);
@@ -50,7 +52,6 @@ private:
 
     SelectionSystem& system_;
     Clipboard& clipboard_;
-    TranslationView& view_;
 };
 
 }  // namespace vokabix

@@ -11,11 +11,11 @@
 #include "dictionaries/dictionary_config.h"
 #include "dictionaries/dictionary_index.h"
 #include "dictionaries/find_observer.h"
-#include "dictionaries/headword_finder.h"
+#include "morphology/headword_finder.h"
 #include "dictionaries/lookup_result.h"
 #include "dictionaries/owned_bytes.h"
-#include "lookup/word_candidate.h"
-#include "platform/file_system.h"
+#include "words/word_candidate.h"
+#include "files/file_system.h"
 
 namespace vokabix {
 

@@ -11,19 +11,9 @@
 namespace vokabix {
 namespace {
 
-std::unique_ptr<DictionarySet>& InstanceSlot() {
-    static std::unique_ptr<DictionarySet> instance;
-    return instance;
-}
-
 std::u16string_view WithoutExtension(std::u16string_view fileName) {
     const std::size_t dot = fileName.rfind(u'.');
     return dot == std::u16string_view::npos ? fileName : fileName.substr(0, dot);
-}
-
-bool EqualIgnoringCase(std::u16string_view a, std::u16string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char16_t x, char16_t y) { return LowerUnit(x) == LowerUnit(y); });
 }
 
 // A POSIX name that is not UTF-8 has no UTF-16 spelling; such a file is left out.
@@ -56,24 +46,6 @@ std::vector<std::u16string> ReadOrder(const std::filesystem::path& folder, FileS
 DictionarySet::DictionarySet() = default;
 
 DictionarySet::~DictionarySet() = default;
-
-DictionarySet& DictionarySet::Instance() {
-    auto& instance = InstanceSlot();
-    if (!instance) {
-        instance = std::make_unique<DictionarySet>();
-    }
-    return *instance;
-}
-
-SaveReport DictionarySet::DestroyInstance() {
-    auto& instance = InstanceSlot();
-    SaveReport report;
-    if (instance) {
-        report = instance->SaveAndClose();
-        instance.reset();
-    }
-    return report;
-}
 
 std::filesystem::path DictionarySet::DefaultFolder() {
     return ProgramFolder() / "Dicts";
@@ -161,6 +133,8 @@ SaveReport DictionarySet::SaveAndClose() {
         }
     }
     Release();
+    // Closed: a second save must not write an empty order file over the one just saved.
+    fileSystem_ = nullptr;
     return report;
 }
 

@@ -9,8 +9,8 @@
 #include "dictionaries/dictionary.h"
 #include "dictionaries/find_observer.h"
 #include "dictionaries/lookup_result.h"
-#include "lookup/word_candidate.h"
-#include "platform/file_system.h"
+#include "words/word_candidate.h"
+#include "files/file_system.h"
 
 namespace vokabix {
 
@@ -33,10 +33,6 @@ public:
     // Releases without saving: only SaveAndClose writes.
     ~DictionarySet();
 
-    // The process-wide set, created empty on first use.
-    static DictionarySet& Instance();
-    // Saves and destroys the process-wide set; an empty report when there was none.
-    static SaveReport DestroyInstance();
     // ProgramFolder()/Dicts.
     static std::filesystem::path DefaultFolder();
 
@@ -55,8 +51,8 @@ public:
     void MoveDown(std::size_t index);
     void SetFindObserver(FindObserver* observer);
 
-    // Writes the order file and every changed dictionary, then empties the set. A failed
-    // file does not stop the others.
+    // Writes the order file and every changed dictionary, then empties the set; saving it
+    // again writes nothing until the next Load. A failed file does not stop the others.
     SaveReport SaveAndClose();
     // Empties the set without writing anything.
     void Release();

@@ -1,18 +1,11 @@
 #include "hooklib/hook_procedures_win.h"
 
 #include "hooklib/hook_logic.h"
+#include "platform/window_value_win.h"
 
 namespace vokabix::hook {
 
 namespace {
-
-HWND AsWindow(std::uint64_t value) {
-    return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(value));
-}
-
-std::uint64_t AsValue(HWND window) {
-    return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(window));
-}
 
 HHOOK AsHook(std::uint32_t value) {
     return reinterpret_cast<HHOOK>(static_cast<std::uintptr_t>(WidenHandle(value)));

@@ -9,7 +9,7 @@
 #include "import/line_collector.h"
 #include "import/source_data.h"
 #include "import/source_language.h"
-#include "platform/file_system_common.h"
+#include "files/file_system_common.h"
 #include "text/utf8.h"
 
 namespace vokabix {

@@ -7,7 +7,7 @@
 #include "import/dictionary_writer.h"
 #include "import/import_error.h"
 #include "import/source_format.h"
-#include "platform/file_system.h"
+#include "files/file_system.h"
 
 namespace vokabix {
 

@@ -7,7 +7,7 @@
 
 #include "import/dictionary_builder.h"
 #include "import/import_error.h"
-#include "platform/file_system.h"
+#include "files/file_system.h"
 
 namespace vokabix {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/file_system_common.h"
+#include "files/file_system_common.h"
 
 namespace vokabix {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "import/import_entry.h"
 #include "import/import_error.h"
-#include "platform/file_system.h"
+#include "files/file_system.h"
 
 namespace vokabix {
 

@@ -4,7 +4,7 @@
 
 #include "lookup/fragment.h"
 #include "lookup/token.h"
-#include "lookup/word_candidate.h"
+#include "words/word_candidate.h"
 
 namespace vokabix {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lookup/capture_request.h"
-#include "lookup/word_candidate.h"
+#include "words/capture_request.h"
+#include "words/word_candidate.h"
 
 namespace vokabix {
 

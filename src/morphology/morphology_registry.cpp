@@ -5,14 +5,6 @@
 #include "text/case_map.h"
 
 namespace vokabix {
-namespace {
-
-bool EqualIgnoringCase(std::u16string_view a, std::u16string_view b) {
-    return std::ranges::equal(a, b,
-                              [](char16_t x, char16_t y) { return LowerUnit(x) == LowerUnit(y); });
-}
-
-}  // namespace
 
 const MorphologyRegistry& MorphologyRegistry::Instance() {
     static const MorphologyRegistry registry;

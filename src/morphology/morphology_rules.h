@@ -4,8 +4,8 @@
 #include <string_view>
 #include <utility>
 
-#include "dictionaries/headword_finder.h"
-#include "lookup/word_candidate.h"
+#include "morphology/headword_finder.h"
+#include "words/word_candidate.h"
 
 namespace vokabix {
 

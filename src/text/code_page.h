@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,8 @@ namespace vokabix {
 // Code page -1 marks UTF-16LE text; 0 stands for the thread code page.
 inline constexpr int kUtf16CodePage = -1;
 inline constexpr int kThreadCodePage = 1251;
+// The locale (LCID) whose ANSI code page that is: the thread locale and the clipboard's.
+inline constexpr std::uint32_t kRussianLocale = 1049;
 
 struct ConvertedBytes {
     std::string bytes;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/window.h"
+#include "platform/window_win.h"
 #include "tooltip/gdi_font_metrics_win.h"
 #include "tooltip/style_sheet.h"
 #include "tooltip/tip_component.h"
@@ -42,6 +42,7 @@ struct TipTextRequest {
 class CPPToolTip final : public CWindow, public TipComponent {
 public:
     CPPToolTip() = default;
+    ~CPPToolTip() override { Destroy(); }
 
     bool CreateTip(HWND parent, bool balloon);
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/gdi_handles.h"
+#include "platform/gdi_handles_win.h"
 #include "tooltip/font_metrics.h"
 
 namespace vokabix {

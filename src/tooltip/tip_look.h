@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "tooltip/tip_component.h"
 
 namespace vokabix {

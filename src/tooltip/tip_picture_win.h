@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gdi_handles.h"
+#include "platform/gdi_handles_win.h"
 #include "tooltip/gdi_font_metrics_win.h"
 #include "tooltip/tip_frame.h"
 #include "tooltip/tip_layout.h"

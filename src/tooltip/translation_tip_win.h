@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "shell/settings.h"
+#include "settings/settings.h"
 #include "tooltip/cpp_tool_tip_win.h"
 
 namespace vokabix {

@@ -1,9 +1,9 @@
 #include "windows/about_dialog_win.h"
 
-#include "platform/window_front.h"
+#include "platform/window_front_win.h"
 #include "resources/resource_ids.h"
-#include "shell/win/dictionary_icons.h"
-#include "shell/win/product_links.h"
+#include "platform/program_icon_win.h"
+#include "windows/product_links.h"
 
 namespace vokabix {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/dialog.h"
-#include "platform/user_handles.h"
+#include "platform/dialog_win.h"
+#include "platform/user_handles_win.h"
 #include "windows/link_win.h"
 
 namespace vokabix {

@@ -1,7 +1,7 @@
 #include "windows/hot_keys_page_logic.h"
 
 #include "resources/resource_ids.h"
-#include "shell/hot_key_capture.h"
+#include "windows/hot_key_capture.h"
 
 namespace vokabix {
 namespace {

@@ -4,9 +4,10 @@
 
 #include <vector>
 
-#include "platform/subclass_dispatch.h"
+#include "platform/subclass_dispatch_win.h"
+#include "platform/wide_text_win.h"
 #include "resources/resource_ids.h"
-#include "shell/win/open_url.h"
+#include "windows/open_url_win.h"
 
 namespace vokabix {
 namespace {
@@ -70,8 +71,7 @@ void CLink::Paint() {
     {
         const SelectObjectScope font(dc, UnderlinedFont());
         const TextLookScope look(dc, kLinkColor, TRANSPARENT);
-        const std::u16string text = ShownText();
-        const std::wstring wide(text.begin(), text.end());
+        const std::wstring wide = Wide(ShownText());
         ::DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &client,
                     DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
     }
@@ -89,7 +89,7 @@ LRESULT CLink::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return TRUE;
         case WM_LBUTTONDOWN: {
             const std::u16string& target = target_.OnClick(ShownText());
-            OpenUrl(std::wstring(target.begin(), target.end()), preferBrowserExe_ != 0);
+            OpenUrl(Wide(target), preferBrowserExe_ != 0);
             return ::DefSubclassProc(control_, message, wParam, lParam);
         }
         case WM_NCDESTROY: {

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "platform/gdi_handles.h"
+#include "platform/gdi_handles_win.h"
 #include "windows/link_target.h"
 
 namespace vokabix {

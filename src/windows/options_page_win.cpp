@@ -2,14 +2,9 @@
 
 #include <commctrl.h>
 
+#include "platform/wide_text_win.h"
+
 namespace vokabix {
-namespace {
-
-std::wstring Wide(std::u16string_view text) {
-    return std::wstring(text.begin(), text.end());
-}
-
-}  // namespace
 
 void COptionsPage::AttachUpDown(int upDownId, int fieldId, int low, int high) const noexcept {
     const HWND upDown = ::GetDlgItem(Handle(), upDownId);

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/property_sheet.h"
-#include "shell/win/hot_key_edit.h"
+#include "platform/property_sheet_win.h"
+#include "windows/hot_key_edit_win.h"
 #include "windows/options_page_logic.h"
 
 namespace vokabix {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "capture/hook_win.h"
-#include "platform/property_sheet.h"
+#include "platform/property_sheet_win.h"
 #include "windows/options_pages_win.h"
 #include "windows/run_key_startup_entry_win.h"
 

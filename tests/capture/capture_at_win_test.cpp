@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "capture/capture_at_win.h"
+#include "lookup/word_extraction.h"
 
 namespace vokabix {
 namespace {
@@ -35,6 +36,15 @@ protected:
         return {point.x, point.y};
     }
 
+    // What the controller makes of it.
+    static CandidateList Candidates(const SourceText& read) {
+        CandidateList candidates;
+        if (read.request) {
+            extractCandidates(*read.request, candidates);
+        }
+        return candidates;
+    }
+
     static std::vector<std::u16string> Texts(const CandidateList& candidates) {
         std::vector<std::u16string> texts;
         for (const WordCandidate& candidate : candidates) {
@@ -50,22 +60,21 @@ protected:
 
 TEST_F(CaptureAtWin, EditControlGivesTheWordAndItsPhrases) {
     const HWND edit = Child(L"Edit", L"please turn it off now", 0);
-    CandidateList candidates;
 
-    const SourceKind kind =
-        source_.CaptureAt(reinterpret_cast<std::uintptr_t>(edit), OnChar(edit, 8), candidates);
+    const SourceText read =
+        source_.CaptureAt(reinterpret_cast<std::uintptr_t>(edit), OnChar(edit, 8));
 
-    EXPECT_EQ(kind, SourceKind::EditSource);
-    EXPECT_EQ(Texts(candidates),
+    EXPECT_FALSE(read.answerPending);
+    EXPECT_EQ(Texts(Candidates(read)),
               (std::vector<std::u16string>{u"please turn it", u"turn it off", u"turn off",
                                            u"turn it", u"please turn", u"turn"}));
 }
 
 TEST_F(CaptureAtWin, SecondLineOfAMultiLineEditControl) {
     const HWND edit = Child(L"Edit", L"first line\r\nПривет мир", ES_MULTILINE);
-    CandidateList candidates;
 
-    source_.CaptureAt(reinterpret_cast<std::uintptr_t>(edit), OnChar(edit, 20), candidates);
+    const CandidateList candidates =
+        Candidates(source_.CaptureAt(reinterpret_cast<std::uintptr_t>(edit), OnChar(edit, 20)));
 
     ASSERT_FALSE(candidates.empty());
     EXPECT_EQ(candidates.back().text, u"мир");
@@ -73,21 +82,22 @@ TEST_F(CaptureAtWin, SecondLineOfAMultiLineEditControl) {
 
 TEST_F(CaptureAtWin, RichEditIsLeftToTheHookLibrary) {
     const HWND edit = Child(RICHEDIT_CLASSW, L"one two", ES_MULTILINE);
-    CandidateList candidates;
 
-    EXPECT_EQ(source_.CaptureAt(reinterpret_cast<std::uintptr_t>(edit), {200, 100}, candidates),
-              SourceKind::RichEditSource);
-    EXPECT_TRUE(candidates.empty());
+    const SourceText read = source_.CaptureAt(reinterpret_cast<std::uintptr_t>(edit), {200, 100});
+
+    EXPECT_TRUE(read.answerPending);
+    EXPECT_FALSE(read.request);
 }
 
 TEST_F(CaptureAtWin, OtherWindowsGiveNothing) {
     const HWND button = Child(L"Button", L"OK", 0);
-    CandidateList candidates;
 
-    EXPECT_EQ(source_.CaptureAt(reinterpret_cast<std::uintptr_t>(button), {200, 100}, candidates),
-              SourceKind::NoSource);
-    EXPECT_EQ(source_.CaptureAt(0, {200, 100}, candidates), SourceKind::NoSource);
-    EXPECT_TRUE(candidates.empty());
+    for (const std::uint64_t window :
+         {static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(button)), std::uint64_t{0}}) {
+        const SourceText read = source_.CaptureAt(window, {200, 100});
+        EXPECT_FALSE(read.answerPending);
+        EXPECT_FALSE(read.request);
+    }
 }
 
 }  // namespace

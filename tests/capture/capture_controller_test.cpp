@@ -80,15 +80,13 @@ class FakeSource final : public TextSource {
 public:
     explicit FakeSource(std::vector<std::string>& log) : log_(log) {}
 
-    SourceKind CaptureAt(std::uint64_t window, hook::ScreenPoint point,
-                         CandidateList& candidates) override {
+    SourceText CaptureAt(std::uint64_t window, hook::ScreenPoint point) override {
         log_.push_back("capture " + Hex(window) + " at " + std::to_string(point.x) + "," +
                        std::to_string(point.y));
         if (window == kRichEdit) {
-            return SourceKind::RichEditSource;
+            return {.answerPending = true};
         }
-        candidates.push_front({u"word", {}});
-        return SourceKind::EditSource;
+        return {.request = CaptureRequest{u"word", 0, 0}};
     }
 
 private:
@@ -124,8 +122,12 @@ private:
 class FakeSelection final : public SelectionSource {
 public:
     explicit FakeSelection(std::vector<std::string>& log) : log_(log) {}
-    void TranslateSelectionOf(std::uint64_t window) override {
+    // What the next copy reads; none by default.
+    std::optional<CaptureRequest> selection;
+
+    std::optional<CaptureRequest> CopySelectionOf(std::uint64_t window) override {
         log_.push_back("select " + Hex(window));
+        return selection;
     }
 
 private:
@@ -372,6 +374,25 @@ TEST(CaptureController, SelectionKeyOnOwnForegroundWindowDoesNothing) {
     EXPECT_EQ(rig.controller.TargetPoint(), (hook::ScreenPoint{640, 400}));
 }
 
+// The controller cuts the words out of the copied selection; a copy without a word
+// shows nothing.
+TEST(CaptureController, CopiedSelectionIsExtractedAndTranslated) {
+    const std::pair<std::u16string, std::vector<std::string>> cases[] = {
+        {u"turn off", {"select 700", "translate [turn off] [turn]"}},
+        {u" , ", {"select 700"}},
+    };
+    for (const auto& [copied, log] : cases) {
+        Rig rig;
+        rig.system.foreground = kEdit;
+        rig.selection.selection = CaptureRequest{copied, 0, 0};
+        rig.log.clear();
+
+        rig.controller.OnTranslateSelectionKey();
+
+        EXPECT_EQ(rig.log, log) << Narrow(copied);
+    }
+}
+
 TEST(CaptureController, OtherArrowHidesATipShownWithoutResults) {
     Rig rig;
     rig.view.shownWithoutResults = true;
@@ -388,7 +409,7 @@ TEST(CaptureController, OtherMessagesAreNotReports) {
 
     EXPECT_FALSE(rig.controller.OnReport(hook::kWmUser + 4, kEdit, 0));
     rig.controller.OnTimer(102);
-    rig.controller.OnTimer(REST_TIMER);
+    rig.controller.OnTimer(kRestTimer);
 
     EXPECT_TRUE(rig.log.empty());
 }

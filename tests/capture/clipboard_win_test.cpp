@@ -10,6 +10,7 @@
 #include "capture/clipboard_win.h"
 #include "capture/selection_system_win.h"
 #include "capture/selection_translation.h"
+#include "lookup/word_extraction.h"
 
 namespace vokabix {
 namespace {
@@ -67,23 +68,22 @@ public:
     void Sleep(std::uint32_t) override {}
 };
 
-class NoView final : public TranslationView {
-public:
-    void TranslateCandidates(const CandidateList&) override {}
-    void HideTranslation() override {}
-    void NextResult() override {}
-    void PreviousResult() override {}
-    bool IsShownWithoutResults() override { return false; }
-};
-
 class ClipboardWinTest : public testing::Test {
 protected:
     void SetUp() override { ReplaceClipboard(L"old text"); }
 
     ClipboardWin clipboard_;
     CopyingApplication application_;
-    NoView view_;
-    SelectionTranslation selection_{application_, clipboard_, view_};
+    SelectionTranslation selection_{application_, clipboard_};
+
+    // The copy and the candidates the capture controller cuts out of it.
+    CandidateList CopySelection(std::uint64_t window) {
+        CandidateList candidates;
+        if (const auto request = selection_.CopySelection(window)) {
+            extractCandidates(*request, candidates);
+        }
+        return candidates;
+    }
 };
 
 TEST_F(ClipboardWinTest, SnapshotPutsEveryBlockBack) {
@@ -111,9 +111,8 @@ TEST_F(ClipboardWinTest, SnapshotPutsEveryBlockBack) {
 
 TEST_F(ClipboardWinTest, SelectionIsReadAndTheClipboardRestored) {
     application_.selection = L"  Hello, world!  ";
-    CandidateList candidates;
 
-    selection_.CopySelection(0x700, candidates);
+    const CandidateList candidates = CopySelection(0x700);
 
     ASSERT_EQ(candidates.size(), 1u);
     EXPECT_EQ(candidates.back().text, u"Hello");
@@ -122,9 +121,8 @@ TEST_F(ClipboardWinTest, SelectionIsReadAndTheClipboardRestored) {
 
 TEST_F(ClipboardWinTest, EightBitSelectionIsReadInTheRussianCodePage) {
     application_.ansiSelection = "\xEC\xE8\xF0";
-    CandidateList candidates;
 
-    selection_.CopySelection(0x700, candidates);
+    const CandidateList candidates = CopySelection(0x700);
 
     ASSERT_FALSE(candidates.empty());
     EXPECT_EQ(candidates.back().text, u"мир");
@@ -132,9 +130,7 @@ TEST_F(ClipboardWinTest, EightBitSelectionIsReadInTheRussianCodePage) {
 }
 
 TEST_F(ClipboardWinTest, NothingCopiedLeavesTheOldContent) {
-    CandidateList candidates;
-
-    selection_.CopySelection(0x700, candidates);
+    const CandidateList candidates = CopySelection(0x700);
 
     EXPECT_TRUE(candidates.empty());
     EXPECT_EQ(ClipboardText(), L"old text");

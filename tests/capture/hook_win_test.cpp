@@ -9,11 +9,11 @@
 
 #include "capture/capture_at_win.h"
 #include "dictionaries/dictionary_set.h"
+#include "files/file_system.h"
 #include "hooklib/hook_protocol.h"
 #include "morphology/morphology_registry.h"
-#include "platform/file_system.h"
-#include "platform/user_handles.h"
-#include "platform/win_handles.h"
+#include "platform/kernel_handles_win.h"
+#include "platform/user_handles_win.h"
 #include "temp_folder.h"
 
 namespace vokabix {
@@ -89,15 +89,12 @@ protected:
             std::filesystem::copy_file(std::filesystem::path(VOKABIX_SAMPLE_DICTS) / file,
                                        folder_.path() / file);
         }
-        DictionarySet::Instance().Load(folder_.path(), RealFileSystem(),
-                                       &MorphologyRegistry::Instance());
+        dictionaries_.Load(folder_.path(), RealFileSystem(), &MorphologyRegistry::Instance());
         settings_.JustWithCtrl = 0;
         settings_.WordsLog = 0;
         ASSERT_TRUE(hook_.Create(L"no-hook-library-here.dll"));
         hook_.SwitchOn();
     }
-
-    void TearDown() override { DictionarySet::Instance().Release(); }
 
     // What the hook library reports when the cursor stops over a window.
     void RestOn(HWND window, POINT point) {
@@ -107,8 +104,9 @@ protected:
     }
 
     TempFolder folder_;
+    DictionarySet dictionaries_;
     Settings settings_;
-    CHook hook_{settings_};
+    CHook hook_{settings_, dictionaries_};
 };
 
 TEST_F(CHookTest, RestOnAnEditControlOfItsOwnProcess_ShowsNothing) {
@@ -120,9 +118,10 @@ TEST_F(CHookTest, RestOnAnEditControlOfItsOwnProcess_ShowsNothing) {
     const POINT point = ScreenPointInChar(edit.get(), kTurnIndex);
     // The control itself is readable: only its owner keeps it from being read.
     TextSourceWin source;
-    CandidateList candidates;
-    source.CaptureAt(reinterpret_cast<std::uintptr_t>(edit.get()), {point.x, point.y}, candidates);
-    ASSERT_FALSE(candidates.empty());
+    const SourceText read =
+        source.CaptureAt(reinterpret_cast<std::uintptr_t>(edit.get()), {point.x, point.y});
+    ASSERT_TRUE(read.request);
+    EXPECT_FALSE(read.request->text.empty());
 
     RestOn(edit.get(), point);
 

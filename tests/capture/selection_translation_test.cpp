@@ -9,6 +9,7 @@
 
 #include "capture/selection_text.h"
 #include "hooklib/hook_protocol.h"
+#include "lookup/word_extraction.h"
 
 namespace vokabix {
 namespace {
@@ -198,13 +199,33 @@ protected:
     FakeClipboard clipboard_{log_};
     FakeSystem system_{log_, clipboard_};
     FakeView view_{log_};
-    SelectionTranslation selection_{system_, clipboard_, view_};
+    SelectionTranslation selection_{system_, clipboard_};
+
+    // The copy and what the capture controller makes of it.
+    void TranslateSelectionOf(std::uint64_t window) {
+        const CandidateList candidates = Candidates(selection_.CopySelectionOf(window));
+        if (!candidates.empty()) {
+            view_.TranslateCandidates(candidates);
+        }
+    }
+    CandidateList CopySelection(std::uint64_t window) {
+        return Candidates(selection_.CopySelection(window));
+    }
+
+private:
+    static CandidateList Candidates(const std::optional<CaptureRequest>& request) {
+        CandidateList candidates;
+        if (request) {
+            extractCandidates(*request, candidates);
+        }
+        return candidates;
+    }
 };
 
 TEST_F(SelectionCopy, SavesCopiesReadsAndRestoresInOrder) {
     system_.selection = u"turn off";
 
-    selection_.TranslateSelectionOf(kWindow);
+    TranslateSelectionOf(kWindow);
 
     EXPECT_EQ(log_, (std::vector<std::string>{
                         "quiet 1",       "join viewers", "open",
@@ -220,7 +241,7 @@ TEST_F(SelectionCopy, ClipboardHoldsWhatItHeldBefore) {
     system_.selection = u"copied";
     clipboard_.content.emplace_back(49161, "private data");
 
-    selection_.TranslateSelectionOf(kWindow);
+    TranslateSelectionOf(kWindow);
 
     EXPECT_EQ(clipboard_.content.size(), 2u);
     EXPECT_EQ(clipboard_.UnicodeText(), u"old text");
@@ -230,7 +251,7 @@ TEST_F(SelectionCopy, ClipboardHoldsWhatItHeldBefore) {
 }
 
 TEST_F(SelectionCopy, NothingSelectedTranslatesNothing) {
-    selection_.TranslateSelectionOf(kWindow);
+    TranslateSelectionOf(kWindow);
 
     EXPECT_EQ(std::ranges::count(log_, "set 13"), 1);
     EXPECT_EQ(log_.back(), "quiet 0");
@@ -240,9 +261,8 @@ TEST_F(SelectionCopy, DibV5AndNonBlocksAreNotSaved) {
     clipboard_.content.emplace_back(kClipboardDibV5, "bitmap");
     clipboard_.content.emplace_back(2, "bitmap handle");
     clipboard_.notBlocks.push_back(2);
-    CandidateList candidates;
 
-    selection_.CopySelection(kWindow, candidates);
+    const CandidateList candidates = CopySelection(kWindow);
 
     EXPECT_EQ(std::ranges::count(log_, "copy 17"), 0);
     EXPECT_EQ(clipboard_.content,
@@ -252,9 +272,8 @@ TEST_F(SelectionCopy, DibV5AndNonBlocksAreNotSaved) {
 
 TEST_F(SelectionCopy, RefusedBlockIsFreed) {
     clipboard_.refused.push_back(kClipboardUnicodeText);
-    CandidateList candidates;
 
-    selection_.CopySelection(kWindow, candidates);
+    const CandidateList candidates = CopySelection(kWindow);
 
     EXPECT_TRUE(clipboard_.liveBlocks.empty());
     EXPECT_EQ(std::ranges::count(log_, "free"), 1);
@@ -264,9 +283,8 @@ TEST_F(SelectionCopy, SnapshotIsFreedWhenTheClipboardCannotBeOpenedToRestore) {
     clipboard_.opensBeforeFailing = 2;
     clipboard_.failOpens = 1;
     system_.selection = u"copied";
-    CandidateList candidates;
 
-    selection_.CopySelection(kWindow, candidates);
+    const CandidateList candidates = CopySelection(kWindow);
 
     EXPECT_TRUE(clipboard_.liveBlocks.empty());
     EXPECT_EQ(candidates.back().text, u"copied");
@@ -274,9 +292,8 @@ TEST_F(SelectionCopy, SnapshotIsFreedWhenTheClipboardCannotBeOpenedToRestore) {
 
 TEST_F(SelectionCopy, UnopenableClipboardIsNeitherSavedNorEmptied) {
     clipboard_.failOpens = 1;
-    CandidateList candidates;
 
-    selection_.CopySelection(kWindow, candidates);
+    const CandidateList candidates = CopySelection(kWindow);
 
     // The application copied nothing, so the old text is read; the restore then leaves
     // the clipboard empty.
@@ -287,9 +304,8 @@ TEST_F(SelectionCopy, UnopenableClipboardIsNeitherSavedNorEmptied) {
 TEST_F(SelectionCopy, EightBitTextIsReadAfterTheLocaleIsSet) {
     system_.ansiApplication = true;
     system_.selection = u"hello";
-    CandidateList candidates;
 
-    selection_.CopySelection(kWindow, candidates);
+    const CandidateList candidates = CopySelection(kWindow);
 
     const auto locale = std::ranges::find(log_, "locale 1049");
     const auto read = std::ranges::find(log_, "read ansi");
@@ -302,9 +318,8 @@ TEST_F(SelectionCopy, EightBitTextIsInTheRussianCodePage) {
     clipboard_.content.clear();
     clipboard_.content.emplace_back(kClipboardText, "\xEC\xE8\xF0");  // мир in Windows-1251
     clipboard_.failOpens = 1;
-    CandidateList candidates;
 
-    selection_.CopySelection(kWindow, candidates);
+    const CandidateList candidates = CopySelection(kWindow);
 
     ASSERT_FALSE(candidates.empty());
     EXPECT_EQ(candidates.back().text, u"мир");
@@ -315,9 +330,8 @@ TEST_F(SelectionCopy, EightBitTextWinsOverTheTextTheSystemConvertedFromIt) {
     clipboard_.content.emplace_back(kClipboardText, "\xEC\xE8\xF0");
     clipboard_.PutUnicode(u"\u00EC\u00E8\u00F0");  // what a Western code page makes of it
     clipboard_.failOpens = 1;
-    CandidateList candidates;
 
-    selection_.CopySelection(kWindow, candidates);
+    const CandidateList candidates = CopySelection(kWindow);
 
     ASSERT_FALSE(candidates.empty());
     EXPECT_EQ(candidates.back().text, u"мир");
@@ -338,9 +352,8 @@ TEST_F(SelectionCopy, ExcludedWindowsAreNotTouched) {
         system_.processName = c.process;
         system_.className = c.className;
         system_.selection = u"selected";
-        CandidateList candidates;
 
-        selection_.CopySelection(c.window, candidates);
+        const CandidateList candidates = CopySelection(c.window);
 
         EXPECT_TRUE(log_.empty()) << Narrow(c.process) << " " << Narrow(c.className);
         EXPECT_TRUE(candidates.empty());
@@ -350,9 +363,8 @@ TEST_F(SelectionCopy, ExcludedWindowsAreNotTouched) {
 TEST_F(SelectionCopy, UnreadableProcessNameDoesNotExclude) {
     system_.processName = u"";
     system_.selection = u"word";
-    CandidateList candidates;
 
-    selection_.CopySelection(kWindow, candidates);
+    const CandidateList candidates = CopySelection(kWindow);
 
     EXPECT_EQ(candidates.back().text, u"word");
 }
@@ -360,7 +372,7 @@ TEST_F(SelectionCopy, UnreadableProcessNameDoesNotExclude) {
 TEST_F(SelectionCopy, FirstWordOfTheTrimmedSelectionIsTranslated) {
     system_.selection = u"  Hello, world!  ";
 
-    selection_.TranslateSelectionOf(kWindow);
+    TranslateSelectionOf(kWindow);
 
     EXPECT_EQ(log_.back(), "translate [Hello]");
 }

@@ -282,15 +282,18 @@ TEST_F(DictionarySetTest, ReleaseWritesNothing) {
     EXPECT_TRUE(files_.writes.empty());
 }
 
-TEST_F(DictionarySetTest, DestroyInstanceSavesAndLeavesAFreshInstance) {
+// The end of the program: the owner's save leaves an empty set, which a second save
+// leaves alone.
+TEST_F(DictionarySetTest, SaveAndCloseSavesAndLeavesAnEmptySet) {
     File("a.dic", "b=2\r\na=1\r\n");
-    DictionarySet::Instance().Load(folder_, files_, nullptr);
-    DictionarySet::Instance().At(0)->MarkDirty();
-    EXPECT_TRUE(DictionarySet::DestroyInstance().Succeeded());
+    Load();
+    set_.At(0)->MarkDirty();
+    EXPECT_TRUE(set_.SaveAndClose().Succeeded());
     EXPECT_EQ(OrderFile(), "a.dic\r\n");
     EXPECT_EQ(files_.files.at(folder_ / "a.dic"), "a=1\r\nb=2\r\n");
-    EXPECT_EQ(DictionarySet::Instance().Count(), 0u);
-    EXPECT_TRUE(DictionarySet::DestroyInstance().Succeeded());
+    EXPECT_EQ(set_.Count(), 0u);
+    EXPECT_TRUE(set_.SaveAndClose().Succeeded());
+    EXPECT_EQ(OrderFile(), "a.dic\r\n");
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/file_system.h"
-#include "platform/file_system_common.h"
+#include "files/file_system.h"
+#include "files/file_system_common.h"
 
 namespace vokabix {
 

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "capture/capture_at_win.h"
+#include "lookup/word_extraction.h"
 
 namespace {
 
@@ -57,10 +58,13 @@ int PrintTip() {
 int PrintCapture(int x, int y) {
     const HWND window = ::WindowFromPoint(POINT{x, y});
     vokabix::TextSourceWin source;
+    const vokabix::SourceText read =
+        source.CaptureAt(reinterpret_cast<std::uintptr_t>(window), {x, y});
+    std::printf("answer pending %d\n", read.answerPending ? 1 : 0);
     vokabix::CandidateList candidates;
-    const vokabix::SourceKind kind =
-        source.CaptureAt(reinterpret_cast<std::uintptr_t>(window), {x, y}, candidates);
-    std::printf("kind %d\n", static_cast<int>(kind));
+    if (read.request) {
+        vokabix::extractCandidates(*read.request, candidates);
+    }
     for (const vokabix::WordCandidate& candidate : candidates) {
         PrintUtf8(std::wstring(candidate.text.begin(), candidate.text.end()));
     }

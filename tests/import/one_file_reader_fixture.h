@@ -7,7 +7,7 @@
 
 #include "import/import_error.h"
 #include "import/import_test_support.h"
-#include "platform/file_system.h"
+#include "files/file_system.h"
 #include "temp_folder.h"
 
 namespace vokabix {

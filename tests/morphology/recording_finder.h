@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dictionaries/headword_finder.h"
+#include "morphology/headword_finder.h"
 #include "text/utf8.h"
 
 namespace vokabix {

@@ -8,9 +8,9 @@
 #include <fstream>
 #include <string>
 
-#include "platform/gdi_handles.h"
-#include "platform/user_handles.h"
-#include "shell/settings.h"
+#include "platform/gdi_handles_win.h"
+#include "platform/user_handles_win.h"
+#include "settings/settings.h"
 #include "tooltip/tip_look.h"
 
 namespace vokabix {

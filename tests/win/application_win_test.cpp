@@ -1,4 +1,4 @@
-#include "platform/application.h"
+#include "platform/application_win.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/dialog.h"
+#include "platform/dialog_win.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@ class TestDialog final : public CDialog {
 public:
     explicit TestDialog(std::function<void(TestDialog&)> whileOpen)
         : CDialog(IDD_TEST_DIALOG), whileOpen_(std::move(whileOpen)) {}
+    ~TestDialog() override { Close(); }
 
     bool initialized = false;
     bool throwOnInit = false;

@@ -1,4 +1,4 @@
-#include "shell/win/dictionary_icons.h"
+#include "shell/dictionary_icons_win.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "dictionaries/dictionary_set.h"
-#include "platform/file_system.h"
+#include "files/file_system.h"
 #include "temp_folder.h"
 
 namespace vokabix {

@@ -1,11 +1,11 @@
-#include "shell/win/hot_key_edit.h"
+#include "windows/hot_key_edit_win.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/window.h"
+#include "platform/window_win.h"
 
 namespace vokabix {
 namespace {
@@ -15,6 +15,8 @@ constexpr UINT kFieldId = 1000;
 // A top-level window holding the field, recording the commands the field sends it.
 class FieldHost final : public CWindow {
 public:
+    ~FieldHost() override { Destroy(); }
+
     bool Create() {
         return CreateWindowOfClass(L"VokabixHotKeyHost", WS_POPUP, 0, L"", RECT{0, 0, 200, 40},
                                    nullptr);

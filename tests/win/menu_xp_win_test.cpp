@@ -1,4 +1,4 @@
-#include "platform/menu_xp.h"
+#include "platform/menu_xp_win.h"
 
 #include <gtest/gtest.h>
 

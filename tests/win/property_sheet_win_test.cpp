@@ -1,4 +1,4 @@
-#include "platform/property_sheet.h"
+#include "platform/property_sheet_win.h"
 
 #include <gtest/gtest.h>
 

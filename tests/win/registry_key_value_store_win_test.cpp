@@ -1,4 +1,4 @@
-#include "shell/win/registry_key_value_store.h"
+#include "settings/registry_key_value_store_win.h"
 
 #include <gtest/gtest.h>
 #include <shlwapi.h>
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/settings.h"
-#include "shell/value_bytes.h"
+#include "settings/settings.h"
+#include "settings/value_bytes.h"
 
 namespace vokabix {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/window.h"
+#include "platform/window_win.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,8 @@ namespace {
 
 class TestWindow final : public CWindow {
 public:
+    ~TestWindow() override { Destroy(); }
+
     bool Create() {
         return CreateWindowOfClass(L"VokabixTestWindow", WS_POPUP, 0, L"", RECT{0, 0, 10, 10},
                                    nullptr);

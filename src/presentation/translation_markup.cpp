@@ -1,0 +1,35 @@
+#include "presentation/translation_markup.h"
+
+#include <string>
+
+namespace vokabix {
+namespace {
+
+std::u16string Decimal(std::uint32_t number) {
+    const std::string digits = std::to_string(number);
+    return std::u16string(digits.begin(), digits.end());
+}
+
+}  // namespace
+
+std::u16string TranslationMarkup(std::u16string_view word, std::u16string_view translation,
+                                 std::uint32_t icon, std::uint32_t number, std::uint32_t count) {
+    std::u16string markup = u"<table><tr><td><span class=word><b>";
+    markup += word;
+    markup += u"</b></span><br=3><span class=value>";
+    markup += translation;
+    markup += u"</span></td><td width=7></td><td align=center><icon handle=";
+    markup += Decimal(icon);
+    markup += u" width=16 height=16>";
+    if (count > 1) {
+        markup += u"<br><span class=count>" + Decimal(number) + u"/" + Decimal(count) + u"</span>";
+    }
+    markup += u"</td></tr></table>";
+    return markup;
+}
+
+std::u16string NotFoundMarkup(std::u16string_view word) {
+    return u"<span class=value>Слово \"" + std::u16string(word) + u"\" не найдено в словаре</span>";
+}
+
+}  // namespace vokabix

@@ -1,0 +1,114 @@
+#include "presentation/translation_presenter.h"
+
+#include <optional>
+#include <string>
+
+#include "presentation/translation_markup.h"
+
+namespace vokabix {
+namespace {
+
+constexpr std::u16string_view kLinePrefix = u"\u2022 ";
+
+// The rectangle's top left corner would sit under the cursor's arrow.
+constexpr int kBelowRightShiftX = 6;
+constexpr int kBelowRightShiftY = 16;
+
+}  // namespace
+
+TranslationPresenter::TranslationPresenter(TipComponent& tip, TranslationResults& results,
+                                           CursorSource& cursor, CaptureControls* controls,
+                                           const Settings& settings, WordLog& wordLog)
+    : tip_{tip},
+      results_(results),
+      cursor_(cursor),
+      controls_(controls),
+      settings_(settings),
+      wordLog_(wordLog) {}
+
+void TranslationPresenter::TranslateCandidates(const CandidateList& candidates) {
+    if (candidates.empty()) {
+        return;
+    }
+    currentIndex_ = 0;
+    results_.LookupAll(candidates);
+    const std::u16string& word = candidates.back().text;
+    if (results_.Count() > 0) {
+        ShowResult();
+    } else {
+        ShowTranslation(word, u"", 0, 0, 0);
+    }
+    if (settings_.WordsLog != 0) {
+        wordLog_.AppendToWordLog(word);
+    }
+}
+
+void TranslationPresenter::ShowResult() {
+    const std::optional<DisplayedResult> result = results_.Display(currentIndex_, kLinePrefix);
+    if (!result) {
+        return;
+    }
+    const auto count = static_cast<std::uint32_t>(results_.Count());
+    ShowTranslation(result->word, result->translation, result->icon,
+                    static_cast<std::uint32_t>(currentIndex_ + 1), count);
+    if (count >= 2 && controls_) {
+        controls_->SetNavigationMode(true);
+    }
+}
+
+void TranslationPresenter::ShowTranslation(std::u16string_view word,
+                                           std::u16string_view translation, std::uint32_t icon,
+                                           std::uint32_t number, std::uint32_t count) {
+    TipPoint anchor = cursor_.CursorPosition();
+    if (tip_.tip.GetTipDirection() == kTipBelowRight && !tip_.tip.IsTipBalloon()) {
+        anchor.x += kBelowRightShiftX;
+        anchor.y += kBelowRightShiftY;
+    }
+    std::u16string markup;
+    if (!translation.empty()) {
+        markup = TranslationMarkup(word, translation, icon, number, count);
+    } else if (settings_.ShowNotFound != 0) {
+        markup = NotFoundMarkup(word);
+    }
+    if (markup.empty()) {
+        return;
+    }
+    tip_.shown = true;
+    tip_.tip.ShowTipAt(anchor, markup);
+}
+
+void TranslationPresenter::HideTranslation() {
+    tip_.shown = false;
+    tip_.tip.HideTip();
+}
+
+bool TranslationPresenter::PrepareStep() {
+    if (!tip_.shown) {
+        return false;
+    }
+    if (results_.Count() == 0) {
+        HideTranslation();
+        if (controls_) {
+            controls_->SetNavigationMode(false);
+            controls_->StopDoubleClickTimer();
+        }
+        return false;
+    }
+    return true;
+}
+
+void TranslationPresenter::NextResult() {
+    if (PrepareStep() && currentIndex_ + 1 < results_.Count()) {
+        ++currentIndex_;
+        ShowResult();
+    }
+}
+
+void TranslationPresenter::PreviousResult() {
+    if (PrepareStep() && currentIndex_ > 0) {
+        --currentIndex_;
+        ShowResult();
+    }
+}
+
+}  // namespace vokabix

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "presentation/presentation_ports.h"
+#include "presentation/translation_results.h"
+#include "words/word_candidate.h"
+#include "presentation/word_log.h"
+#include "settings/settings.h"
+#include "tooltip/tip_component.h"
+
+namespace vokabix {
+
+struct TranslationTip {
+    TipComponent& tip;
+    // From the moment non-empty markup goes to the tip until HideTranslation.
+    bool shown = false;
+};
+
+// Shows the results of a lookup in the translation tip, one at a time, and steps through
+// them; logs the looked-up words. Lives on the user-interface thread.
+class TranslationPresenter {
+public:
+    // controls may be null where no capture controller runs, as in the lookup tool.
+    TranslationPresenter(TipComponent& tip, TranslationResults& results, CursorSource& cursor,
+                         CaptureControls* controls, const Settings& settings, WordLog& wordLog);
+
+    // candidates as word extraction fills them: the looked-up word at the back.
+    void TranslateCandidates(const CandidateList& candidates);
+    void ShowResult();
+    void ShowTranslation(std::u16string_view word, std::u16string_view translation,
+                         std::uint32_t icon, std::uint32_t number, std::uint32_t count);
+    void HideTranslation();
+    void NextResult();
+    void PreviousResult();
+
+    bool Shown() const { return tip_.shown; }
+    std::size_t CurrentIndex() const { return currentIndex_; }
+
+private:
+    // Handles the empty list both steps share; false when there is nothing to step.
+    bool PrepareStep();
+
+    TranslationTip tip_;
+    TranslationResults& results_;
+    CursorSource& cursor_;
+    CaptureControls* controls_;
+    const Settings& settings_;
+    WordLog& wordLog_;
+    std::size_t currentIndex_ = 0;
+};
+
+}  // namespace vokabix

@@ -1,0 +1,41 @@
+#include "settings/in_memory_key_value_store.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace vokabix {
+
+std::optional<std::size_t> InMemoryKeyValueStore::TryReadValue(const std::u16string& name,
+                                                               std::span<std::byte> buffer) {
+    journal_.push_back({Access::Read, name, buffer.size()});
+    const auto found = values_.find(name);
+    if (found == values_.end() || found->second.bytes.size() > buffer.size()) {
+        return std::nullopt;
+    }
+    std::ranges::copy(found->second.bytes, buffer.begin());
+    return found->second.bytes.size();
+}
+
+bool InMemoryKeyValueStore::WriteValue(const std::u16string& name, ValueType type,
+                                       std::span<const std::byte> bytes) {
+    journal_.push_back({Access::Write, name, bytes.size()});
+    if (failWrites_) {
+        return false;
+    }
+    values_[name] = Value{type, {bytes.begin(), bytes.end()}};
+    return true;
+}
+
+void InMemoryKeyValueStore::Set(const std::u16string& name, Value value) {
+    values_[name] = std::move(value);
+}
+
+void InMemoryKeyValueStore::SetDword(const std::u16string& name, std::uint32_t value) {
+    Set(name, {ValueType::Dword, DwordBytes(value)});
+}
+
+void InMemoryKeyValueStore::SetString(const std::u16string& name, std::u16string_view text) {
+    Set(name, {ValueType::String, StringBytes(text)});
+}
+
+}  // namespace vokabix

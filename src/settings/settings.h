@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "settings/key_value_store.h"
+
+namespace vokabix {
+
+// A global hot key as RegisterHotKey takes it; VK 0 means none.
+struct HotKeySetting {
+    std::u16string Text;
+    std::uint16_t Modifiers = 0;
+    std::uint16_t VK = 0;
+};
+
+// The program's options, each field named after the value that stores it.
+struct Settings {
+    HotKeySetting Switch;
+    HotKeySetting DictionaryDlg;
+    HotKeySetting TranslateSelection;
+    std::int32_t ToolTipBalloon = 0;
+    std::int32_t ToolTipDirection = 1;
+    std::int32_t ToolTipShadow = 1;
+    std::int32_t ToolTipColors = 1;
+    std::int32_t ToolTipFontSize = 15;
+    std::int32_t DictIsOn = 1;
+    std::int32_t ShowNotFound = 1;
+    std::int32_t ShowStartupMsg = 1;
+    std::int32_t JustWithCtrl = 0;
+    std::int32_t DoubleClick = 0;
+    std::int32_t WordsLog = 0;
+    std::int32_t DictDlgCX = 0;
+    std::int32_t DictDlgCY = 0;
+    std::int32_t DictWindowFontSize = 15;
+    std::int32_t DictsDlgIconsOnly = 0;
+
+    // Resets every field to its default, then takes each value the store holds in a
+    // usable size; a missing or oversized value keeps the default.
+    void LoadSettings(KeyValueStore& store);
+    // Writes every field; failed writes are ignored.
+    void SaveSettings(KeyValueStore& store) const;
+};
+
+}  // namespace vokabix

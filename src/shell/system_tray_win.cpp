@@ -1,0 +1,276 @@
+#include "shell/system_tray_win.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "capture/hook_win.h"
+#include "dictionaries/dictionary_set.h"
+#include "morphology/morphology_registry.h"
+#include "platform/application_win.h"
+#include "files/file_system.h"
+#include "resources/resource_ids.h"
+#include "shell/tray_commands.h"
+#include "shell/hot_keys_win.h"
+#include "windows/open_url_win.h"
+#include "windows/product_links.h"
+#include "text/code_page.h"
+#include "platform/wide_text_win.h"
+
+namespace vokabix {
+namespace {
+
+template <std::size_t N>
+void CopyCut(wchar_t (&target)[N], std::u16string_view text) {
+    const std::size_t length = std::min(text.size(), N - 1);
+    std::copy_n(text.begin(), length, target);
+    target[length] = L'\0';
+}
+
+void LoadDictionaries(DictionarySet& set, DictionaryIcons& icons, HWND tray) noexcept {
+    ::SetThreadLocale(kRussianLocale);
+    try {
+        set.Load(DictionarySet::DefaultFolder(), RealFileSystem(), &MorphologyRegistry::Instance());
+        icons.Load(set);
+    } catch (...) {
+        // Whatever loaded stays; the tray must still become ready.
+    }
+    ::PostMessageW(tray, kDictionariesLoadedMessage, 0, 0);
+}
+
+}  // namespace
+
+CSystemTray::CSystemTray(SettingsRecord& record, DictionarySet& dictionaries)
+    : record_(record), dictionaries_(dictionaries), controller_(record.settings, *this) {}
+
+CSystemTray::~CSystemTray() {
+    if (iconAdded_) {
+        ::Shell_NotifyIconW(NIM_DELETE, &notifyIcon_);
+    }
+    if (loader_) {
+        ::WaitForSingleObject(loader_.get(), INFINITE);
+    }
+    Destroy();
+}
+
+bool CSystemTray::Create() {
+    if (!CreateWindowOfClass(kTrayWindowClass, WS_POPUP, 0, L"", RECT{0, 0, 10, 10}, nullptr)) {
+        return false;
+    }
+    if (!StartLoader()) {
+        return false;
+    }
+    BuildMenu();
+    AddNotificationIcon();
+    RegisterHotKeys();
+    return true;
+}
+
+bool CSystemTray::StartLoader() {
+    const HWND tray = Handle();
+    loader_ = CApplication::StartWorkerThread([this, tray] { LoadDictionaries(dictionaries_, icons_, tray); });
+    return static_cast<bool>(loader_);
+}
+
+void CSystemTray::BuildMenu() {
+    dictionariesIcon_ = LoadProgramIcon(IDI_DICTIONARIES, 16);
+    optionsIcon_ = LoadProgramIcon(IDI_OPTIONS, 16);
+    aboutIcon_ = LoadProgramIcon(IDI_ABOUT, 16);
+    menu_.CreatePopup();
+    menu_.AppendItem(kCommandToggle, Wide(kTextSwitchOff), nullptr);
+    menu_.AppendItem(kCommandDictionaries, Wide(kTextDictionaries), dictionariesIcon_.get());
+    menu_.AppendItem(kCommandOptions, Wide(kTextOptions), optionsIcon_.get());
+    menu_.AppendSeparator();
+    menu_.AppendItem(kCommandAbout, Wide(kTextAbout), aboutIcon_.get());
+    menu_.AppendItem(kCommandHomePage, Wide(kTextHomePage), nullptr);
+    menu_.AppendItem(kCommandForum, Wide(kTextForum), nullptr);
+    menu_.AppendSeparator();
+    menu_.AppendItem(kCommandClose, Wide(kTextClose), nullptr);
+    menu_.SetDefaultItem(kCommandToggle);
+}
+
+void CSystemTray::AddNotificationIcon() {
+    onIcon_ = LoadProgramIcon(IDI_ON, 16);
+    offIcon_ = LoadProgramIcon(IDI_OFF, 16);
+    startIcon_ = LoadProgramIcon(IDI_START, 16);
+    // The size of the record without the fields that came after balloons.
+    notifyIcon_.cbSize = NOTIFYICONDATAW_V2_SIZE;
+    notifyIcon_.hWnd = Handle();
+    notifyIcon_.uID = 1;
+    notifyIcon_.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+    notifyIcon_.uCallbackMessage = kTrayCallbackMessage;
+    notifyIcon_.hIcon = startIcon_.get();
+    CopyCut(notifyIcon_.szTip, kProductTitle);
+    iconAdded_ = ::Shell_NotifyIconW(NIM_ADD, &notifyIcon_) != FALSE;
+}
+
+std::optional<LRESULT> CSystemTray::OnMessage(UINT message, WPARAM, LPARAM lParam) {
+    if (message == kTrayCallbackMessage) {
+        controller_.OnIconMessage(static_cast<std::uint32_t>(LOWORD(lParam)));
+        return 0;
+    }
+    if (message == kDictionariesLoadedMessage) {
+        OnDictionariesLoaded();
+        return 0;
+    }
+    return std::nullopt;
+}
+
+void CSystemTray::OnDictionariesLoaded() {
+    loader_.reset();
+    const DictionarySet& set = dictionaries_;
+    std::vector<std::u16string> titles;
+    for (std::size_t i = 0; i < set.Count(); ++i) {
+        titles.push_back(set.At(i)->Title(true));
+    }
+    controller_.OnDictionariesLoaded(titles);
+}
+
+void CSystemTray::OnHotKey(int id) {
+    controller_.OnHotKey(static_cast<std::uint32_t>(id));
+}
+
+void CSystemTray::OnCommand(UINT id) {
+    controller_.OnCommand(id);
+}
+
+bool CSystemTray::OnQueryEndSession() {
+    Shutdown();
+    return true;
+}
+
+void CSystemTray::Shutdown() {
+    // A log-off may come while the loader still fills the set.
+    if (loader_) {
+        ::WaitForSingleObject(loader_.get(), INFINITE);
+        loader_.reset();
+    }
+    icons_.Clear();
+    dictionaries_.SaveAndClose();
+    Destroy();
+}
+
+void CSystemTray::OnDestroy() {
+    ::PostQuitMessage(0);
+}
+
+void CSystemTray::TranslateSelection() {
+    if (hook_ != nullptr) {
+        hook_->OnTranslateSelectionKey();
+    }
+}
+
+void CSystemTray::ShowDictionaryWindow() {
+    ShowPlaceholder(L"Окно словарей");
+}
+
+void CSystemTray::UnregisterHotKeys() {
+    vokabix::UnregisterHotKeys(Handle());
+}
+
+void CSystemTray::RegisterHotKeys() {
+    vokabix::RegisterHotKeys(Handle(), record_.settings);
+}
+
+void CSystemTray::RunOptionsSheet() {
+    if (windows_ != nullptr) {
+        windows_->RunOptionsSheet();
+    }
+}
+
+void CSystemTray::BringOptionsSheetToFront() {
+    if (windows_ != nullptr) {
+        windows_->BringOptionsSheetToFront();
+    }
+}
+
+void CSystemTray::SaveSettings() {
+    record_.Save();
+}
+
+void CSystemTray::RefreshDictionaryWindow() {
+    if (dictionaryLook_ != nullptr) {
+        dictionaryLook_->ApplyFontAndLook();
+    }
+}
+
+void CSystemTray::RunAboutBox() {
+    if (windows_ != nullptr) {
+        windows_->RunAboutBox();
+    }
+}
+
+void CSystemTray::BringAboutBoxToFront() {
+    if (windows_ != nullptr) {
+        windows_->BringAboutBoxToFront();
+    }
+}
+
+void CSystemTray::OpenHomePage() {
+    OpenUrl(kHomePageUrl, true);
+}
+
+void CSystemTray::OpenForum() {
+    OpenUrl(kForumUrl, true);
+}
+
+void CSystemTray::ShowPlaceholder(const wchar_t* what) {
+    const std::wstring text = std::wstring(what) + L": в этой версии ещё не готово.";
+    ::MessageBoxW(nullptr, text.c_str(), L"Vokabix", MB_OK | MB_ICONINFORMATION);
+}
+
+bool CSystemTray::OnMeasureItem(MEASUREITEMSTRUCT& item) {
+    return menu_.MeasureItem(Handle(), item);
+}
+
+bool CSystemTray::OnDrawItem(DRAWITEMSTRUCT& item) {
+    return menu_.DrawItem(item);
+}
+
+void CSystemTray::SwitchCaptureOn() {
+    if (hook_ != nullptr) {
+        hook_->SwitchOn();
+    }
+}
+
+void CSystemTray::SwitchCaptureOff() {
+    if (hook_ != nullptr) {
+        hook_->SwitchOff();
+    }
+}
+
+void CSystemTray::ShowTrayIcon(TrayIconKind icon) {
+    notifyIcon_.uFlags = NIF_ICON;
+    notifyIcon_.hIcon = icon == TrayIconKind::On    ? onIcon_.get()
+                        : icon == TrayIconKind::Off ? offIcon_.get()
+                                                    : startIcon_.get();
+    ::Shell_NotifyIconW(NIM_MODIFY, &notifyIcon_);
+}
+
+void CSystemTray::SetToggleText(std::u16string_view text) {
+    menu_.SetItemText(kCommandToggle, Wide(text));
+}
+
+void CSystemTray::ShowBalloon(std::u16string_view text) {
+    notifyIcon_.uFlags = NIF_INFO;
+    notifyIcon_.dwInfoFlags = NIIF_NONE;
+    notifyIcon_.uTimeout = 0;
+    CopyCut(notifyIcon_.szInfoTitle, kProductTitle);
+    CopyCut(notifyIcon_.szInfo, text);
+    ::Shell_NotifyIconW(NIM_MODIFY, &notifyIcon_);
+}
+
+void CSystemTray::ShowMenu() {
+    POINT cursor{};
+    ::GetCursorPos(&cursor);
+    ::SetForegroundWindow(Handle());
+    ::TrackPopupMenu(menu_.Handle(), TPM_RIGHTALIGN, cursor.x, cursor.y, 0, Handle(), nullptr);
+    // Without a message after the menu, a second click on the icon would not open it again.
+    ::PostMessageW(Handle(), WM_NULL, 0, 0);
+}
+
+void CSystemTray::RunCommand(std::uint32_t id) {
+    ::SendMessageW(Handle(), WM_COMMAND, static_cast<WPARAM>(id), 0);
+}
+
+}  // namespace vokabix

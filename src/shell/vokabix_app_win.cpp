@@ -1,0 +1,94 @@
+#include "shell/vokabix_app_win.h"
+
+#include <commctrl.h>
+#include <ole2.h>
+
+#include <clocale>
+
+#include "platform/application_win.h"
+#include "text/code_page.h"
+
+namespace vokabix {
+
+bool CVokabixApp::CreateSingleInstanceMutex() {
+    mutex_.reset(::CreateMutexW(nullptr, FALSE, kSingleInstanceMutex));
+    return ::GetLastError() != ERROR_ALREADY_EXISTS;
+}
+
+void CVokabixApp::SetRussianLocale() {
+    // Case folding, the .cfg files and the order file follow code page 1251 from here on.
+    ::SetThreadLocale(kRussianLocale);
+    std::setlocale(LC_ALL, "Russian");
+}
+
+void CVokabixApp::InitializeCommonControls() {
+    ::InitCommonControls();
+}
+
+bool CVokabixApp::InitializeOle() {
+    return SUCCEEDED(::OleInitialize(nullptr));
+}
+
+void CVokabixApp::ReportOleFailure() {
+    ::MessageBoxW(nullptr, L"OLE init failed", L"Error", MB_ICONERROR);
+}
+
+void CVokabixApp::CreateCaptureController() {
+    hook_.Create();
+}
+
+bool CVokabixApp::CreateTray() {
+    return tray_.Create();
+}
+
+void CVokabixApp::ConnectTrayToCapture() {
+    tray_.SetCaptureController(&hook_);
+    tray_.SetWindows(this);
+    hook_.SetIconSource(&tray_.Icons());
+}
+
+int CVokabixApp::RunMessageLoop() {
+    return CApplication::RunMessageLoop();
+}
+
+void CVokabixApp::CloseMutex() {
+    mutex_.reset();
+}
+
+// Neither refers to the other, so their order does not matter.
+void CVokabixApp::DestroyOnDemandObjects() {
+    aboutBox_.reset();
+    optionsSheet_.reset();
+}
+
+void CVokabixApp::RunOptionsSheet() {
+    if (!optionsSheet_) {
+        optionsSheet_ = std::make_unique<COptionsSheet>(record_.settings, hook_);
+    }
+    optionsSheet_->RunModal();
+}
+
+void CVokabixApp::BringOptionsSheetToFront() {
+    if (optionsSheet_) {
+        optionsSheet_->BringToFront();
+    }
+}
+
+void CVokabixApp::RunAboutBox() {
+    if (!aboutBox_) {
+        aboutBox_ = std::make_unique<CAboutDlg>();
+    }
+    aboutBox_->RunModal();
+}
+
+void CVokabixApp::BringAboutBoxToFront() {
+    if (aboutBox_) {
+        aboutBox_->BringToFront();
+    }
+}
+
+void CVokabixApp::UninitializeOle() {
+    ::OleUninitialize();
+}
+
+}  // namespace vokabix

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+
+#include "capture/hook_win.h"
+#include "dictionaries/dictionary_set.h"
+#include "platform/kernel_handles_win.h"
+#include "shell/program_lifetime.h"
+#include "settings/settings_record.h"
+#include "shell/system_tray_win.h"
+#include "shell/tray_windows.h"
+#include "windows/about_dialog_win.h"
+#include "windows/options_sheet_win.h"
+
+namespace vokabix {
+
+inline constexpr wchar_t kSingleInstanceMutex[] = L"{414C1874-BF07-4a90-84A1-F8861F41097B}";
+
+// The application object: it owns the program's parts and hands each a reference to what
+// it uses. Members are built in this order and destroyed in reverse: the capture
+// controller first, then the tray (which waits for the loader thread), then the set that
+// both read, and the settings record last of all, which saves itself to the store. The
+// options sheet and the About box are made on first use and destroyed before the others
+// (DestroyOnDemandObjects).
+class CVokabixApp final : public StartupSteps, private TrayWindows {
+public:
+    explicit CVokabixApp(KeyValueStore& store)
+        : record_(store), tray_(record_, dictionaries_), hook_(record_.settings, dictionaries_) {}
+
+private:
+    bool CreateSingleInstanceMutex() override;
+    void SetRussianLocale() override;
+    void InitializeCommonControls() override;
+    bool InitializeOle() override;
+    void ReportOleFailure() override;
+    void CreateCaptureController() override;
+    bool CreateTray() override;
+    void ConnectTrayToCapture() override;
+    int RunMessageLoop() override;
+    void CloseMutex() override;
+    void DestroyOnDemandObjects() override;
+    void UninitializeOle() override;
+
+    void RunOptionsSheet() override;
+    void BringOptionsSheetToFront() override;
+    void RunAboutBox() override;
+    void BringAboutBoxToFront() override;
+
+    SettingsRecord record_;
+    DictionarySet dictionaries_;
+    CSystemTray tray_;
+    CHook hook_;
+    UniqueMutex mutex_;
+    std::unique_ptr<COptionsSheet> optionsSheet_;
+    std::unique_ptr<CAboutDlg> aboutBox_;
+};
+
+}  // namespace vokabix
