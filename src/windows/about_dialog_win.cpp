@@ -1,8 +1,8 @@
 #include "windows/about_dialog_win.h"
 
+#include "platform/program_icon_win.h"
 #include "platform/window_front_win.h"
 #include "resources/resource_ids.h"
-#include "platform/program_icon_win.h"
 #include "windows/product_links.h"
 
 namespace vokabix {

@@ -1,8 +1,8 @@
 #include "windows/options_sheet_win.h"
 
+#include "platform/program_icon_win.h"
 #include "platform/window_front_win.h"
 #include "resources/resource_ids.h"
-#include "platform/program_icon_win.h"
 
 namespace vokabix {
 
