@@ -3,34 +3,25 @@
 #include <windows.h>
 
 #include "platform/gdi_handles_win.h"
+#include "platform/subclassed_control_win.h"
 #include "windows/link_target.h"
 
 namespace vokabix {
 
 // A static text control that looks and acts like a web link: its text underlined in blue,
 // the hand cursor over it, and a click opening its target (or its own text).
-class CLink {
+class CLink final : public CSubclassedControl {
 public:
-    CLink() = default;
-    CLink(const CLink&) = delete;
-    CLink& operator=(const CLink&) = delete;
-    ~CLink();
-
     // The control needs the notify style to receive clicks.
-    bool Attach(HWND control) noexcept;
     void SetTarget(std::u16string target) { target_.Set(std::move(target)); }
     void SetPreferBrowserExe(int prefer) noexcept { preferBrowserExe_ = prefer; }
 
 private:
-    static LRESULT CALLBACK SubclassProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
-                                         UINT_PTR id, DWORD_PTR self) noexcept;
-    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void Paint();
     HFONT UnderlinedFont();
     std::u16string ShownText() const;
-    void Detach() noexcept;
 
-    HWND control_ = nullptr;
     LinkTarget target_;
     int preferBrowserExe_ = 0;
     HFONT underlinedFrom_ = nullptr;
