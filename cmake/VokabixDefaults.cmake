@@ -7,6 +7,7 @@ function(vokabix_defaults target)
     endif()
     if(WIN32)
         target_compile_definitions(${target} PRIVATE UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00)
-        target_link_options(${target} PRIVATE -static)
+        # No link time in the PE header: the same commit builds the same binaries.
+        target_link_options(${target} PRIVATE -static -Wl,--no-insert-timestamp)
     endif()
 endfunction()

@@ -4,6 +4,24 @@
 
 namespace vokabix {
 
+namespace {
+
+// Far above what a live control of a loaded system takes (under a millisecond).
+constexpr UINT kAnswerTimeoutMs = 250;
+
+}  // namespace
+
+LRESULT EditControlWin::Ask(UINT message, WPARAM wParam, LPARAM lParam, LRESULT unanswered) {
+    DWORD_PTR result = 0;
+    if (answering_ && SendMessageTimeoutW(window_, message, wParam, lParam,
+                                          SMTO_ABORTIFHUNG | SMTO_ERRORONEXIT,
+                                          kAnswerTimeoutMs, &result) != 0) {
+        return static_cast<LRESULT>(result);
+    }
+    answering_ = false;
+    return unanswered;
+}
+
 std::optional<hook::ScreenPoint> EditControlWin::ScreenToClient(hook::ScreenPoint screen) {
     const std::optional<POINT> client = PhysicalScreenToClient(window_, POINT{screen.x, screen.y});
     if (!client) {
@@ -14,25 +32,25 @@ std::optional<hook::ScreenPoint> EditControlWin::ScreenToClient(hook::ScreenPoin
 
 std::uint32_t EditControlWin::CharFromPos(hook::ScreenPoint client) {
     const LPARAM point = MAKELPARAM(client.x & 0xFFFF, client.y & 0xFFFF);
-    return static_cast<std::uint32_t>(SendMessageW(window_, EM_CHARFROMPOS, 0, point));
+    return static_cast<std::uint32_t>(Ask(EM_CHARFROMPOS, 0, point, 0xFFFFFFFF));
 }
 
 std::int32_t EditControlWin::LineIndex(std::int32_t line) {
-    return static_cast<std::int32_t>(SendMessageW(window_, EM_LINEINDEX, line, 0));
+    return static_cast<std::int32_t>(Ask(EM_LINEINDEX, line, 0, -1));
 }
 
 std::int32_t EditControlWin::LineLength(std::int32_t index) {
-    return static_cast<std::int32_t>(SendMessageW(window_, EM_LINELENGTH, index, 0));
+    return static_cast<std::int32_t>(Ask(EM_LINELENGTH, index, 0, 0));
 }
 
 std::int32_t EditControlWin::GetLine(std::int32_t line, std::span<char16_t> buffer) {
     return static_cast<std::int32_t>(
-        SendMessageW(window_, EM_GETLINE, line, reinterpret_cast<LPARAM>(buffer.data())));
+        Ask(EM_GETLINE, line, reinterpret_cast<LPARAM>(buffer.data()), 0));
 }
 
 std::int32_t EditControlWin::GetText(std::span<char16_t> buffer) {
     return static_cast<std::int32_t>(
-        SendMessageW(window_, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data())));
+        Ask(WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()), 0));
 }
 
 }  // namespace vokabix

@@ -7,7 +7,8 @@
 namespace vokabix {
 
 // A standard edit control, of any process, read with its own messages (the system
-// carries their buffers across processes).
+// carries their buffers across processes). A program that does not answer in time is
+// not asked again for this read, so a hung program never stops ours for long.
 class EditControlWin final : public EditControl {
 public:
     explicit EditControlWin(HWND edit) : window_(edit) {}
@@ -20,7 +21,10 @@ public:
     std::int32_t GetText(std::span<char16_t> buffer) override;
 
 private:
+    LRESULT Ask(UINT message, WPARAM wParam, LPARAM lParam, LRESULT unanswered);
+
     HWND window_;
+    bool answering_ = true;
 };
 
 }  // namespace vokabix

@@ -1,0 +1,199 @@
+#!/usr/bin/env bash
+# End-to-end tests of the two packages under Wine, in a fresh prefix of their own: the
+# silent install (files, shortcut, uninstall entry, Run value only when asked), the
+# installed program starting and translating a word under the cursor with the shipped
+# dictionaries, an upgrade over a changed and an added dictionary, the silent uninstall,
+# and the zip unpacked into a folder with a space and Cyrillic letters and run from there.
+# Usage: tests/e2e/package.sh BUILD_DIR PACKAGE_DIR
+#   BUILD_DIR: a build of the windows preset with tests; PACKAGE_DIR: scripts/package's.
+set -uo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+build="$(cd "${1:?usage: package.sh BUILD_DIR PACKAGE_DIR}" && pwd)"
+packages="$(cd "${2:?usage: package.sh BUILD_DIR PACKAGE_DIR}" && pwd)"
+# shellcheck source=../../scripts/wine-env
+source "$root/scripts/wine-env"
+
+target="$build/e2e/capture_target.exe"
+probe="$build/e2e/vx_probe.exe"
+version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
+setup="$packages/Vokabix-$version-setup.exe"
+zip_file="$packages/Vokabix-$version-win64.zip"
+[ -f "$target" ] && [ -f "$probe" ] && [ -f "$setup" ] && [ -f "$zip_file" ] ||
+    { echo "package: build $build and run scripts/package first" >&2; exit 2; }
+
+program_pid=""
+target_pid=""
+work="$(mktemp -d)"
+shots="$build/e2e-screenshots/package"
+mkdir -p "$shots"
+cleanup() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+    [ -n "$target_pid" ] && kill "$target_pid" 2>/dev/null
+    vx_wine_cleanup
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+prefix="$root/build/wine-prefix-package"
+rm -rf "$prefix"
+vx_start_xvfb || exit 1
+vx_wine_prefix "$prefix"
+
+failures=0
+current=""
+fail() {
+    echo "  FAILED: $current: $*"
+    failures=$((failures + 1))
+}
+begin() {
+    current="$1"
+    echo "package: $current"
+}
+
+unix_path() { winepath -u "$1" 2>/dev/null | tr -d '\r'; }
+windows_folder() { wine cmd.exe /c echo "%$1%" 2>/dev/null | tr -d '\r'; }
+installed_windows="$(windows_folder LOCALAPPDATA)\\Programs\\Vokabix"
+installed="$(unix_path "$installed_windows")"
+shortcut="$(unix_path "$(windows_folder APPDATA)\\Microsoft\\Windows\\Start Menu\\Programs")/Vokabix.lnk"
+run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vokabix'
+settings_key='HKCU\Software\Tandrel\Vokabix'
+
+# The value's data, empty when it is missing; an empty answer is asked again, since a
+# wine process now and then dies before it prints.
+registry_value() {
+    local answer="" attempt
+    for attempt in 1 2 3; do
+        answer="$(wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' |
+            awk -v name="$2" '$1 == name { $1 = ""; $2 = ""; sub(/^ +/, ""); print }')"
+        [ -n "$answer" ] && break
+    done
+    echo "$answer"
+}
+key_exists() { wine reg query "$1" >/dev/null 2>&1; }
+
+place() { grep "^$1 " "$work/places" | cut -d' ' -f2-; }
+tip() { wine "$target" --tip 2>/dev/null | tr -d '\r'; }
+tip_holds() { tip | grep -qF -- "$1"; }
+tray_is_there() { [ "$(wine "$probe" count 2>/dev/null | tr -d '\r')" = 1 ]; }
+program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+# The start-up balloon is a window of Wine's explorer beside its tray window.
+balloon_shown() {
+    xwininfo -root -children 2>/dev/null |
+        awk '/"explorer.exe"/ && !/"Wine System Tray"/ { split($0, a, ")  "); split(a[2], g, "x");
+             if (g[1] + 0 > 100) found = 1 } END { exit !found }'
+}
+
+# Starts the program at PATH (a Windows path), sees its balloon, rests on "house" in the capture target
+# and expects the shipped Mueller dictionary's article; leaves a screenshot NAME.png.
+start_and_translate() {
+    local program="$1" name="$2"
+    wine "$program" >/dev/null 2>&1 &
+    program_pid=$!
+    vx_wait_for 60 tray_is_there || { fail "no tray window appeared"; return 1; }
+    vx_wait_for 30 balloon_shown || fail "no start-up balloon"
+    wine "$probe" wait-ready 60 >/dev/null 2>&1 || { fail "the tray never became ready"; return 1; }
+    wine "$target" >"$work/places" 2>/dev/null &
+    target_pid=$!
+    vx_wait_for 20 grep -q '^empty ' "$work/places" ||
+        { fail "the capture target did not start"; return 1; }
+    tr -d '\r' <"$work/places" >"$work/places.clean" && mv "$work/places.clean" "$work/places"
+    # The hook library may miss the first move into a program started a moment ago.
+    xdotool mousemove $(place empty)
+    sleep 0.5
+    xdotool mousemove $(place rich-house)
+    # "жилище" is Mueller's; the sample dictionary has "дом" alone.
+    vx_wait_for 10 tip_holds "жилище" ||
+        fail "no tip from the shipped Mueller dictionary (tip: $(tip | head -c 300 | tr '\n' '|'))"
+    import -window root "$shots/$name.png"
+}
+
+# Ends the capture target and forgets both processes once the program has ended.
+forget_processes() {
+    [ -n "$target_pid" ] && kill "$target_pid" 2>/dev/null
+    wait $program_pid $target_pid 2>/dev/null
+    program_pid=""
+    target_pid=""
+}
+
+stop_program() {
+    wine "$probe" command 145 >/dev/null 2>&1
+    [ -n "$program_pid" ] && vx_wait_for 30 program_ended
+    forget_processes
+}
+
+# setup.exe and the uninstaller with /S and without _? return at once while a copy
+# of them finishes: wait for the uninstall entry to come or go.
+wait_for_uninstall_entry() { vx_wait_for 60 bash -c "$1 wine reg query '$uninstall_key' >/dev/null 2>&1"; }
+
+begin "silent install without start with Windows"
+wine "$setup" /S >/dev/null 2>&1
+wait_for_uninstall_entry "" || fail "no uninstall entry after the install"
+for file in vokabix.exe vxhook.dll vokabix-dict.exe vokabix-lookup.exe readme.txt uninstall.exe \
+    licenses/Vokabix.txt licenses/GPL-2.txt licenses/mueller7.txt \
+    Dicts/mueller7.dic Dicts/mueller7.cfg Dicts/mueller7-ru-en.dic Dicts/freedict-eng-rus.dic \
+    Dicts/en-ru.dic Dicts/order; do
+    [ -f "$installed/$file" ] || fail "$file is not installed"
+done
+[ -f "$shortcut" ] || fail "no Start menu shortcut"
+[ "$(registry_value "$uninstall_key" DisplayVersion)" = "$version" ] ||
+    fail "the uninstall entry shows version '$(registry_value "$uninstall_key" DisplayVersion)'"
+[ -z "$(registry_value "$run_key" Vokabix)" ] || fail "the Run value is written without the option"
+cmp -s "$installed/Dicts/mueller7.dic" "$packages/stage/Vokabix/Dicts/mueller7.dic" ||
+    fail "the installed Mueller dictionary differs from the shipped one"
+
+begin "the installed program starts and translates a word under the cursor"
+start_and_translate "$installed_windows\\vokabix.exe" installed
+
+begin "upgrade over the running copy with start with Windows keeps a changed and an added dictionary"
+# A changed entry: the program saves through a rename, so the file is a new one.
+own_translation="$(printf 'дом (мой перевод)' | iconv -t CP1251)"
+LC_ALL=C sed "s/^house=[^\r]*/house=$own_translation/" "$installed/Dicts/en-ru.dic" >"$work/en-ru.dic"
+cmp -s "$work/en-ru.dic" "$installed/Dicts/en-ru.dic" && fail "the test did not change the entry"
+mv "$work/en-ru.dic" "$installed/Dicts/en-ru.dic"
+printf 'word=слово\r\n' >"$installed/Dicts/mine.dic"
+printf 'codepage=65001-65001\r\n' >"$installed/Dicts/mine.cfg"
+rm -f "$installed/vokabix.exe"
+sha256sum "$installed/Dicts/en-ru.dic" "$installed/Dicts/mine.dic" "$installed/Dicts/mine.cfg" \
+    >"$work/user-files.sha256"
+wine "$setup" /S /AUTOSTART >/dev/null 2>&1
+vx_wait_for 60 test -f "$installed/vokabix.exe" || fail "the upgrade did not install the program"
+program_ended || fail "the upgrade did not close the running copy"
+forget_processes
+sha256sum --quiet -c "$work/user-files.sha256" || fail "the upgrade changed the user's files"
+cmp -s "$installed/Dicts/ru-en.dic" "$packages/stage/Vokabix/Dicts/ru-en.dic" ||
+    fail "an unchanged shipped dictionary was not installed again"
+[ "$(registry_value "$run_key" Vokabix)" = "\"$installed_windows\\vokabix.exe\"" ] ||
+    fail "the Run value is '$(registry_value "$run_key" Vokabix)'"
+
+begin "the upgraded program translates with the user's dictionaries"
+start_and_translate "$installed_windows\\vokabix.exe" upgraded
+
+begin "silent uninstall closes the running copy, keeps the user's dictionaries and settings"
+wine "$installed/uninstall.exe" /S >/dev/null 2>&1
+vx_wait_for 30 program_ended || fail "the running copy was not closed"
+forget_processes
+wait_for_uninstall_entry "!" || fail "the uninstall entry is still there"
+vx_wait_for 30 bash -c "[ ! -e '$installed/uninstall.exe' ]" || fail "uninstall.exe is still there"
+for file in vokabix.exe vxhook.dll vokabix-dict.exe vokabix-lookup.exe readme.txt licenses; do
+    [ ! -e "$installed/$file" ] || fail "$file is still installed"
+done
+[ ! -e "$shortcut" ] || fail "the Start menu shortcut is still there"
+[ -z "$(registry_value "$run_key" Vokabix)" ] || fail "the Run value is still there"
+sha256sum --quiet -c "$work/user-files.sha256" || fail "the uninstall changed the user's files"
+[ -f "$installed/Dicts/mueller7.dic" ] || fail "the uninstall removed the dictionaries"
+key_exists "$settings_key" || fail "the uninstall removed the settings"
+
+begin "the zip runs from a folder with a space and Cyrillic letters"
+portable="$prefix/drive_c/Мои программы"
+mkdir -p "$portable"
+(cd "$portable" && unzip -q "$zip_file") || fail "the zip did not unpack"
+start_and_translate 'C:\Мои программы\Vokabix\vokabix.exe' portable
+stop_program
+
+echo "package: screenshots in $shots"
+if [ "$failures" -ne 0 ]; then
+    echo "package: $failures check(s) failed"
+    exit 1
+fi
+echo "package: all checks passed"
