@@ -194,7 +194,8 @@ ComPtr<IHTMLDocument2> DocumentOf(HWND window) {
 
 }  // namespace
 
-std::optional<CaptureRequest> ReadBrowserWindow(HWND window, hook::ScreenPoint point) noexcept {
+std::optional<CaptureRequest> ReadBrowserWindow(HWND window, hook::ScreenPoint point,
+                                                std::optional<TipRect>& wordBox) noexcept {
     try {
         ComPtr<IHTMLDocument2> document = DocumentOf(window);
         const std::optional<POINT> client = PhysicalScreenToClient(window, POINT{point.x, point.y});
@@ -204,8 +205,18 @@ std::optional<CaptureRequest> ReadBrowserWindow(HWND window, hook::ScreenPoint p
         // Frames report their screen position in the browser's own coordinates.
         POINT screen{point.x, point.y};
         PhysicalToLogicalPointForPerMonitorDPI(window, &screen);
-        return ReadBrowserDocument(std::make_unique<MshtmlDocument>(std::move(document)),
-                                   {client->x, client->y}, {screen.x, screen.y});
+        std::optional<TipRect> logicalBox;
+        std::optional<CaptureRequest> request =
+            ReadBrowserDocument(std::make_unique<MshtmlDocument>(std::move(document)),
+                                {client->x, client->y}, {screen.x, screen.y}, &logicalBox);
+        if (logicalBox) {
+            POINT topLeft{logicalBox->left, logicalBox->top};
+            POINT bottomRight{logicalBox->right, logicalBox->bottom};
+            LogicalToPhysicalPointForPerMonitorDPI(window, &topLeft);
+            LogicalToPhysicalPointForPerMonitorDPI(window, &bottomRight);
+            wordBox = TipRect{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+        }
+        return request;
     } catch (...) {
         return std::nullopt;
     }

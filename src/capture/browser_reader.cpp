@@ -54,7 +54,8 @@ bool AppendNeighbours(HtmlTextRange& range, std::int32_t from, std::int32_t to,
 
 std::optional<CaptureRequest> ReadBrowserDocument(std::unique_ptr<HtmlDocument> document,
                                                   hook::ScreenPoint client,
-                                                  hook::ScreenPoint screen) {
+                                                  hook::ScreenPoint screen,
+                                                  std::optional<TipRect>* wordBox) {
     hook::ScreenPoint point = client;
     if (!document || !EnterFrames(document, point, screen)) {
         return std::nullopt;
@@ -80,6 +81,13 @@ std::optional<CaptureRequest> ReadBrowserDocument(std::unique_ptr<HtmlDocument> 
     request.end = static_cast<std::uint16_t>(request.text.size());
     if (!AppendNeighbours(*range, 1, kNeighbours, request.text)) {
         return std::nullopt;
+    }
+    if (wordBox) {
+        // The point lies in the box both in the document's coordinates and on the screen.
+        const std::int32_t dx = screen.x - point.x;
+        const std::int32_t dy = screen.y - point.y;
+        *wordBox = TipRect{box->left + dx, box->top + dy, box->left + box->width + dx,
+                           box->top + box->height + dy};
     }
     return request;
 }

@@ -7,6 +7,7 @@
 
 #include "hooklib/hook_protocol.h"
 #include "hooklib/word_range.h"
+#include "tooltip/tip_component.h"
 #include "words/capture_request.h"
 
 // The browser document interfaces the reader uses; points are client coordinates of
@@ -54,9 +55,11 @@ public:
 
 // The word under the point with up to four words on each side, following frames into
 // their own documents. client is the point in the document window's client area,
-// screen the same point on the screen.
+// screen the same point on the screen. wordBox, when given, receives the word's box on
+// the screen.
 std::optional<CaptureRequest> ReadBrowserDocument(std::unique_ptr<HtmlDocument> document,
                                                   hook::ScreenPoint client,
-                                                  hook::ScreenPoint screen);
+                                                  hook::ScreenPoint screen,
+                                                  std::optional<TipRect>* wordBox = nullptr);
 
 }  // namespace vokabix

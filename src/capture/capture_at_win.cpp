@@ -24,10 +24,11 @@ SourceText TextSourceWin::CaptureAt(std::uint64_t window, hook::ScreenPoint poin
         case SourceKind::EditSource: {
             EditControlWin edit(target);
             read.request = editReader_.Read(edit, point);
+            read.line = editReader_.LastLineBox();
             break;
         }
         case SourceKind::BrowserSource:
-            read.request = ReadBrowserWindow(target, point);
+            read.request = ReadBrowserWindow(target, point, read.line);
             break;
         case SourceKind::RichEditSource:
             read.answerPending = true;

@@ -66,17 +66,20 @@ void CaptureController::OnTimer(std::uint32_t id) {
     }
 }
 
+// Only the answer to the request of the current rest is shown: one that comes after the
+// cursor moved on (its program was busy) would open a tip for a word no longer under it.
 void CaptureController::OnRichText(std::uint64_t dataId, std::span<const std::byte> data) {
-    if (!active_) {
+    if (!active_ || !richTextAwaited_) {
         return;
     }
     const std::optional<CaptureRequest> request = ParseRichTextRecord(dataId, data);
     if (!request) {
         return;
     }
+    richTextAwaited_ = false;
     CandidateList candidates;
     extractCandidates(*request, candidates);
-    view_.TranslateCandidates(candidates);
+    view_.TranslateCandidates(candidates, ParseRichTextWordBox(data));
 }
 
 void CaptureController::OnTranslateSelectionKey() {
@@ -101,7 +104,7 @@ void CaptureController::TranslateWindowSelection(std::uint64_t window) {
         extractCandidates(*request, candidates);
     }
     if (!candidates.empty()) {
-        view_.TranslateCandidates(candidates);
+        view_.TranslateCandidates(candidates, std::nullopt);
     }
 }
 
@@ -161,6 +164,7 @@ void CaptureController::OnRest() {
     }
     const SourceText read = source_.CaptureAt(targetWindow_, targetPoint_);
     if (read.answerPending) {
+        richTextAwaited_ = true;
         system_.RequestRichText(targetWindow_);
         return;
     }
@@ -168,7 +172,7 @@ void CaptureController::OnRest() {
     if (read.request) {
         extractCandidates(*read.request, candidates);
     }
-    view_.TranslateCandidates(candidates);
+    view_.TranslateCandidates(candidates, read.line);
 }
 
 void CaptureController::OnDoubleClickDelay() {
@@ -179,6 +183,7 @@ void CaptureController::OnDoubleClickDelay() {
 }
 
 void CaptureController::EndTranslation() {
+    richTextAwaited_ = false;
     view_.HideTranslation();
     system_.SetData(hook::SD_NAVIGATION, 0);
     StopTimer(kDoubleClickTimer);

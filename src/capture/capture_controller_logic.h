@@ -70,6 +70,7 @@ private:
     // A WM_TIMER already queued when its timer was stopped is ignored.
     bool restPending_ = false;
     bool clickPending_ = false;
+    bool richTextAwaited_ = false;
 };
 
 }  // namespace vokabix

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "hooklib/hook_protocol.h"
+#include "tooltip/tip_component.h"
 #include "words/capture_request.h"
 #include "words/word_candidate.h"
 
@@ -35,6 +36,9 @@ struct SourceText {
     std::optional<CaptureRequest> request;
     // A rich edit control: the hook library answers from inside its thread instead.
     bool answerPending = false;
+    // The screen box of the line (or, from a browser, the word) read, when the source
+    // tells it; the tip keeps clear of it.
+    std::optional<TipRect> line;
 };
 
 // Reads; the capture controller alone cuts the words out and presents them.
@@ -47,7 +51,9 @@ public:
 class TranslationView {
 public:
     virtual ~TranslationView() = default;
-    virtual void TranslateCandidates(const CandidateList& candidates) = 0;
+    // line: the screen box of the line the candidates came from, when it is known.
+    virtual void TranslateCandidates(const CandidateList& candidates,
+                                     std::optional<TipRect> line) = 0;
     virtual void HideTranslation() = 0;
     virtual void NextResult() = 0;
     virtual void PreviousResult() = 0;

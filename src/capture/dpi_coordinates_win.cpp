@@ -34,4 +34,16 @@ std::optional<POINT> PhysicalScreenToClient(HWND window, POINT physical) noexcep
     return point;
 }
 
+std::optional<POINT> ClientToPhysicalScreen(HWND window, POINT client) noexcept {
+    POINT point = client;
+    {
+        const DpiAwarenessScope scope(GetWindowDpiAwarenessContext(window));
+        if (!ClientToScreen(window, &point)) {
+            return std::nullopt;
+        }
+    }
+    LogicalToPhysicalPointForPerMonitorDPI(window, &point);
+    return point;
+}
+
 }  // namespace vokabix

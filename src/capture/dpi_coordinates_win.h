@@ -12,4 +12,8 @@ namespace vokabix {
 // as the window itself sees them.
 std::optional<POINT> PhysicalScreenToClient(HWND window, POINT physical) noexcept;
 
+// The other way: a point of the window's client area as the window sees it, in physical
+// screen pixels.
+std::optional<POINT> ClientToPhysicalScreen(HWND window, POINT client) noexcept;
+
 }  // namespace vokabix

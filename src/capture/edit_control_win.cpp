@@ -53,4 +53,29 @@ std::int32_t EditControlWin::GetText(std::span<char16_t> buffer) {
         Ask(WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()), 0));
 }
 
+std::optional<hook::ScreenPoint> EditControlWin::PosFromChar(std::int32_t index) {
+    if (index < 0) {
+        return std::nullopt;
+    }
+    const auto place = static_cast<DWORD>(SendMessageW(window_, EM_POSFROMCHAR, index, 0));
+    if (place == 0xFFFFFFFF) {
+        return std::nullopt;
+    }
+    return hook::ScreenPoint{static_cast<short>(LOWORD(place)), static_cast<short>(HIWORD(place))};
+}
+
+hook::ScreenPoint EditControlWin::ClientSize() {
+    RECT client{};
+    GetClientRect(window_, &client);
+    return {client.right, client.bottom};
+}
+
+std::optional<hook::ScreenPoint> EditControlWin::ClientToScreen(hook::ScreenPoint client) {
+    const std::optional<POINT> screen = ClientToPhysicalScreen(window_, POINT{client.x, client.y});
+    if (!screen) {
+        return std::nullopt;
+    }
+    return hook::ScreenPoint{screen->x, screen->y};
+}
+
 }  // namespace vokabix

@@ -19,6 +19,9 @@ public:
     std::int32_t LineLength(std::int32_t index) override;
     std::int32_t GetLine(std::int32_t line, std::span<char16_t> buffer) override;
     std::int32_t GetText(std::span<char16_t> buffer) override;
+    std::optional<hook::ScreenPoint> PosFromChar(std::int32_t index) override;
+    hook::ScreenPoint ClientSize() override;
+    std::optional<hook::ScreenPoint> ClientToScreen(hook::ScreenPoint client) override;
 
 private:
     LRESULT Ask(UINT message, WPARAM wParam, LPARAM lParam, LRESULT unanswered);

@@ -30,6 +30,7 @@ std::span<char16_t> EditReader::Buffer(std::int64_t units) {
 }
 
 std::optional<CaptureRequest> EditReader::Read(EditControl& edit, hook::ScreenPoint screen) {
+    lineBox_.reset();
     const std::optional<hook::ScreenPoint> client = edit.ScreenToClient(screen);
     if (!client || client->x <= 0 || client->y < 0) {
         return std::nullopt;
@@ -51,7 +52,39 @@ std::optional<CaptureRequest> EditReader::Read(EditControl& edit, hook::ScreenPo
         return std::nullopt;
     }
     request.start = request.end = index - lineStart;
+    lineBox_ = LineBox(edit, line, lineStart);
     return request;
+}
+
+// From the line's first character down to the next line's, or as tall as the line above
+// for the last line; a control of one line gives its client area's height.
+std::optional<TipRect> EditReader::LineBox(EditControl& edit, std::int32_t line,
+                                           std::int32_t lineStart) {
+    const std::optional<hook::ScreenPoint> top = edit.PosFromChar(lineStart);
+    if (!top) {
+        return std::nullopt;
+    }
+    const hook::ScreenPoint size = edit.ClientSize();
+    std::int32_t bottom = size.y;
+    const std::int32_t nextStart = edit.LineIndex(line + 1);
+    const std::optional<hook::ScreenPoint> next =
+        nextStart > lineStart ? edit.PosFromChar(nextStart) : std::nullopt;
+    if (next && next->y > top->y) {
+        bottom = next->y;
+    } else if (line > 0) {
+        const std::optional<hook::ScreenPoint> above = edit.PosFromChar(edit.LineIndex(line - 1));
+        if (above && above->y < top->y) {
+            bottom = top->y + (top->y - above->y);
+        }
+    }
+    const std::optional<hook::ScreenPoint> topLeft =
+        edit.ClientToScreen({0, std::clamp(top->y, 0, size.y)});
+    const std::optional<hook::ScreenPoint> bottomRight =
+        edit.ClientToScreen({size.x, std::clamp(bottom, 0, size.y)});
+    if (!topLeft || !bottomRight || bottomRight->y <= topLeft->y) {
+        return std::nullopt;
+    }
+    return TipRect{topLeft->x, topLeft->y, bottomRight->x, bottomRight->y};
 }
 
 bool EditReader::ReadLine(EditControl& edit, std::int32_t line, std::int32_t lineStart,

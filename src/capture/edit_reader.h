@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hooklib/hook_protocol.h"
+#include "tooltip/tip_component.h"
 #include "words/capture_request.h"
 
 namespace vokabix {
@@ -23,6 +24,12 @@ public:
     virtual std::int32_t GetLine(std::int32_t line, std::span<char16_t> buffer) = 0;
     // WM_GETTEXT: at most buffer.size() - 1 units and a terminator; returns the units copied.
     virtual std::int32_t GetText(std::span<char16_t> buffer) = 0;
+    // EM_POSFROMCHAR: the client position of the character's top left corner; none for an
+    // index the control does not show.
+    virtual std::optional<hook::ScreenPoint> PosFromChar(std::int32_t index) = 0;
+    // The client area's width and height.
+    virtual hook::ScreenPoint ClientSize() = 0;
+    virtual std::optional<hook::ScreenPoint> ClientToScreen(hook::ScreenPoint client) = 0;
 };
 
 // Reads the line under a point and the cursor's place in it. Keeps its buffer between
@@ -35,6 +42,8 @@ public:
     explicit EditReader(std::int32_t maxTextUnits = kMaxTextUnits) : maxTextUnits_(maxTextUnits) {}
 
     std::optional<CaptureRequest> Read(EditControl& edit, hook::ScreenPoint screen);
+    // The screen box of the line the last Read took its text from, when the control tells it.
+    std::optional<TipRect> LastLineBox() const { return lineBox_; }
 
 private:
     bool ReadLine(EditControl& edit, std::int32_t line, std::int32_t lineStart, std::int32_t length,
@@ -44,8 +53,11 @@ private:
     bool ReadLineFromText(EditControl& edit, std::int32_t lineStart, std::int32_t length,
                           std::u16string& text);
 
+    std::optional<TipRect> LineBox(EditControl& edit, std::int32_t line, std::int32_t lineStart);
+
     std::int32_t maxTextUnits_;
     std::vector<char16_t> buffer_;
+    std::optional<TipRect> lineBox_;
 };
 
 }  // namespace vokabix

@@ -87,8 +87,9 @@ public:
         controller_ = &controller;
     }
 
-    void TranslateCandidates(const CandidateList& candidates) override {
-        presenter_->TranslateCandidates(candidates);
+    void TranslateCandidates(const CandidateList& candidates,
+                             std::optional<TipRect> line) override {
+        presenter_->TranslateCandidates(candidates, line);
     }
     void HideTranslation() override { presenter_->HideTranslation(); }
     void NextResult() override { presenter_->NextResult(); }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 
+#include "tooltip/tip_component.h"
 #include "words/capture_request.h"
 
 namespace vokabix {
@@ -14,5 +15,8 @@ namespace vokabix {
 // terminator ends the text at cbData; start and end are clamped to the text.
 std::optional<CaptureRequest> ParseRichTextRecord(std::uint64_t dataId,
                                                   std::span<const std::byte> data);
+
+// The word's box after the text's terminator, when the record carries a whole one.
+std::optional<TipRect> ParseRichTextWordBox(std::span<const std::byte> data);
 
 }  // namespace vokabix

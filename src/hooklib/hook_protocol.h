@@ -46,6 +46,11 @@ constexpr std::size_t RichTextRecordBytes(std::size_t textUnits) {
     return 2 * textUnits + kRichTextMinBytes;
 }
 
+// After the terminator the answer may carry the word's box on screen, in physical pixels:
+// left, top, right, bottom as signed 32-bit little-endian values. A reader that stops at
+// the terminator never sees it.
+inline constexpr std::size_t kRichTextBoxBytes = 16;
+
 // Window and hook handles travel through the shared section as their low 32 bits.
 // User handles are 32-bit significant, and the system documents sign extension as the
 // way back to a full handle.

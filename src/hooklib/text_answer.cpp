@@ -69,6 +69,8 @@ RichTextAnswer ComposeRichTextAnswer(TextDocument& document, ScreenPoint point) 
     }
     record[0] = static_cast<char16_t>(start & 0xFFFF);
     record[1] = static_cast<char16_t>(end & 0xFFFF);
+    answer.wordTopLeft = *topLeft;
+    answer.wordBottomRight = *bottomRight;
     answer.status = AnswerStatus::Answered;
     return answer;
 }

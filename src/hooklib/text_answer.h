@@ -18,6 +18,9 @@ enum class AnswerStatus {
 struct RichTextAnswer {
     AnswerStatus status = AnswerStatus::Failed;
     std::u16string record;
+    // The word's box in the control thread's screen coordinates, once answered.
+    ScreenPoint wordTopLeft;
+    ScreenPoint wordBottomRight;
 };
 
 RichTextAnswer ComposeRichTextAnswer(TextDocument& document, ScreenPoint point);

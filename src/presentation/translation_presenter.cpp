@@ -26,11 +26,13 @@ TranslationPresenter::TranslationPresenter(TipComponent& tip, TranslationResults
       settings_(settings),
       wordLog_(wordLog) {}
 
-void TranslationPresenter::TranslateCandidates(const CandidateList& candidates) {
+void TranslationPresenter::TranslateCandidates(const CandidateList& candidates,
+                                               std::optional<TipRect> line) {
     if (candidates.empty()) {
         return;
     }
     currentIndex_ = 0;
+    line_ = line;
     results_.LookupAll(candidates);
     const std::u16string& word = candidates.back().text;
     if (results_.Count() > 0) {
@@ -59,7 +61,8 @@ void TranslationPresenter::ShowResult() {
 void TranslationPresenter::ShowTranslation(std::u16string_view word,
                                            std::u16string_view translation, std::uint32_t icon,
                                            std::uint32_t number, std::uint32_t count) {
-    TipPoint anchor = cursor_.CursorPosition();
+    const TipPoint cursor = cursor_.CursorPosition();
+    TipPoint anchor = cursor;
     if (tip_.tip.GetTipDirection() == kTipBelowRight && !tip_.tip.IsTipBalloon()) {
         anchor.x += kBelowRightShiftX;
         anchor.y += kBelowRightShiftY;
@@ -74,7 +77,7 @@ void TranslationPresenter::ShowTranslation(std::u16string_view word,
         return;
     }
     tip_.shown = true;
-    tip_.tip.ShowTipAt(anchor, markup);
+    tip_.tip.ShowTipAt(anchor, markup, {cursor, line_});
 }
 
 void TranslationPresenter::HideTranslation() {

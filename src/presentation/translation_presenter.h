@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "presentation/presentation_ports.h"
@@ -27,8 +28,11 @@ public:
     TranslationPresenter(TipComponent& tip, TranslationResults& results, CursorSource& cursor,
                          CaptureControls* controls, const Settings& settings, WordLog& wordLog);
 
-    // candidates as word extraction fills them: the looked-up word at the back.
-    void TranslateCandidates(const CandidateList& candidates);
+    // candidates as word extraction fills them: the looked-up word at the back. line is the
+    // screen box of the line they were read from, when the text source knows it; the tip
+    // keeps clear of it until the next translation.
+    void TranslateCandidates(const CandidateList& candidates,
+                             std::optional<TipRect> line = std::nullopt);
     void ShowResult();
     void ShowTranslation(std::u16string_view word, std::u16string_view translation,
                          std::uint32_t icon, std::uint32_t number, std::uint32_t count);
@@ -50,6 +54,7 @@ private:
     const Settings& settings_;
     WordLog& wordLog_;
     std::size_t currentIndex_ = 0;
+    std::optional<TipRect> line_;
 };
 
 }  // namespace vokabix

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
+#include "tooltip/cursor_image_win.h"
 #include "tooltip/dpi_scale.h"
+#include "tooltip/keep_clear_band.h"
 #include "tooltip/markup_parser.h"
 #include "tooltip/markup_plain_text.h"
 #include "tooltip/tip_layout.h"
@@ -15,6 +17,8 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"CPPToolTip";
 constexpr int kDefaultFontSize = 12;
+// The last line of a tip cut to the room on screen; the window text keeps the whole.
+constexpr std::u16string_view kCutNotice = u"\u2026 продолжение статьи не поместилось";
 
 constexpr UINT_PTR kRestTimer = 1;
 constexpr UINT_PTR kAutoHideTimer = 2;
@@ -147,7 +151,8 @@ std::vector<std::uint32_t> CPPToolTip::CaptureUnder(const TipRect& window) const
     return pixels;
 }
 
-void CPPToolTip::ShowTipAt(TipPoint anchor, std::u16string_view markup) {
+void CPPToolTip::ShowTipAt(TipPoint anchor, std::u16string_view markup,
+                           const TipKeepClear& keepClear) {
     if (!Exists()) {
         return;
     }
@@ -162,13 +167,23 @@ void CPPToolTip::ShowTipAt(TipPoint anchor, std::u16string_view markup) {
     look.borderHeight = ScaleToDpi(look_.borderHeight, dpi);
     const TipFrameStyle style{look.balloon,        look.borderWidth,    look.borderHeight,
                               look.shadow.offsetX, look.shadow.offsetY, dpi};
+    const TipRect band = KeepClearBand(keepClear, CurrentCursorImage(), dpi);
 
-    const TipLayout layout = LayoutMarkup(nodes, styles_, fonts_,
-                                          {.maxWidth = MaxContentWidth(style, workArea),
-                                           .defaultFontSize = kDefaultFontSize,
-                                           .dpi = dpi});
+    LayoutOptions options{.maxWidth = ReadableContentWidth(style, workArea),
+                          .headingWidth = MaxContentWidth(style, workArea),
+                          .cutNotice = kCutNotice,
+                          .defaultFontSize = kDefaultFontSize,
+                          .dpi = dpi};
+    TipLayout layout = LayoutMarkup(nodes, styles_, fonts_, options);
+    const int room =
+        ContentHeightRoom(anchor, direction_, layout.width, layout.height, style, workArea, band);
+    if (layout.height > room) {
+        // 0 would mean no limit.
+        options.maxHeight = std::max(1, room);
+        layout = LayoutMarkup(nodes, styles_, fonts_, options);
+    }
     const TipFrame frame =
-        PlaceTip(anchor, direction_, layout.width, layout.height, style, workArea);
+        PlaceTip(anchor, direction_, layout.width, layout.height, style, workArea, band);
     if (!picture_.Compose(CaptureUnder(frame.window), frame, look, layout, fonts_)) {
         HideTip();
         return;
@@ -298,7 +313,8 @@ void CPPToolTip::ShowForTool() {
         return;
     }
     shownForTool_ = true;
-    ShowTipAt({request.point.x, request.point.y}, record.markup);
+    const TipPoint point{request.point.x, request.point.y};
+    ShowTipAt(point, record.markup, {point, std::nullopt});
     ::SetTimer(Handle(), kLeaveTimer, kLeavePollMs, nullptr);
 }
 
@@ -368,8 +384,11 @@ std::optional<LRESULT> CPPToolTip::OnMessage(UINT message, WPARAM, LPARAM lParam
             return 1;
         case WM_MOUSEACTIVATE:
             return MA_NOACTIVATE;
+        // HTTRANSPARENT hands the mouse only to windows of the same thread: right for
+        // hints over their tools, but over another program's window it would swallow the
+        // moves that end a translation, and the wheel that steps it.
         case WM_NCHITTEST:
-            return (toolFlags_ & kTipToolStayOverTip) ? HTCLIENT : HTTRANSPARENT;
+            return (toolFlags_ & kTipToolStayOverTip) || tools_.empty() ? HTCLIENT : HTTRANSPARENT;
         default:
             return std::nullopt;
     }

@@ -57,7 +57,8 @@ public:
     void SetTipEffect(int effect, int grain) override;
     void SetTipBorder(TipColor color, int width, int height) override;
     void SetTipCssClass(std::u16string_view selector, std::u16string_view declarations) override;
-    void ShowTipAt(TipPoint anchor, std::u16string_view markup) override;
+    void ShowTipAt(TipPoint anchor, std::u16string_view markup,
+                   const TipKeepClear& keepClear) override;
     void HideTip() override;
 
     void SetTipToolFlags(unsigned flags) { toolFlags_ = flags; }

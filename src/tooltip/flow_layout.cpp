@@ -42,7 +42,7 @@ public:
                     break;
                 case FlowItemKind::Table:
                     FinishLine(0, nullptr);
-                    blocks_.push_back({layoutTable_(item, available_), 0});
+                    blocks_.push_back({layoutTable_(item, available_), 0, false, &item});
                     break;
             }
             ++i;
@@ -165,7 +165,7 @@ private:
             ascent_ = extent.ascent;
             descent_ = extent.height - extent.ascent;
         }
-        FlowBlock block{.gapBelow = gapBelow};
+        FlowBlock block{.gapBelow = gapBelow, .endedByBreak = breakFont != nullptr};
         block.part.width = x_;
         block.part.height = ascent_ + descent_;
         for (LineText& text : texts_) {

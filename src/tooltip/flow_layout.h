@@ -13,6 +13,8 @@ namespace vokabix {
 struct FlowBlock {
     TipLayout part;
     int gapBelow = 0;
+    bool endedByBreak = false;
+    const FlowItem* table = nullptr;  // the table the block shows, if it is one
 };
 
 using TableLayouter = std::function<TipLayout(const FlowItem& table, int available)>;

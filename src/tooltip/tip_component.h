@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace vokabix {
@@ -12,6 +13,28 @@ struct TipPoint {
     int y = 0;
 
     friend bool operator==(const TipPoint&, const TipPoint&) = default;
+};
+
+struct TipRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+    bool Empty() const { return right <= left || bottom <= top; }
+    friend bool operator==(const TipRect&, const TipRect&) = default;
+};
+
+// What a tip must leave in view, in screen coordinates: the point being read and, when
+// the text source knows it, the box of the line that holds it. Without the box the tip
+// keeps a band around the point as tall as a line and the cursor's image.
+struct TipKeepClear {
+    TipPoint point;
+    std::optional<TipRect> line;
+
+    friend bool operator==(const TipKeepClear&, const TipKeepClear&) = default;
 };
 
 // Where the tip opens relative to its anchor point.
@@ -41,8 +64,10 @@ public:
     virtual void SetTipEffect(int effect, int grain) = 0;
     virtual void SetTipBorder(TipColor color, int width, int height) = 0;
     virtual void SetTipCssClass(std::u16string_view selector, std::u16string_view declarations) = 0;
-    // Replaces whatever the tip showed before.
-    virtual void ShowTipAt(TipPoint anchor, std::u16string_view markup) = 0;
+    // Replaces whatever the tip showed before. The tip opens beside the anchor, above or
+    // below what keepClear names, and never over it.
+    virtual void ShowTipAt(TipPoint anchor, std::u16string_view markup,
+                           const TipKeepClear& keepClear) = 0;
     virtual void HideTip() = 0;
 
 protected:

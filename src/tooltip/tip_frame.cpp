@@ -12,6 +12,8 @@ constexpr int kPaddingY = 4;
 constexpr int kPointerSize = 16;
 constexpr int kPointerInset = 16;
 constexpr int kCornerEllipse = 11;
+// CSS pixels: some 70 characters of the tip's text, a comfortable line to read.
+constexpr int kReadableMeasure = 600;
 
 bool OpensBelow(int direction) {
     return direction == kTipBelowRight || direction == kTipBelowLeft;
@@ -72,16 +74,35 @@ TipPoint AnchorOffset(const FrameSize& size, int direction) {
     return {x, y};
 }
 
-TipRect WindowAt(TipPoint anchor, const FrameSize& size, int direction) {
-    const TipPoint offset = AnchorOffset(size, direction);
-    const int left = anchor.x - offset.x;
-    const int top = anchor.y - offset.y;
-    return {left, top, left + size.bodyWidth + size.shadowX,
-            top + size.bodyHeight + size.pointer + size.shadowY};
+// The rows a tip may not cross: an above tip ends at the first, a below tip starts at
+// the second.
+struct VerticalEdges {
+    int above;
+    int below;
+};
+
+VerticalEdges EdgesOf(TipPoint anchor, const TipRect& band) {
+    if (band.Empty()) {
+        return {anchor.y, anchor.y};
+    }
+    return {std::min(anchor.y, band.top), std::max(anchor.y, band.bottom)};
 }
 
-bool FitsVertically(const TipRect& window, const TipRect& area) {
-    return window.top >= area.top && window.bottom <= area.bottom;
+int WindowHeight(const FrameSize& size) {
+    return size.bodyHeight + size.pointer + size.shadowY;
+}
+
+int RoomOn(bool below, const VerticalEdges& edges, const TipRect& area) {
+    return below ? area.bottom - edges.below : edges.above - area.top;
+}
+
+TipRect WindowAt(TipPoint anchor, const FrameSize& size, int direction,
+                 const VerticalEdges& edges) {
+    const TipPoint offset = AnchorOffset(size, direction);
+    const int left = anchor.x - offset.x;
+    const int height = WindowHeight(size);
+    const int top = OpensBelow(direction) ? edges.below : edges.above - height;
+    return {left, top, left + size.bodyWidth + size.shadowX, top + height};
 }
 
 bool FitsHorizontally(const TipRect& window, const TipRect& area) {
@@ -92,20 +113,35 @@ int PushInside(int start, int length, int areaStart, int areaEnd) {
     return std::max(areaStart, std::min(start, areaEnd - length));
 }
 
-int TurnToFit(TipPoint anchor, const FrameSize& size, int direction, const TipRect& area) {
-    if (!FitsVertically(WindowAt(anchor, size, direction), area)) {
-        const int turned = WithVertical(direction, !OpensBelow(direction));
-        if (FitsVertically(WindowAt(anchor, size, turned), area)) {
-            direction = turned;
-        }
+bool OpensBelowAfterTurn(bool below, int height, const VerticalEdges& edges, const TipRect& area) {
+    const int asked = RoomOn(below, edges, area);
+    const int other = RoomOn(!below, edges, area);
+    if (height <= asked) {
+        return below;
     }
-    if (!FitsHorizontally(WindowAt(anchor, size, direction), area)) {
+    if (height <= other) {
+        return !below;
+    }
+    return other > asked ? !below : below;
+}
+
+int TurnToFit(TipPoint anchor, const FrameSize& size, int direction, const TipRect& area,
+              const VerticalEdges& edges) {
+    direction = WithVertical(
+        direction, OpensBelowAfterTurn(OpensBelow(direction), WindowHeight(size), edges, area));
+    if (!FitsHorizontally(WindowAt(anchor, size, direction, edges), area)) {
         const int turned = WithHorizontal(direction, !OpensRight(direction));
-        if (FitsHorizontally(WindowAt(anchor, size, turned), area)) {
+        if (FitsHorizontally(WindowAt(anchor, size, turned, edges), area)) {
             direction = turned;
         }
     }
     return direction;
+}
+
+int KnownDirection(int direction) {
+    const bool known = direction == kTipBelowRight || direction == kTipBelowLeft ||
+                       direction == kTipAboveRight || direction == kTipAboveLeft;
+    return known ? direction : kTipBelowRight;
 }
 
 std::array<TipPoint, 3> Pointer(const TipFrame& frame, TipPoint anchor, const FrameSize& size) {
@@ -162,18 +198,21 @@ int MaxContentWidth(const TipFrameStyle& style, const TipRect& workArea) {
     return std::max(1, workArea.Width() - size.bodyWidth - size.shadowX);
 }
 
+int ReadableContentWidth(const TipFrameStyle& style, const TipRect& workArea) {
+    const int measure = std::min(ScaleToDpi(kReadableMeasure, style.dpi), workArea.Width() / 2);
+    return std::max(1, std::min(measure, MaxContentWidth(style, workArea)));
+}
+
 TipFrame PlaceTip(TipPoint anchor, int direction, int contentWidth, int contentHeight,
-                  const TipFrameStyle& style, const TipRect& workArea) {
-    if (!OpensBelow(direction) && direction != kTipAboveRight && direction != kTipAboveLeft) {
-        direction = kTipBelowRight;
-    }
+                  const TipFrameStyle& style, const TipRect& workArea, const TipRect& band) {
     const FrameSize size = SizeFor(style, contentWidth, contentHeight);
+    const VerticalEdges edges = EdgesOf(anchor, band);
     TipFrame frame;
-    frame.direction = TurnToFit(anchor, size, direction, workArea);
-    TipRect window = WindowAt(anchor, size, frame.direction);
+    frame.direction = TurnToFit(anchor, size, KnownDirection(direction), workArea, edges);
+    // Only sideways: a push up or down would cross the band.
+    const TipRect window = WindowAt(anchor, size, frame.direction, edges);
     const int left = PushInside(window.left, window.Width(), workArea.left, workArea.right);
-    const int top = PushInside(window.top, window.Height(), workArea.top, workArea.bottom);
-    frame.window = {left, top, left + window.Width(), top + window.Height()};
+    frame.window = {left, window.top, left + window.Width(), window.bottom};
     const int bodyTop = OpensBelow(frame.direction) ? size.pointer : 0;
     frame.body = {0, bodyTop, size.bodyWidth, bodyTop + size.bodyHeight};
     frame.content = {size.paddingX, bodyTop + size.paddingY, size.paddingX + contentWidth,
@@ -182,6 +221,15 @@ TipFrame PlaceTip(TipPoint anchor, int direction, int contentWidth, int contentH
         frame.pointer = Pointer(frame, anchor, size);
     }
     return frame;
+}
+
+int ContentHeightRoom(TipPoint anchor, int direction, int contentWidth, int contentHeight,
+                      const TipFrameStyle& style, const TipRect& workArea, const TipRect& band) {
+    const FrameSize size = SizeFor(style, contentWidth, contentHeight);
+    const VerticalEdges edges = EdgesOf(anchor, band);
+    const int turned = TurnToFit(anchor, size, KnownDirection(direction), workArea, edges);
+    const int frameHeight = WindowHeight(size) - contentHeight;
+    return std::max(0, RoomOn(OpensBelow(turned), edges, workArea) - frameHeight);
 }
 
 TipRect InnerBody(const TipFrame& frame) {

@@ -6,17 +6,6 @@
 
 namespace vokabix {
 
-struct TipRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    int Width() const { return right - left; }
-    int Height() const { return bottom - top; }
-    friend bool operator==(const TipRect&, const TipRect&) = default;
-};
-
 // Everything that sizes the frame around the content, in device pixels.
 struct TipFrameStyle {
     bool balloon = false;
@@ -41,10 +30,24 @@ struct TipFrame {
 // How wide the laid-out content may be for the whole tip to fit the work area.
 int MaxContentWidth(const TipFrameStyle& style, const TipRect& workArea);
 
-// Opens the tip in the asked direction from the anchor; where it would leave the work area
-// it turns to the other side if that side has room, and is then pushed inside.
+// A readable measure for the content: about 600 CSS pixels at the style's DPI, never more
+// than half the work area's width nor more than MaxContentWidth.
+int ReadableContentWidth(const TipFrameStyle& style, const TipRect& workArea);
+
+// The tip opens in the asked direction from the anchor, on the far side of band: an above
+// tip, shadow included, ends above the band's top, a below tip starts at its bottom, so
+// that neither covers the band's rows (the line being read, the cursor). An empty band is
+// the anchor alone. When the asked side has no room for the whole tip it opens on the
+// other side; when neither has, on the side with more room, for the caller to cut the
+// content to ContentHeightRoom. Horizontally it turns to the other side of the anchor if
+// that side has room, and is then pushed inside the work area.
 TipFrame PlaceTip(TipPoint anchor, int direction, int contentWidth, int contentHeight,
-                  const TipFrameStyle& style, const TipRect& workArea);
+                  const TipFrameStyle& style, const TipRect& workArea, const TipRect& band = {});
+
+// How tall the content may be on the side where PlaceTip opens a tip of this size.
+int ContentHeightRoom(TipPoint anchor, int direction, int contentWidth, int contentHeight,
+                      const TipFrameStyle& style, const TipRect& workArea,
+                      const TipRect& band = {});
 
 // Whether the window pixel belongs to the outline: the body with its corners rounded by
 // an 11 x 11 ellipse for the balloon, and the pointer.

@@ -37,12 +37,21 @@ struct TipLayout {
     int height = 0;
     std::vector<TextBox> texts;
     std::vector<IconBox> icons;
+    // The content was taller than the room and ends with the cut notice.
+    bool cut = false;
 };
 
 struct LayoutOptions {
     // Text wraps at spaces to stay within this, in device pixels; words longer than a line
     // are broken. 0: no limit.
     int maxWidth = 0;
+    // A first line that a break ends, a heading such as a headword, is not wrapped: it
+    // widens the content beyond maxWidth up to this. 0: maxWidth.
+    int headingWidth = 0;
+    // Content taller than this is cut after the last whole line that fits, and the notice
+    // is put below it, all within this height. 0: no limit.
+    int maxHeight = 0;
+    std::u16string_view cutNotice;
     int defaultFontSize = 12;
     // Every size of the markup and the style sheet is scaled from 96 to this; the metrics
     // and the result are in device pixels.

@@ -36,7 +36,7 @@ void FillOutline(const TipFrame& frame, const TipLook& look, std::span<std::uint
 
 }  // namespace
 
-UniqueBitmap TopDownDib(int width, int height, std::uint32_t*& bits) {
+BITMAPINFO TopDownDibInfo(int width, int height) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
     info.bmiHeader.biWidth = width;
@@ -44,6 +44,11 @@ UniqueBitmap TopDownDib(int width, int height, std::uint32_t*& bits) {
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
+UniqueBitmap TopDownDib(int width, int height, std::uint32_t*& bits) {
+    const BITMAPINFO info = TopDownDibInfo(width, height);
     void* pixels = nullptr;
     UniqueBitmap bitmap(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0));
     bits = bitmap ? static_cast<std::uint32_t*>(pixels) : nullptr;

@@ -56,5 +56,7 @@ UniqueRegion OutlineRegion(const TipFrame& frame, bool balloon);
 // A 32-bit DIB section with rows from the top, as PixelImage lays pixels out; bits points
 // at its pixels, or is null when it could not be made.
 UniqueBitmap TopDownDib(int width, int height, std::uint32_t*& bits);
+// The header of such a bitmap: 32 bits a pixel, the top row first.
+BITMAPINFO TopDownDibInfo(int width, int height);
 
 }  // namespace vokabix

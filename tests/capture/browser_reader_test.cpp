@@ -157,6 +157,27 @@ TEST_F(BrowserReader, WordWithFourNeighboursOnEachSide) {
     EXPECT_EQ(request->end, 26);
 }
 
+TEST_F(BrowserReader, WordsBoxIsToldOnTheScreenInsideFramesToo) {
+    std::optional<TipRect> box;
+    ASSERT_TRUE(ReadBrowserDocument(std::make_unique<FakeDocument>(kFox, asked_), Cell(21),
+                                    {Cell(21).x + kWindowOrigin.x, Cell(21).y + kWindowOrigin.y},
+                                    &box));
+    // "jumps " covers columns 20 to 25 of the grid's only line.
+    EXPECT_EQ(box, (TipRect{kWindowOrigin.x + 20 * GridLayout::kWidth, kWindowOrigin.y,
+                            kWindowOrigin.x + 26 * GridLayout::kWidth,
+                            kWindowOrigin.y + GridLayout::kHeight}));
+
+    const Page kInnerPage{{u"inner ", u"frame ", u"words"}};
+    const Page top{{u"outer ", u"text"}, {{{100, 0, 300, 100}, {300, 250}, &kInnerPage}}};
+    const ScreenPoint client{100 + 8 * 7 + 3, 5};
+    ASSERT_TRUE(ReadBrowserDocument(std::make_unique<FakeDocument>(top, asked_), client,
+                                    {client.x + kWindowOrigin.x, client.y + kWindowOrigin.y},
+                                    &box));
+    // "frame " covers columns 6 to 11 of the frame, whose content starts at x 300.
+    EXPECT_EQ(box, (TipRect{300 + 6 * GridLayout::kWidth, 250, 300 + 12 * GridLayout::kWidth,
+                            250 + GridLayout::kHeight}));
+}
+
 TEST_F(BrowserReader, MissingNeighboursBecomeSpaces) {
     const std::optional<CaptureRequest> request = ReadAt(Page{{u"alpha ", u"beta"}}, Cell(1));
 

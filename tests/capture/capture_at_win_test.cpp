@@ -73,11 +73,28 @@ TEST_F(CaptureAtWin, EditControlGivesTheWordAndItsPhrases) {
 TEST_F(CaptureAtWin, SecondLineOfAMultiLineEditControl) {
     const HWND edit = Child(L"Edit", L"first line\r\nПривет мир", ES_MULTILINE);
 
-    const CandidateList candidates =
-        Candidates(source_.CaptureAt(reinterpret_cast<std::uintptr_t>(edit), OnChar(edit, 20)));
+    const SourceText read =
+        source_.CaptureAt(reinterpret_cast<std::uintptr_t>(edit), OnChar(edit, 20));
+    const CandidateList candidates = Candidates(read);
 
     ASSERT_FALSE(candidates.empty());
     EXPECT_EQ(candidates.back().text, u"мир");
+    // The box of the second line: from the first character of that line down to one line
+    // below it, across the control.
+    const hook::ScreenPoint second = OnChar(edit, 12);
+    const std::optional<TipRect>& box = read.line;
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->top, second.y - 3);
+    EXPECT_EQ(box->Height(), second.y - 3 - (OnChar(edit, 0).y - 3));
+    EXPECT_LE(box->left, second.x);
+    EXPECT_GE(box->right, OnChar(edit, 21).x);
+}
+
+TEST_F(CaptureAtWin, OtherSourcesTellNoLineBox) {
+    const HWND edit = Child(L"Edit", L"word", 0);
+    EXPECT_TRUE(source_.CaptureAt(reinterpret_cast<std::uintptr_t>(edit), OnChar(edit, 1)).line);
+    const HWND button = Child(L"BUTTON", L"word", 0);
+    EXPECT_FALSE(source_.CaptureAt(reinterpret_cast<std::uintptr_t>(button), {200, 100}).line);
 }
 
 TEST_F(CaptureAtWin, RichEditIsLeftToTheHookLibrary) {

@@ -86,7 +86,7 @@ public:
         if (window == kRichEdit) {
             return {.answerPending = true};
         }
-        return {.request = CaptureRequest{u"word", 0, 0}};
+        return {.request = CaptureRequest{u"word", 0, 0}, .line = TipRect{0, 10, 300, 30}};
     }
 
 private:
@@ -103,10 +103,14 @@ public:
 
     bool shownWithoutResults = false;
 
-    void TranslateCandidates(const CandidateList& candidates) override {
+    void TranslateCandidates(const CandidateList& candidates,
+                             std::optional<TipRect> line) override {
         std::string entry = "translate";
         for (const WordCandidate& candidate : candidates) {
             entry += " [" + Narrow(candidate.text) + "]";
+        }
+        if (line) {
+            entry += " line " + std::to_string(line->top) + "-" + std::to_string(line->bottom);
         }
         log_.push_back(entry);
     }
@@ -246,7 +250,8 @@ TEST_P(Sequences, ProduceTheExpectedCapturesAndHides) {
     EXPECT_EQ(rig.log, GetParam().log);
 }
 
-const std::vector<std::string> kCaptureEdit = {"capture 700 at 10,20", "translate [word]"};
+const std::vector<std::string> kCaptureEdit = {"capture 700 at 10,20",
+                                               "translate [word] line 10-30"};
 
 INSTANTIATE_TEST_SUITE_P(
     Capture, Sequences,
@@ -267,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
                      Then(Then(kEnd, kEnd), kCaptureEdit)},
         SequenceCase{"PointLeftOfAndAboveThePrimaryMonitor",
                      {Move(kEdit, -300, -20), Wait(500)},
-                     Then(kEnd, {"capture 700 at -300,-20", "translate [word]"})},
+                     Then(kEnd, {"capture 700 at -300,-20", "translate [word] line 10-30"})},
         SequenceCase{"OwnWindowsAreNeverRead", {Move(kOwnWindow, 10, 20), Wait(500)}, kEnd},
         SequenceCase{"RichEditIsAskedThroughTheHookLibrary",
                      {Move(kRichEdit, 10, 20), Wait(500)},
@@ -324,11 +329,12 @@ INSTANTIATE_TEST_SUITE_P(
             Then(Then(Then({"select 700"}, kEnd), kCaptureEdit), kEnd),
             false,
             true},
-        SequenceCase{"CursorReportAtPointOneIsNoModifier",
-                     {DoubleClick(kEdit, 5, 6), Wait(200), Move(kEdit, 1, 0), Wait(500)},
-                     Then(Then({"select 700"}, kEnd), {"capture 700 at 1,0", "translate [word]"}),
-                     false,
-                     true},
+        SequenceCase{
+            "CursorReportAtPointOneIsNoModifier",
+            {DoubleClick(kEdit, 5, 6), Wait(200), Move(kEdit, 1, 0), Wait(500)},
+            Then(Then({"select 700"}, kEnd), {"capture 700 at 1,0", "translate [word] line 10-30"}),
+            false,
+            true},
         SequenceCase{"WheelTowardsTheUserIsNext", {Wheel(-120)}, {"next"}},
         SequenceCase{"WheelAwayFromTheUserIsPrevious", {Wheel(120)}, {"previous"}},
         SequenceCase{"WheelWithoutRotationDoesNothing", {Wheel(0)}, {}},
@@ -423,27 +429,67 @@ std::vector<std::byte> Bytes(std::u16string_view units) {
     return bytes;
 }
 
+const std::u16string kRichRecord = std::u16string{5, 8} + u"turn it off" + u'\0';
+
+// A rest on the rich edit control: the text comes later, as the hook library's answer.
+void RestOnRichEdit(Rig& rig) {
+    rig.Run(Move(kRichEdit, 10, 20));
+    rig.Run(Wait(500));
+    rig.log.clear();
+}
+
 TEST(CaptureController, RichTextIsExtractedAndTranslated) {
     Rig rig;
-    rig.log.clear();
-    const std::u16string record = std::u16string{5, 8} + u"turn it off" + u'\0';
+    RestOnRichEdit(rig);
 
-    rig.controller.OnRichText(0, Bytes(record));
+    rig.controller.OnRichText(0, Bytes(kRichRecord));
 
     EXPECT_EQ(rig.log, std::vector<std::string>{"translate [turn it off] [it off] [turn it] [it]"});
 }
 
+TEST(CaptureController, RichTextHandsOnTheWordsBox) {
+    Rig rig;
+    RestOnRichEdit(rig);
+    // left 10, top 40, right 60, bottom 57, two units each, low first.
+    const std::u16string record =
+        std::u16string{5, 8} + u"turn it off" + u'\0' + std::u16string{10, 0, 40, 0, 60, 0, 57, 0};
+
+    rig.controller.OnRichText(0, Bytes(record));
+
+    EXPECT_EQ(rig.log, std::vector<std::string>{
+                           "translate [turn it off] [it off] [turn it] [it] line 40-57"});
+}
+
 TEST(CaptureController, RichTextIsIgnoredWhileOffOrMalformed) {
     Rig rig;
-    const std::u16string record = std::u16string{5, 8} + u"turn it off" + u'\0';
-    rig.controller.OnRichText(1, Bytes(record));
+    RestOnRichEdit(rig);
+    rig.controller.OnRichText(1, Bytes(kRichRecord));
     rig.controller.OnRichText(0, Bytes(u"\x0005\x0008"));
     rig.controller.SwitchOff();
     rig.log.clear();
 
-    rig.controller.OnRichText(0, Bytes(record));
+    rig.controller.OnRichText(0, Bytes(kRichRecord));
 
     EXPECT_TRUE(rig.log.empty());
+}
+
+TEST(CaptureController, RichTextIsShownOnlyForTheRestThatAskedForIt) {
+    Rig rig;
+    rig.log.clear();
+    rig.controller.OnRichText(0, Bytes(kRichRecord));
+    EXPECT_TRUE(rig.log.empty()) << "an answer nobody asked for";
+
+    RestOnRichEdit(rig);
+    rig.Run(Move(kEdit, 300, 20));
+    rig.log.clear();
+    rig.controller.OnRichText(0, Bytes(kRichRecord));
+    EXPECT_TRUE(rig.log.empty()) << "an answer after the cursor moved on";
+
+    RestOnRichEdit(rig);
+    rig.controller.OnRichText(0, Bytes(kRichRecord));
+    rig.log.clear();
+    rig.controller.OnRichText(0, Bytes(kRichRecord));
+    EXPECT_TRUE(rig.log.empty()) << "a second answer to one request";
 }
 
 }  // namespace

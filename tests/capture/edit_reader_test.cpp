@@ -82,6 +82,20 @@ public:
         buffer[count] = u'\0';
         return static_cast<std::int32_t>(count);
     }
+    std::optional<hook::ScreenPoint> PosFromChar(std::int32_t index) override {
+        const auto after = std::upper_bound(starts_.begin(), starts_.end(), index);
+        if (index < 0 || after == starts_.begin()) {
+            return std::nullopt;
+        }
+        const auto line = static_cast<std::int32_t>(after - starts_.begin() - 1);
+        return hook::ScreenPoint{(index - starts_[line]) * 8, line * 16};
+    }
+    hook::ScreenPoint ClientSize() override { return clientSize; }
+    std::optional<hook::ScreenPoint> ClientToScreen(hook::ScreenPoint client) override {
+        return hook::ScreenPoint{client.x + kOrigin.x, client.y + kOrigin.y};
+    }
+
+    hook::ScreenPoint clientSize{400, 300};
 
 private:
     std::vector<std::u16string> lines_;
@@ -111,6 +125,30 @@ struct EditCase {
 };
 
 class EditLines : public testing::TestWithParam<std::tuple<EditCase, LineRead>> {};
+
+// Lines are 16 pixels apart; the last one is as tall as the one above it, a control of
+// one line as tall as its client area.
+TEST(EditLineBox, IsTheRowsOfTheLineReadAcrossTheClientArea) {
+    FakeEdit edit({u"first line", u"second line", u"third"});
+    EditReader reader;
+    ASSERT_TRUE(reader.Read(edit, FakeEdit::On(1, 2)));
+    EXPECT_EQ(reader.LastLineBox(), (TipRect{50, 76, 450, 92}));
+    ASSERT_TRUE(reader.Read(edit, FakeEdit::On(2, 2)));
+    EXPECT_EQ(reader.LastLineBox(), (TipRect{50, 92, 450, 108}));
+
+    FakeEdit single({u"one line"});
+    single.clientSize = {300, 20};
+    ASSERT_TRUE(reader.Read(single, FakeEdit::On(0, 3)));
+    EXPECT_EQ(reader.LastLineBox(), (TipRect{50, 60, 350, 80}));
+}
+
+TEST(EditLineBox, IsForgottenWhenNothingIsRead) {
+    FakeEdit edit({u"first line", u""});
+    EditReader reader;
+    ASSERT_TRUE(reader.Read(edit, FakeEdit::On(0, 2)));
+    EXPECT_FALSE(reader.Read(edit, FakeEdit::On(1, 0)));
+    EXPECT_FALSE(reader.LastLineBox());
+}
 
 TEST_P(EditLines, GiveTheLineAndThePlaceInIt) {
     const auto& [c, lineRead] = GetParam();

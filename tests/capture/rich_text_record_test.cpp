@@ -75,6 +75,39 @@ INSTANTIATE_TEST_SUITE_P(
                                Bytes(Units(900, 65535, u"abc") + u'\0'), u"abc", 3, 3}),
     [](const testing::TestParamInfo<RecordCase>& tested) { return tested.param.name; });
 
+// The signed 32-bit values as the record carries them, two units each.
+std::u16string Box(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+    std::u16string units;
+    for (const std::int32_t value : {left, top, right, bottom}) {
+        const auto bits = static_cast<std::uint32_t>(value);
+        units += static_cast<char16_t>(bits & 0xFFFF);
+        units += static_cast<char16_t>(bits >> 16);
+    }
+    return units;
+}
+
+TEST(RichTextWordBox, FollowsTheTerminatorAndMayLieLeftOfAndAboveThePrimaryMonitor) {
+    const std::vector<std::byte> data =
+        Bytes(Units(0, 3, u"one") + u'\0' + Box(-1500, -300, -1460, -283));
+    EXPECT_EQ(ParseRichTextWordBox(data), (TipRect{-1500, -300, -1460, -283}));
+    const std::optional<CaptureRequest> request = ParseRichTextRecord(0, data);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->text, u"one");
+}
+
+TEST(RichTextWordBox, OfAWrappedWordSpansItsColumns) {
+    const std::vector<std::byte> data = Bytes(Units(0, 3, u"one") + u'\0' + Box(500, 10, 20, 44));
+    EXPECT_EQ(ParseRichTextWordBox(data), (TipRect{20, 10, 500, 44}));
+}
+
+TEST(RichTextWordBox, IsNothingWhenMissingCutOrEmpty) {
+    EXPECT_FALSE(ParseRichTextWordBox(Bytes(Units(0, 3, u"one") + u'\0')));
+    EXPECT_FALSE(
+        ParseRichTextWordBox(Without(Bytes(Units(0, 3, u"one") + u'\0' + Box(1, 2, 3, 4)), 1)));
+    EXPECT_FALSE(ParseRichTextWordBox(Bytes(Units(0, 3, u"one") + u'\0' + Box(5, 8, 5, 20))));
+    EXPECT_FALSE(ParseRichTextWordBox(Bytes(Units(0, 3, u"one two three four"))));
+}
+
 TEST(RichTextRecord, NeverReadsBeyondTheData) {
     const std::vector<std::byte> buffer = Bytes(Units(0, 2, u"abcdef"));
 

@@ -173,7 +173,7 @@ private:
 class FakeView final : public TranslationView {
 public:
     explicit FakeView(std::vector<std::string>& log) : log_(log) {}
-    void TranslateCandidates(const CandidateList& candidates) override {
+    void TranslateCandidates(const CandidateList& candidates, std::optional<TipRect>) override {
         std::string entry = "translate";
         for (const WordCandidate& candidate : candidates) {
             entry += " [" + Narrow(candidate.text) + "]";
@@ -205,7 +205,7 @@ protected:
     void TranslateSelectionOf(std::uint64_t window) {
         const CandidateList candidates = Candidates(selection_.CopySelectionOf(window));
         if (!candidates.empty()) {
-            view_.TranslateCandidates(candidates);
+            view_.TranslateCandidates(candidates, std::nullopt);
         }
     }
     CandidateList CopySelection(std::uint64_t window) {

@@ -2,8 +2,9 @@
 // control and a rich edit control with known English and Russian text. With --tip it
 // prints the text of the visible "CPPToolTip" window instead; --read X Y reads the
 // window at a point as the program would; --caret prints the rich edit's caret line;
-// --clipboard and --set-clipboard TEXT show and set the clipboard's text; --line TEXT shows
-// one long line instead.
+// --clipboard and --set-clipboard TEXT show and set the clipboard's text; --line TEXT [TOP]
+// shows one long line instead, its window's top at TOP; --tip-rect prints the visible tip's
+// window rectangle in physical pixels.
 #include <windows.h>
 
 #include <richedit.h>
@@ -48,9 +49,23 @@ int PrintTip() {
     if (tip == nullptr) {
         return 1;
     }
-    wchar_t text[2048] = {};
-    ::GetWindowTextW(tip, text, 2048);
+    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(tip)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        ::GetWindowTextW(tip, text.data(), static_cast<int>(text.size()))));
     PrintUtf8(text);
+    return 0;
+}
+
+int PrintTipRect() {
+    // Aware of the monitor's DPI, so that the rectangle comes in the pixels xdotool uses.
+    ::SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+    HWND tip = nullptr;
+    ::EnumWindows(FindVisibleTip, reinterpret_cast<LPARAM>(&tip));
+    RECT rect{};
+    if (tip == nullptr || !::GetWindowRect(tip, &rect)) {
+        return 1;
+    }
+    std::printf("%ld %ld %ld %ld\n", rect.left, rect.top, rect.right, rect.bottom);
     return 0;
 }
 
@@ -111,11 +126,33 @@ int PrintClipboard() {
     return 0;
 }
 
-void PrintClientPoint(const char* name, HWND window, POINT point) {
-    ::ClientToScreen(window, &point);
+POINT PhysicalPoint(HWND window, POINT client) {
+    ::ClientToScreen(window, &client);
     // The pointer is moved in physical pixels; this program is not DPI aware.
-    ::LogicalToPhysicalPointForPerMonitorDPI(window, &point);
+    ::LogicalToPhysicalPointForPerMonitorDPI(window, &client);
+    return client;
+}
+
+void PrintClientPoint(const char* name, HWND window, POINT point) {
+    point = PhysicalPoint(window, point);
     std::printf("%s %ld %ld\n", name, point.x, point.y);
+}
+
+// The box of the text of a one-line edit control: its client width, the rows of its font.
+void PrintLineBox(HWND edit, HFONT font) {
+    const auto place = static_cast<DWORD>(::SendMessageW(edit, EM_POSFROMCHAR, 0, 0));
+    const int top = static_cast<short>(HIWORD(place));
+    TEXTMETRICW metrics{};
+    const HDC dc = ::GetDC(edit);
+    const HGDIOBJ old = ::SelectObject(dc, font);
+    ::GetTextMetricsW(dc, &metrics);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(edit, dc);
+    RECT client{};
+    ::GetClientRect(edit, &client);
+    const POINT topLeft = PhysicalPoint(edit, {client.left, top});
+    const POINT bottomRight = PhysicalPoint(edit, {client.right, top + metrics.tmHeight});
+    std::printf("line-box %ld %ld %ld %ld\n", topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
 }
 
 // Where the tests point: the screen position inside a character of each control.
@@ -132,6 +169,26 @@ void PrintPlace(const char* name, HWND control, int index, bool richEdit) {
     PrintClientPoint(name, control, {point.x + 2, point.y + 4});
 }
 
+// The rows of a line of the rich edit control, from its first character down to the next
+// line's, across the control.
+void PrintRichLine(const char* name, HWND rich, int line) {
+    const auto rowOf = [rich](int index) {
+        POINTL place{};
+        ::SendMessageW(rich, EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&place), index);
+        return static_cast<int>(place.y);
+    };
+    const int top = rowOf(static_cast<int>(::SendMessageW(rich, EM_LINEINDEX, line, 0)));
+    const int next = static_cast<int>(::SendMessageW(rich, EM_LINEINDEX, line + 1, 0));
+    const int above =
+        line > 0 ? rowOf(static_cast<int>(::SendMessageW(rich, EM_LINEINDEX, line - 1, 0))) : top;
+    const int bottom = next >= 0 ? rowOf(next) : top + (top - above);
+    RECT client{};
+    ::GetClientRect(rich, &client);
+    const POINT topLeft = PhysicalPoint(rich, {client.left, top});
+    const POINT bottomRight = PhysicalPoint(rich, {client.right, bottom});
+    std::printf("%s %ld %ld %ld %ld\n", name, topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
+}
+
 LRESULT CALLBACK MainProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_DESTROY) {
         ::PostQuitMessage(0);
@@ -141,7 +198,7 @@ LRESULT CALLBACK MainProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
 }
 
 // Placed below the tray's start-up balloon, which would cover the controls at 150 %.
-HWND CreateMainWindow(int left, int width, int height) {
+HWND CreateMainWindow(int left, int width, int height, int top = 220) {
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = MainProcedure;
     windowClass.hInstance = ::GetModuleHandleW(nullptr);
@@ -149,7 +206,7 @@ HWND CreateMainWindow(int left, int width, int height) {
     windowClass.lpszClassName = kMainClass;
     ::RegisterClassW(&windowClass);
     return ::CreateWindowExW(0, kMainClass, L"Capture target", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                             left, 220, width, height, nullptr, nullptr, windowClass.hInstance,
+                             left, top, width, height, nullptr, nullptr, windowClass.hInstance,
                              nullptr);
 }
 
@@ -181,15 +238,16 @@ void PrintWordPlaces(HWND edit, const std::wstring& text) {
     }
 }
 
-int RunLineWindow(const std::wstring& text) {
-    const HWND main = CreateMainWindow(10, 1260, 200);
+int RunLineWindow(const std::wstring& text, int top) {
+    const HWND main = CreateMainWindow(10, 1260, 200, top);
     const HWND edit = ::CreateWindowExW(WS_EX_CLIENTEDGE, L"Edit", text.c_str(),
                                         WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 4, 10, 1236, 28,
                                         main, nullptr, ::GetModuleHandleW(nullptr), nullptr);
-    ::SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)),
-                   TRUE);
+    const HFONT font = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
+    ::SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     ::UpdateWindow(main);
     PrintWordPlaces(edit, text);
+    PrintLineBox(edit, font);
     PrintClientPoint("empty", main, {600, 120});
     std::fflush(stdout);
     return RunMessageLoop();
@@ -214,6 +272,8 @@ int RunWindow() {
     PrintPlace("rich-dom", rich, 16, true);
     const auto lastLine = static_cast<int>(::SendMessageW(rich, EM_LINEINDEX, 2, 0));
     PrintPlace("rich-turn", rich, lastLine + 8, true);
+    PrintRichLine("rich-line-0", rich, 0);
+    PrintRichLine("rich-line-2", rich, 2);
     // A spot of the main window away from the controls, for moving the cursor off a word.
     PrintClientPoint("empty", main, {400, 260});
     std::fflush(stdout);
@@ -239,7 +299,10 @@ int wmain(int argc, wchar_t** argv) {
         return PrintClipboard();
     }
     if (argc > 2 && std::wcscmp(argv[1], L"--line") == 0) {
-        return RunLineWindow(argv[2]);
+        return RunLineWindow(argv[2], argc > 3 ? std::wcstol(argv[3], nullptr, 10) : 220);
+    }
+    if (argc > 1 && std::wcscmp(argv[1], L"--tip-rect") == 0) {
+        return PrintTipRect();
     }
     return RunWindow();
 }

@@ -53,6 +53,7 @@ program_alive() { kill -0 "$program_pid" 2>/dev/null; }
 program_answers() { wine "$host" ping VokabixTray "$1" >/dev/null 2>&1; }
 tip_shown() { wine "$build/e2e/capture_target.exe" --tip >/dev/null 2>&1; }
 place() { grep "^$1 " "$work/places" | tr -d '\r' | cut -d' ' -f2-; }
+target_place() { grep "^$1 " "$work/target-places" | tr -d '\r' | cut -d' ' -f2-; }
 
 start_program() {
     wine reg add "$key" /v DictIsOn /t REG_DWORD /d 1 /f >/dev/null 2>&1
@@ -132,7 +133,6 @@ begin "a host that hangs during the rest does not keep vokabix waiting"
 wine "$build/e2e/capture_target.exe" >"$work/target-places" 2>/dev/null &
 target_pid=$!
 vx_wait_for 20 grep -q '^empty ' "$work/target-places" || fail "the capture target did not start"
-target_place() { grep "^$1 " "$work/target-places" | tr -d '\r' | cut -d' ' -f2-; }
 start_host edit hang 150
 grep -q '^entered' "$work/places" && fail "the host acted before the rest"
 rest_on_turn
@@ -171,11 +171,21 @@ program_alive || fail "vokabix ended"
 program_answers 1000 || fail "vokabix does not answer"
 stop_host
 
-begin "a rich edit host that hangs before it answers the text request"
+begin "a rich edit host that hangs before it answers: no late tip once the cursor moved on"
+wine "$build/e2e/capture_target.exe" >"$work/target-places" 2>/dev/null &
+target_pid=$!
+vx_wait_for 20 grep -q '^empty ' "$work/target-places" || fail "the capture target did not start"
 start_host rich hang 150
 rest_on_turn
 sleep 1
 program_answers 1000 || fail "vokabix did not answer within 1 s while the host hangs"
+xdotool mousemove $(target_place empty)
+# The host wakes after 4 s and answers the request of a rest that is over.
+sleep 4.5
+tip_shown && fail "a tip opened for the word the cursor left"
+kill "$target_pid" 2>/dev/null
+wait "$target_pid" 2>/dev/null
+target_pid=""
 stop_host
 
 begin "vokabix stopped while a rich edit host answers does not keep the host waiting"

@@ -81,6 +81,20 @@ protected:
         return record;
     }
 
+    // The record up to its terminator; after it, the word's box.
+    std::u16string Text() const {
+        return received_.record.substr(0, received_.record.find(u'\0') + 1);
+    }
+    RECT WordBox() const {
+        const std::size_t at = received_.record.find(u'\0') + 1;
+        const auto value = [&](std::size_t i) {
+            return static_cast<LONG>(static_cast<std::uint32_t>(received_.record[at + 2 * i]) |
+                                     static_cast<std::uint32_t>(received_.record[at + 2 * i + 1])
+                                         << 16);
+        };
+        return {value(0), value(1), value(2), value(3)};
+    }
+
     HMODULE library_ = nullptr;
     HWND receiver_ = nullptr;
     HWND host_ = nullptr;
@@ -95,8 +109,14 @@ TEST_F(RichTextReply, SendsTheWordsAroundThePoint) {
 
     ASSERT_EQ(received_.count, 1);
     EXPECT_EQ(received_.sender, edit_);
-    EXPECT_EQ(received_.record, Record(4, 8, u"one two three"));
+    EXPECT_EQ(Text(), Record(4, 8, u"one two three"));
     EXPECT_EQ(received_.bytes, 2 * received_.record.size());
+    ASSERT_EQ(received_.bytes, 2 * Text().size() + kRichTextBoxBytes);
+    const RECT box = WordBox();
+    const POINT point = ScreenPointOfChar(5);
+    EXPECT_TRUE(PtInRect(&box, point))
+        << box.left << "," << box.top << " " << box.right << "," << box.bottom;
+    EXPECT_LT(box.bottom - box.top, 40);
 }
 
 TEST_F(RichTextReply, ParagraphMarkBecomesASpace) {
@@ -105,7 +125,7 @@ TEST_F(RichTextReply, ParagraphMarkBecomesASpace) {
     AnswerRichTextRequest(edit_, ScreenPointOfChar(7), receiver_);
 
     ASSERT_EQ(received_.count, 1);
-    EXPECT_EQ(received_.record, Record(6, 10, u"alpha beta"));
+    EXPECT_EQ(Text(), Record(6, 10, u"alpha beta"));
 }
 
 TEST_F(RichTextReply, PointBesideTheTextSendsNothing) {
@@ -129,7 +149,7 @@ TEST_F(RichTextReply, AlphaAnswersTheRegisteredRequest) {
     RunAlpha(state, HC_ACTION, PM_REMOVE, reinterpret_cast<LPARAM>(&message));
 
     ASSERT_EQ(received_.count, 1);
-    EXPECT_EQ(received_.record, Record(5, 8, u"turn it off"));
+    EXPECT_EQ(Text(), Record(5, 8, u"turn it off"));
 }
 
 TEST_F(RichTextReply, AlphaSwallowsArrowsInNavigationMode) {

@@ -63,6 +63,22 @@ TEST_P(AnswerTable, FallbackGivesTheSameAnswer) {
     EXPECT_EQ(answer.record, Record(GetParam().expected));
 }
 
+// The word's box goes with the answer, so that the tip keeps clear of its line.
+TEST(TextAnswer, CarriesTheRowsOfTheWordsLine) {
+    FakeTextDocument model({u"one ", u"two ", u"three\r", u"four"});
+    FakeRichEditMessages messages(model.Layout());
+    FallbackTextDocument fallback(messages);
+    for (TextDocument* document :
+         {static_cast<TextDocument*>(&model), static_cast<TextDocument*>(&fallback)}) {
+        const RichTextAnswer answer =
+            ComposeRichTextAnswer(*document, GridLayout::ScreenPointOfCell(1, 1));
+        ASSERT_EQ(answer.status, AnswerStatus::Answered);
+        EXPECT_EQ(answer.wordTopLeft.y, GridLayout::kOrigin.y + GridLayout::kHeight);
+        EXPECT_EQ(answer.wordBottomRight.y, GridLayout::kOrigin.y + 2 * GridLayout::kHeight);
+        EXPECT_EQ(answer.wordTopLeft.x, GridLayout::kOrigin.x);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Texts, AnswerTable,
     testing::Values(

@@ -108,6 +108,20 @@ TEST_F(PresenterTest, SteppingReanchorsAtTheCursor) {
     EXPECT_EQ(tip_.calls.back(), "ShowTipAt(-300, 40)");
 }
 
+// The tip keeps clear of the line the words were read from while it steps, and the next
+// translation, from a source that knows no line, forgets it.
+TEST_F(PresenterTest, TheLineReadIsKeptClearWhileSteppingUntilTheNextTranslation) {
+    results_.prepared = {Result(u"a", u"x", 1), Result(u"a", u"y", 1)};
+    const TipRect line{10, 190, 500, 210};
+    presenter_.TranslateCandidates({{u"a", {}}}, line);
+    EXPECT_EQ(tip_.shownKeepClear, (TipKeepClear{{100, 200}, line}));
+    cursor_.position = {102, 201};
+    presenter_.NextResult();
+    EXPECT_EQ(tip_.shownKeepClear, (TipKeepClear{{102, 201}, line}));
+    Translate({u"a"});
+    EXPECT_EQ(tip_.shownKeepClear, (TipKeepClear{{102, 201}, std::nullopt}));
+}
+
 TEST_F(PresenterTest, NewLookupStartsAtTheFirstResult) {
     results_.prepared = {Result(u"a", u"x", 1), Result(u"a", u"y", 1)};
     Translate({u"a"});
@@ -217,6 +231,8 @@ TEST_P(AnchorRule, MovesOnlyTheBelowRightRectangleOffTheCursor) {
     const TipPoint anchor = GetParam().anchor;
     EXPECT_EQ(tip_.calls.back(),
               "ShowTipAt(" + std::to_string(anchor.x) + ", " + std::to_string(anchor.y) + ")");
+    // What the tip keeps clear of is the cursor itself, wherever the anchor went.
+    EXPECT_EQ(tip_.shownKeepClear.point, (TipPoint{100, 200}));
 }
 
 const AnchorCase kAnchors[] = {

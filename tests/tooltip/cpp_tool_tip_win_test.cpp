@@ -11,6 +11,8 @@
 #include "platform/gdi_handles_win.h"
 #include "platform/user_handles_win.h"
 #include "settings/settings.h"
+#include "tooltip/cursor_image_win.h"
+#include "tooltip/keep_clear_band.h"
 #include "tooltip/tip_look.h"
 
 namespace vokabix {
@@ -125,18 +127,30 @@ protected:
         ApplyTooltipLook(settings_, tip_);
     }
 
+    // The line read at (x, y) is 20 pixels tall and spans the screen.
     RECT ShowAt(int x, int y, std::u16string_view markup = Translation()) {
-        tip_.ShowTipAt({x, y}, markup);
+        tip_.ShowTipAt({x, y}, markup, KeepClearAt(x, y));
         Pump(50);
         RECT rect{};
         ::GetWindowRect(tip_.Handle(), &rect);
         return rect;
     }
 
+    static TipKeepClear KeepClearAt(int x, int y) {
+        return {{x, y}, TipRect{0, y - 10, ::GetSystemMetrics(SM_CXSCREEN), y + 10}};
+    }
+
+    // The rows the tip shown by ShowAt must leave free, the cursor's image included.
+    static TipRect BandAt(int x, int y) {
+        return KeepClearBand(KeepClearAt(x, y), CurrentCursorImage(), 96);
+    }
+
     std::u16string WindowText() const {
-        wchar_t text[512] = {};
-        ::GetWindowTextW(tip_.Handle(), text, 512);
-        return reinterpret_cast<const char16_t*>(text);
+        std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(tip_.Handle())) + 1,
+                          L'\0');
+        text.resize(static_cast<std::size_t>(
+            ::GetWindowTextW(tip_.Handle(), text.data(), static_cast<int>(text.size()))));
+        return {text.begin(), text.end()};
     }
 
     // One for the whole suite: Wine takes seconds to take a screen-sized window down.
@@ -147,6 +161,19 @@ protected:
     Settings settings_;
     CPPToolTip tip_;
 };
+
+// The arrow, whose point is its top left corner, draws on some 12 x 19 pixels of its
+// 32 x 32 picture at 100 %.
+TEST_F(CPPToolTipTest, CursorImageIsThePartOfThePictureThatDraws) {
+    ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW));
+    const CursorImage image = CurrentCursorImage();
+    EXPECT_GT(image.width, 4);
+    EXPECT_GT(image.height, 8);
+    EXPECT_LT(image.height, ::GetSystemMetrics(SM_CYCURSOR)) << image.width << "x" << image.height;
+    EXPECT_GE(image.hotspotX, 0);
+    EXPECT_GE(image.hotspotY, 0);
+    EXPECT_LT(image.hotspotY, image.height);
+}
 
 TEST_F(CPPToolTipTest, IsATopMostToolWindowOfItsOwnClass) {
     ASSERT_TRUE(tip_.Exists());
@@ -171,11 +198,10 @@ struct DirectionCase {
     const char* name;
     std::int32_t toolTipDirection;
     std::int32_t balloon;
-    // Where the anchor (400, 300) lies on the window.
+    bool above;
+    // Where the anchor's column (400) lies on the window.
     int expectedLeft;  // INT32_MIN: not checked
-    int expectedTop;
     int expectedRight;
-    int expectedBottom;
 };
 
 void PrintTo(const DirectionCase& c, std::ostream* out) {
@@ -186,35 +212,37 @@ constexpr int kAny = INT32_MIN;
 
 class Directions : public CPPToolTipTest, public testing::WithParamInterface<DirectionCase> {};
 
-TEST_P(Directions, OpenOnTheAskedSideOfTheAnchor) {
+// Above the band the window, shadow included, ends on its top row; below it starts on the
+// row after it.
+TEST_P(Directions, OpenOnTheAskedSideOfTheLineRead) {
     const DirectionCase& c = GetParam();
     settings_.ToolTipDirection = c.toolTipDirection;
     settings_.ToolTipBalloon = c.balloon;
     settings_.ToolTipShadow = 0;
     ApplyTooltipLook(settings_, tip_);
     const RECT rect = ShowAt(400, 300);
+    const TipRect band = BandAt(400, 300);
     if (c.expectedLeft != kAny) {
         EXPECT_EQ(rect.left, c.expectedLeft);
-    }
-    if (c.expectedTop != kAny) {
-        EXPECT_EQ(rect.top, c.expectedTop);
     }
     if (c.expectedRight != kAny) {
         EXPECT_EQ(rect.right, c.expectedRight);
     }
-    if (c.expectedBottom != kAny) {
-        EXPECT_EQ(rect.bottom, c.expectedBottom);
+    if (c.above) {
+        EXPECT_EQ(rect.bottom, band.top);
+    } else {
+        EXPECT_EQ(rect.top, band.bottom);
     }
     EXPECT_EQ(WindowText().substr(0, 4), u"turn");
 }
 
 const DirectionCase kDirections[] = {
-    {"AboveLeft", 0, 0, kAny, kAny, 400, 300},
-    {"AboveRight", 1, 0, 400, kAny, kAny, 300},
-    {"BelowLeft", 2, 0, kAny, 300, 400, kAny},
-    {"BelowRight", 3, 0, 400, 300, kAny, kAny},
-    {"BalloonBelowRightApexOnAnchor", 3, 1, 384, 300, kAny, kAny},
-    {"BalloonAboveLeftApexOnAnchor", 0, 1, kAny, kAny, 416, 300},
+    {"AboveLeft", 0, 0, true, kAny, 400},
+    {"AboveRight", 1, 0, true, 400, kAny},
+    {"BelowLeft", 2, 0, false, kAny, 400},
+    {"BelowRight", 3, 0, false, 400, kAny},
+    {"BalloonBelowRightPointsAtTheAnchor", 3, 1, false, 384, kAny},
+    {"BalloonAboveLeftPointsAtTheAnchor", 0, 1, true, kAny, 416},
 };
 INSTANTIATE_TEST_SUITE_P(All, Directions, testing::ValuesIn(kDirections));
 
@@ -229,14 +257,33 @@ TEST_F(CPPToolTipTest, StaysOnTheMonitorNearItsEdges) {
     EXPECT_LE(rect.bottom, screen.bottom);
 }
 
-TEST_F(CPPToolTipTest, LongTextWrapsWithinTheScreen) {
+TEST_F(CPPToolTipTest, LongTextWrapsToAReadableWidth) {
     std::u16string words;
     for (int i = 0; i < 400; ++i) {
         words += u"слово ";
     }
     const RECT rect = ShowAt(10, 10, u"<b>" + words + u"</b>");
-    EXPECT_LE(rect.right - rect.left, ::GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_LE(rect.right - rect.left, 600 + 14);
     EXPECT_GT(rect.bottom - rect.top, 40);
+}
+
+// A tip for an article taller than the screen ends with a notice where it is cut; the
+// window text still holds all of it.
+TEST_F(CPPToolTipTest, LongArticleIsCutToTheRoomAndKeepsItsWholeText) {
+    std::u16string lines;
+    for (int i = 1; i <= 300; ++i) {
+        lines += u"\u2022 строка статьи\r\n";
+    }
+    lines += u"\u2022 последняя";
+    const RECT rect = ShowAt(300, 500, u"<b>take</b><br=3>" + lines);
+    const TipRect band = BandAt(300, 500);
+    EXPECT_GE(rect.top, 0);
+    EXPECT_LE(rect.bottom, band.top);
+    EXPECT_GT(rect.bottom - rect.top, 300);
+    const std::u16string text = WindowText();
+    EXPECT_EQ(text.substr(0, 4), u"take");
+    EXPECT_NE(text.find(u"последняя"), std::u16string::npos);
+    SaveScreenshot(rect, ArtifactFolder() / "cut-article.bmp");
 }
 
 struct LookCase {
@@ -391,7 +438,8 @@ TEST_F(ToolTipTools, RestingOverAToolShowsTheParentsMarkupAtItsPoint) {
     RECT rect{};
     ::GetWindowRect(hints_.Handle(), &rect);
     EXPECT_EQ(rect.left, 200);
-    EXPECT_EQ(rect.top, 155);
+    // Below the point and the cursor.
+    EXPECT_EQ(rect.top, KeepClearBand({{200, 155}, std::nullopt}, CurrentCursorImage(), 96).bottom);
     EXPECT_EQ(requests_, 1);
 }
 
@@ -430,7 +478,8 @@ TEST_F(ToolTipTools, ClickHidesTheTip) {
 TEST_F(ToolTipTools, ClickOnALinkHandsItsTargetOver) {
     std::u16string clicked;
     hints_.SetTipLinkHandler([&](std::u16string_view href) { clicked = href; });
-    hints_.ShowTipAt({400, 400}, u"<a href=http://example.org/>site</a> text");
+    hints_.ShowTipAt({400, 400}, u"<a href=http://example.org/>site</a> text",
+                     {{400, 400}, std::nullopt});
     Pump(50);
     const int contentLeft = 7;
     const int contentTop = 5;

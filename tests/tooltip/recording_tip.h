@@ -41,15 +41,18 @@ public:
         calls.push_back("SetTipCssClass(" + Utf16ToUtf8(selector) + ", " +
                         Utf16ToUtf8(declarations) + ")");
     }
-    void ShowTipAt(TipPoint anchor, std::u16string_view markup) override {
+    void ShowTipAt(TipPoint anchor, std::u16string_view markup,
+                   const TipKeepClear& keepClear) override {
         calls.push_back("ShowTipAt(" + std::to_string(anchor.x) + ", " + std::to_string(anchor.y) +
                         ")");
         shownMarkup = std::u16string(markup);
+        shownKeepClear = keepClear;
     }
     void HideTip() override { calls.push_back("HideTip()"); }
 
     std::vector<std::string> calls;
     std::u16string shownMarkup;
+    TipKeepClear shownKeepClear;
 
 private:
     static std::string Hex(TipColor color) {

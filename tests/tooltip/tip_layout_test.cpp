@@ -178,6 +178,69 @@ TEST_F(LayoutMarkupTest, EverySizeScalesWithTheDpi) {
                                              "'B' 0,30 20x44 40px", "icon 1 34,21 32x32"}));
 }
 
+// The translation's shape: headword, break, lines; a spacer; the icon with the counter.
+std::string Article(const std::string& headword, int lines) {
+    std::string markup = "<table><tr><td><b>" + headword + "</b><br=3>";
+    for (int i = 0; i < lines; ++i) {
+        markup += "line " + std::to_string(i) + "\n";
+    }
+    return markup +
+           "</td><td width=7></td><td align=center><icon handle=5 width=16 "
+           "height=16><br>1/2</td></tr></table>";
+}
+
+TEST_F(LayoutMarkupTest, HeadingLineWidensTheContentUpToItsLimit) {
+    const std::vector<MarkupNode> nodes = ParseMarkup(Utf8ToUtf16(Article("a long headword", 2)));
+    // The bold headword is 15 units of 6 pixels; a column of 7 and one of 16 beside it.
+    const TipLayout wide = LayoutMarkup(
+        nodes, styles_, metrics_, {.maxWidth = 40, .headingWidth = 200, .defaultFontSize = 10});
+    EXPECT_EQ(wide.width, 90 + 7 + 16);
+    EXPECT_EQ(wide.texts.front().rect.width, 90);
+    const TipLayout limited = LayoutMarkup(
+        nodes, styles_, metrics_, {.maxWidth = 40, .headingWidth = 60, .defaultFontSize = 10});
+    EXPECT_LE(limited.width, 60);
+}
+
+TEST_F(LayoutMarkupTest, WordWiderThanATableCellIsBroken) {
+    const std::vector<MarkupNode> nodes = ParseMarkup(
+        u"<table><tr><td>aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa</td><td>b</td></tr></table>");
+    const TipLayout layout =
+        LayoutMarkup(nodes, styles_, metrics_, {.maxWidth = 100, .defaultFontSize = 10});
+    EXPECT_LE(layout.width, 100);
+    EXPECT_GT(layout.texts.size(), 2u);
+    for (const TextBox& box : layout.texts) {
+        EXPECT_LE(box.rect.x + box.rect.width, 100);
+    }
+}
+
+TEST_F(LayoutMarkupTest, TallContentIsCutAtALineAndEndsWithTheNotice) {
+    const std::vector<MarkupNode> nodes = ParseMarkup(Utf8ToUtf16(Article("take", 100)));
+    const LayoutOptions options{
+        .maxWidth = 300, .maxHeight = 150, .cutNotice = u"goes on", .defaultFontSize = 10};
+    const TipLayout layout = LayoutMarkup(nodes, styles_, metrics_, options);
+    EXPECT_TRUE(layout.cut);
+    EXPECT_LE(layout.height, 150);
+    EXPECT_EQ(Utf16ToUtf8(layout.texts.back().text), "goes on");
+    // take and its gap of 3, then lines of 14 with 1 between, down to 150 less the notice
+    // (14) and its gap (3): line 6 ends at 121, line 7 would end at 136.
+    const TextBox& last = layout.texts[layout.texts.size() - 3];
+    EXPECT_EQ(Utf16ToUtf8(last.text), "line 6");
+    EXPECT_EQ(layout.texts.back().rect.y, last.rect.y + last.rect.height + 3);
+    // The icon and the counter stay in view, centred beside what is left.
+    ASSERT_EQ(layout.icons.size(), 1u);
+    EXPECT_LT(layout.icons.front().rect.y + 16, layout.texts.back().rect.y);
+    EXPECT_EQ(Utf16ToUtf8(layout.texts[layout.texts.size() - 2].text), "1/2");
+}
+
+TEST_F(LayoutMarkupTest, ContentThatFitsIsNotCut) {
+    const std::vector<MarkupNode> nodes = ParseMarkup(Utf8ToUtf16(Article("take", 3)));
+    const TipLayout layout = LayoutMarkup(
+        nodes, styles_, metrics_,
+        {.maxWidth = 300, .maxHeight = 500, .cutNotice = u"goes on", .defaultFontSize = 10});
+    EXPECT_FALSE(layout.cut);
+    EXPECT_EQ(Utf16ToUtf8(layout.texts.back().text), "1/2");
+}
+
 TEST_F(LayoutMarkupTest, NothingGivesAnEmptyLayout) {
     EXPECT_EQ(Layout(""), (Lines{"size 0x0"}));
 }
