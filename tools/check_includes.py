@@ -21,9 +21,8 @@ ROW = re.compile(r"^\|\s*`([a-z_]+)/`\s*\|[^|]*\|\s*(\d+)\s*\|")
 QUOTED = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 ANGLED = re.compile(r"^\s*#\s*include\s+<([^>]+)>")
 SOURCES = {".h", ".cpp", ".inc"}
-# The program's resource ids, of no layer: only the program's windows and the top show
-# resources.
-TOPS = ("windows", "shell")
+# The program's resource ids, of no layer: the windows and the top alone show resources.
+SHOWS_RESOURCES = {"windows", "shell"}
 
 WIN32_HEADERS = {
     "windows.h", "windowsx.h", "winuser.h", "wingdi.h", "winreg.h", "winnls.h",
@@ -84,8 +83,9 @@ def Check(layers):
             if parts[0] == folder or own is None:
                 continue
             if parts[0] == "resources":
-                if folder not in TOPS:
-                    faults.append(f"{where}: only {' and '.join(TOPS)} include {target}")
+                if folder not in SHOWS_RESOURCES:
+                    faults.append(
+                        f"{where}: only {'/ and '.join(sorted(SHOWS_RESOURCES))}/ include {target}")
                 continue
             theirs = layers.get(parts[0])
             if theirs is None:

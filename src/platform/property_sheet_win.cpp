@@ -5,10 +5,9 @@
 namespace vokabix {
 namespace {
 
-// PropertySheetW gives its callback no user value: where to store the window of the sheet
-// being started is kept here for the one call that reports it. Sheets run one at a time on the UI
-// thread.
-thread_local HWND* startingSheetWindow = nullptr;
+// PropertySheetW gives its callback no user value: the sheet being started is kept here for
+// the one call that reports its window. Sheets run one at a time on the UI thread.
+thread_local CPropertySheet* startingSheet = nullptr;
 
 }  // namespace
 
@@ -30,10 +29,21 @@ INT_PTR CPropertyPage::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
             OnCommand(LOWORD(wParam), HIWORD(wParam));
             return TRUE;
         case WM_NOTIFY:
-            if (reinterpret_cast<NMHDR*>(lParam)->code == PSN_APPLY) {
-                OnApply();
-                ::SetWindowLongPtrW(page_, DWLP_MSGRESULT, PSNRET_NOERROR);
-                return TRUE;
+            switch (reinterpret_cast<NMHDR*>(lParam)->code) {
+                case PSN_SETACTIVE:
+                    OnSetActive();
+                    ::SetWindowLongPtrW(page_, DWLP_MSGRESULT, 0);
+                    return TRUE;
+                case PSN_KILLACTIVE:
+                    OnKillActive();
+                    ::SetWindowLongPtrW(page_, DWLP_MSGRESULT, FALSE);
+                    return TRUE;
+                case PSN_APPLY:
+                    OnApply();
+                    ::SetWindowLongPtrW(page_, DWLP_MSGRESULT, PSNRET_NOERROR);
+                    return TRUE;
+                default:
+                    break;
             }
             break;
         default:
@@ -53,7 +63,8 @@ INT_PTR CALLBACK CPropertyPage::PageProc(HWND page, UINT message, WPARAM wParam,
                                   &CPropertyPage::Dispatch);
 }
 
-INT_PTR CPropertySheet::RunModal(HWND owner, HICON smallIcon) noexcept {
+INT_PTR CPropertySheet::RunModal(HWND owner, HICON smallIcon, bool ownTaskbarButton) noexcept {
+    ownTaskbarButton_ = ownTaskbarButton;
     std::vector<PROPSHEETPAGEW> records;
     records.reserve(pages_.size());
     for (CPropertyPage* page : pages_) {
@@ -70,16 +81,21 @@ INT_PTR CPropertySheet::RunModal(HWND owner, HICON smallIcon) noexcept {
     header.nPages = static_cast<UINT>(records.size());
     header.ppsp = records.data();
     header.pfnCallback = &CPropertySheet::SheetCallback;
-    startingSheetWindow = &sheet_;
+    startingSheet = this;
     const INT_PTR result = ::PropertySheetW(&header);
-    startingSheetWindow = nullptr;
+    startingSheet = nullptr;
     sheet_ = nullptr;
     return result;
 }
 
 int CALLBACK CPropertySheet::SheetCallback(HWND sheet, UINT message, LPARAM) noexcept {
-    if (message == PSCB_INITIALIZED && startingSheetWindow != nullptr) {
-        *startingSheetWindow = sheet;
+    if (message == PSCB_INITIALIZED && startingSheet != nullptr) {
+        startingSheet->sheet_ = sheet;
+        // Before the window is shown, so that the taskbar takes it as an application window.
+        if (startingSheet->ownTaskbarButton_) {
+            ::SetWindowLongPtrW(sheet, GWL_EXSTYLE,
+                                ::GetWindowLongPtrW(sheet, GWL_EXSTYLE) | WS_EX_APPWINDOW);
+        }
     }
     return 0;
 }

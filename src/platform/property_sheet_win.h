@@ -23,7 +23,11 @@ public:
 
 protected:
     virtual bool OnInitDialog() { return true; }
-    // The sheet's OK: store the controls' values.
+    // The page became the current tab.
+    virtual void OnSetActive() {}
+    // The page stops being the current tab: another tab was chosen, or OK was pressed.
+    virtual void OnKillActive() {}
+    // The sheet's OK, for every page that was shown.
     virtual void OnApply() {}
     virtual void OnCommand(UINT, UINT) {}
     // True when handled, with the dialog procedure's result.
@@ -38,7 +42,8 @@ private:
     HWND page_ = nullptr;
 };
 
-// A modal sheet without Apply and Help buttons over pages the caller owns.
+// A modal sheet without Apply and Help buttons over pages the caller owns, starting on the
+// first page.
 class CPropertySheet {
 public:
     explicit CPropertySheet(std::wstring caption) : caption_(std::move(caption)) {}
@@ -46,7 +51,8 @@ public:
     void AddPage(CPropertyPage& page) { pages_.push_back(&page); }
     // The window while the sheet runs, else null.
     HWND Handle() const noexcept { return sheet_; }
-    INT_PTR RunModal(HWND owner, HICON smallIcon) noexcept;
+    // With ownTaskbarButton the sheet is an application window even when it has an owner.
+    INT_PTR RunModal(HWND owner, HICON smallIcon, bool ownTaskbarButton = false) noexcept;
 
 private:
     static int CALLBACK SheetCallback(HWND sheet, UINT message, LPARAM lParam) noexcept;
@@ -54,6 +60,7 @@ private:
     std::wstring caption_;
     std::vector<CPropertyPage*> pages_;
     HWND sheet_ = nullptr;
+    bool ownTaskbarButton_ = false;
 };
 
 }  // namespace vokabix

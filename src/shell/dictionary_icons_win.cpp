@@ -13,11 +13,6 @@ UniqueIcon LoadIconFile(const std::filesystem::path& path, int size) noexcept {
 
 }  // namespace
 
-UniqueIcon LoadProgramIcon(int id, int size) noexcept {
-    return UniqueIcon(static_cast<HICON>(::LoadImageW(
-        ::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_ICON, size, size, 0)));
-}
-
 DictionaryIcons::DictionaryIcons()
     : defaultLarge_(LoadProgramIcon(IDI_DICTIONARY, 32)),
       defaultSmall_(LoadProgramIcon(IDI_DICTIONARY, 16)) {}

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "presentation/dictionary_results.h"
+#include "platform/program_icon_win.h"
 #include "platform/user_handles_win.h"
 #include "windows/large_icon_source_win.h"
 
@@ -36,8 +37,5 @@ private:
     UniqueIcon defaultSmall_;
     std::map<const Dictionary*, std::pair<UniqueIcon, UniqueIcon>> icons_;
 };
-
-// A resource icon of the program at the given size.
-UniqueIcon LoadProgramIcon(int id, int size) noexcept;
 
 }  // namespace vokabix

@@ -13,8 +13,8 @@
 #include "resources/resource_ids.h"
 #include "shell/tray_commands.h"
 #include "shell/hot_keys_win.h"
-#include "shell/open_url_win.h"
-#include "shell/product_links.h"
+#include "windows/open_url_win.h"
+#include "windows/product_links.h"
 #include "text/code_page.h"
 #include "platform/wide_text_win.h"
 
@@ -187,20 +187,38 @@ void CSystemTray::RegisterHotKeys() {
 }
 
 void CSystemTray::RunOptionsSheet() {
-    ShowPlaceholder(L"Опции");
+    if (windows_ != nullptr) {
+        windows_->RunOptionsSheet();
+    }
 }
 
-void CSystemTray::BringOptionsSheetToFront() {}
+void CSystemTray::BringOptionsSheetToFront() {
+    if (windows_ != nullptr) {
+        windows_->BringOptionsSheetToFront();
+    }
+}
 
 void CSystemTray::SaveSettings() {
     record_.Save();
 }
 
-void CSystemTray::RunAboutBox() {
-    ShowPlaceholder(L"О программе");
+void CSystemTray::RefreshDictionaryWindow() {
+    if (windows_ != nullptr) {
+        windows_->ApplyDictionaryWindowFont();
+    }
 }
 
-void CSystemTray::BringAboutBoxToFront() {}
+void CSystemTray::RunAboutBox() {
+    if (windows_ != nullptr) {
+        windows_->RunAboutBox();
+    }
+}
+
+void CSystemTray::BringAboutBoxToFront() {
+    if (windows_ != nullptr) {
+        windows_->BringAboutBoxToFront();
+    }
+}
 
 void CSystemTray::OpenHomePage() {
     OpenUrl(kHomePageUrl, true);

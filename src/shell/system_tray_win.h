@@ -33,6 +33,7 @@ public:
     // The hidden window, the loader thread, the menu, the icon and the hot keys.
     bool Create();
     void SetCaptureController(CHook* hook) noexcept { hook_ = hook; }
+    // The dictionary window, the options sheet and the About box, from the layer above.
     void SetWindows(ProgramWindows* windows) noexcept { windows_ = windows; }
     DictionaryIcons& Icons() noexcept { return icons_; }
 
@@ -59,6 +60,7 @@ private:
     void RunOptionsSheet() override;
     void BringOptionsSheetToFront() override;
     void SaveSettings() override;
+    void RefreshDictionaryWindow() override;
     void RunAboutBox() override;
     void BringAboutBoxToFront() override;
     void OpenHomePage() override;

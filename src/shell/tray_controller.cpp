@@ -111,6 +111,7 @@ void TrayController::RunOptions() {
     }
     ports_.RegisterHotKeys();
     ports_.SaveSettings();
+    ports_.RefreshDictionaryWindow();
 }
 
 void TrayController::RunAbout() {

@@ -35,6 +35,8 @@ public:
     virtual void RunOptionsSheet() = 0;
     virtual void BringOptionsSheetToFront() = 0;
     virtual void SaveSettings() = 0;
+    // The dictionary window takes the font and look the options left, if it has a window.
+    virtual void RefreshDictionaryWindow() = 0;
     virtual void RunAboutBox() = 0;
     virtual void BringAboutBoxToFront() = 0;
     virtual void OpenHomePage() = 0;

@@ -55,8 +55,37 @@ void CVokabixApp::CloseMutex() {
     mutex_.reset();
 }
 
+// None refers to another, so their order does not matter.
 void CVokabixApp::DestroyOnDemandObjects() {
+    aboutBox_.reset();
+    optionsSheet_.reset();
     dictionaryWindow_.reset();
+}
+
+void CVokabixApp::RunOptionsSheet() {
+    if (!optionsSheet_) {
+        optionsSheet_ = std::make_unique<COptionsSheet>(record_.settings, hook_);
+    }
+    optionsSheet_->RunModal();
+}
+
+void CVokabixApp::BringOptionsSheetToFront() {
+    if (optionsSheet_) {
+        optionsSheet_->BringToFront();
+    }
+}
+
+void CVokabixApp::RunAboutBox() {
+    if (!aboutBox_) {
+        aboutBox_ = std::make_unique<CAboutDlg>();
+    }
+    aboutBox_->RunModal();
+}
+
+void CVokabixApp::BringAboutBoxToFront() {
+    if (aboutBox_) {
+        aboutBox_->BringToFront();
+    }
 }
 
 void CVokabixApp::OpenDictionaryWindow() {

@@ -8,17 +8,20 @@
 #include "shell/program_lifetime.h"
 #include "settings/settings_record.h"
 #include "shell/system_tray_win.h"
+#include "windows/about_dialog_win.h"
 #include "windows/dictionary_dlg_win.h"
+#include "windows/options_sheet_win.h"
 
 namespace vokabix {
 
 inline constexpr wchar_t kSingleInstanceMutex[] = L"{414C1874-BF07-4a90-84A1-F8861F41097B}";
 
 // The application object: it owns the program's parts and hands each a reference to what
-// it uses. Members are built in this order and destroyed in reverse: the dictionary window
-// (created on first use), the capture controller, then the tray (which waits for the loader
-// thread), then the set that they all read, and the settings record last of all, which saves
-// itself to the store.
+// it uses. Members are built in this order and destroyed in reverse: the capture
+// controller first, then the tray (which waits for the loader thread), then the set that
+// they all read, and the settings record last of all, which saves itself to the store. The
+// dictionary window, the options sheet and the About box are made on first use and
+// destroyed before the others (DestroyOnDemandObjects).
 class CVokabixApp final : public StartupSteps, private ProgramWindows {
 public:
     explicit CVokabixApp(KeyValueStore& store)
@@ -42,12 +45,19 @@ private:
     void DestroyOnDemandObjects() override;
     void UninitializeOle() override;
 
+    void RunOptionsSheet() override;
+    void BringOptionsSheetToFront() override;
+    void RunAboutBox() override;
+    void BringAboutBoxToFront() override;
+
     SettingsRecord record_;
     DictionarySet dictionaries_;
     CSystemTray tray_;
     CHook hook_;
     std::unique_ptr<CDictionaryDlg> dictionaryWindow_;
     UniqueMutex mutex_;
+    std::unique_ptr<COptionsSheet> optionsSheet_;
+    std::unique_ptr<CAboutDlg> aboutBox_;
 };
 
 }  // namespace vokabix

@@ -51,6 +51,7 @@ public:
     }
     void BringOptionsSheetToFront() override { calls.push_back("options to front"); }
     void SaveSettings() override { calls.push_back("save settings"); }
+    void RefreshDictionaryWindow() override { calls.push_back("refresh dictionary window"); }
     void RunAboutBox() override {
         calls.push_back("about box");
         if (duringModal) {
@@ -164,7 +165,8 @@ TEST_F(TrayControllerTest, CommandsRunTheirActions) {
         {kCommandToggle, {"off", "icon"}},
         {kCommandDictionaries, {"dictionary window"}},
         {kCommandOptions,
-         {"unregister hot keys", "options sheet", "register hot keys", "save settings"}},
+         {"unregister hot keys", "options sheet", "register hot keys", "save settings",
+          "refresh dictionary window"}},
         {kCommandAbout, {"about box"}},
         {kCommandHomePage, {"home page"}},
         {kCommandForum, {"forum"}},
@@ -184,9 +186,9 @@ TEST_F(TrayControllerTest, OptionsWhileTheSheetIsOpenOnlyBringItToTheFront) {
     ports.calls.clear();
     ports.duringModal = [this] { tray.OnCommand(kCommandOptions); };
     tray.OnCommand(kCommandOptions);
-    EXPECT_EQ(ports.calls,
-              (std::vector<std::string>{"unregister hot keys", "options sheet", "options to front",
-                                        "register hot keys", "save settings"}));
+    EXPECT_EQ(ports.calls, (std::vector<std::string>{
+                               "unregister hot keys", "options sheet", "options to front",
+                               "register hot keys", "save settings", "refresh dictionary window"}));
     ports.calls.clear();
     ports.duringModal = nullptr;
     tray.OnCommand(kCommandOptions);

@@ -1,4 +1,4 @@
-#include "shell/hot_key_edit_win.h"
+#include "windows/hot_key_edit_win.h"
 
 #include <gtest/gtest.h>
 

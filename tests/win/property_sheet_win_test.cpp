@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "test_dialog_ids.h"
 
 namespace vokabix {
@@ -15,6 +18,8 @@ public:
     bool initialized = false;
     bool applied = false;
     HWND sheetWhileOpen = nullptr;
+    LONG_PTR exStyleWhileOpen = 0;
+    std::vector<std::string> steps;
 
 private:
     bool OnInitDialog() override {
@@ -27,11 +32,17 @@ private:
             return false;
         }
         sheetWhileOpen = sheet_.Handle();
+        exStyleWhileOpen = ::GetWindowLongPtrW(sheet_.Handle(), GWL_EXSTYLE);
         ::PostMessageW(::GetParent(Handle()), PSM_PRESSBUTTON, PSBTN_OK, 0);
         result = TRUE;
         return true;
     }
-    void OnApply() override { applied = true; }
+    void OnSetActive() override { steps.push_back("set active"); }
+    void OnKillActive() override { steps.push_back("kill active"); }
+    void OnApply() override {
+        applied = true;
+        steps.push_back("apply");
+    }
 
     const CPropertySheet& sheet_;
 };
@@ -46,6 +57,18 @@ TEST(CPropertySheet, RunsItsPagesAndAppliesThemOnOk) {
     EXPECT_NE(page.sheetWhileOpen, nullptr);
     EXPECT_EQ(sheet.Handle(), nullptr);
     EXPECT_EQ(page.Handle(), nullptr);
+    EXPECT_EQ(page.exStyleWhileOpen & WS_EX_APPWINDOW, 0);
+}
+
+// The options pages load when they become current and store when they stop being it, which
+// OK does too before it applies.
+TEST(CPropertySheet, OkLeavesTheCurrentPageBeforeApplying) {
+    CPropertySheet sheet(L"Опции");
+    TestPage page(sheet);
+    sheet.AddPage(page);
+    sheet.RunModal(nullptr, nullptr, true);
+    EXPECT_EQ(page.steps, (std::vector<std::string>{"set active", "kill active", "apply"}));
+    EXPECT_NE(page.exStyleWhileOpen & WS_EX_APPWINDOW, 0);
 }
 
 }  // namespace

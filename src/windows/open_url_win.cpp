@@ -1,4 +1,4 @@
-#include "shell/open_url_win.h"
+#include "windows/open_url_win.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "shell/hot_key_capture.h"
+#include "windows/hot_key_capture.h"
 
 namespace vokabix {
 namespace {

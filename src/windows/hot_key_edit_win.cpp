@@ -1,4 +1,4 @@
-#include "shell/hot_key_edit_win.h"
+#include "windows/hot_key_edit_win.h"
 
 #include "platform/wide_text_win.h"
 
@@ -9,36 +9,26 @@
 namespace vokabix {
 namespace {
 
-constexpr UINT_PTR kSubclassId = 1;
-
 bool IsDown(int vk) {
     return (::GetKeyState(vk) & 0x8000) != 0;
 }
 
 }  // namespace
 
-CHotKey::~CHotKey() {
-    if (edit_ != nullptr) {
-        ::RemoveWindowSubclass(edit_, &CHotKey::SubclassProc, kSubclassId);
-    }
-}
-
 bool CHotKey::Attach(HWND edit) noexcept {
-    if (!::SetWindowSubclass(edit, &CHotKey::SubclassProc, kSubclassId,
-                             reinterpret_cast<DWORD_PTR>(this))) {
+    if (!CSubclassedControl::Attach(edit)) {
         return false;
     }
-    edit_ = edit;
     ShowText();
     return true;
 }
 
 void CHotKey::ShowText() const noexcept {
     const std::u16string& text = capture_.Text();
-    ::SetWindowTextW(edit_, Wide(text).c_str());
+    ::SetWindowTextW(Control(), Wide(text).c_str());
     const auto end = static_cast<WPARAM>(text.size());
-    ::SendMessageW(edit_, EM_SETSEL, end, static_cast<LPARAM>(end));
-    ::SendMessageW(edit_, EM_SCROLLCARET, 0, 0);
+    ::SendMessageW(Control(), EM_SETSEL, end, static_cast<LPARAM>(end));
+    ::SendMessageW(Control(), EM_SCROLLCARET, 0, 0);
 }
 
 KeyEvent CHotKey::ReadKey(WPARAM wParam, LPARAM lParam) const {
@@ -61,10 +51,10 @@ LRESULT CHotKey::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             switch (capture_.OnKeyDown(ReadKey(wParam, lParam))) {
                 case KeyOutcome::PassOn:
                     // The field asks for all keys, so the dialog would not move on by itself.
-                    ::SendMessageW(::GetParent(edit_), WM_NEXTDLGCTL, 0, FALSE);
+                    ::SendMessageW(::GetParent(Control()), WM_NEXTDLGCTL, 0, FALSE);
                     return 0;
                 case KeyOutcome::CancelDialog:
-                    ::SendMessageW(::GetAncestor(edit_, GA_ROOT), WM_COMMAND, IDCANCEL, 0);
+                    ::SendMessageW(::GetAncestor(Control(), GA_ROOT), WM_COMMAND, IDCANCEL, 0);
                     return 0;
                 case KeyOutcome::Consumed:
                     ShowText();
@@ -87,22 +77,13 @@ LRESULT CHotKey::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_GETDLGCODE:
             return DLGC_WANTALLKEYS;
         case WM_SETFOCUS: {
-            const LRESULT result = ::DefSubclassProc(edit_, message, wParam, lParam);
-            const auto end = static_cast<WPARAM>(::GetWindowTextLengthW(edit_));
-            ::SendMessageW(edit_, EM_SETSEL, end, static_cast<LPARAM>(end));
+            const LRESULT result = DefaultHandling(message, wParam, lParam);
+            const auto end = static_cast<WPARAM>(::GetWindowTextLengthW(Control()));
+            ::SendMessageW(Control(), EM_SETSEL, end, static_cast<LPARAM>(end));
             return result;
         }
         default:
-            return ::DefSubclassProc(edit_, message, wParam, lParam);
-    }
-}
-
-LRESULT CALLBACK CHotKey::SubclassProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
-                                       UINT_PTR, DWORD_PTR self) noexcept {
-    try {
-        return reinterpret_cast<CHotKey*>(self)->OnMessage(message, wParam, lParam);
-    } catch (...) {
-        return ::DefSubclassProc(edit, message, wParam, lParam);
+            return DefaultHandling(message, wParam, lParam);
     }
 }
 

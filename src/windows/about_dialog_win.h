@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/dialog_win.h"
+#include "platform/user_handles_win.h"
+#include "windows/link_win.h"
+
+namespace vokabix {
+
+// The About box: the program's icon, name and version, and links to the home page and the
+// contact address.
+class CAboutDlg final : public CDialog {
+public:
+    CAboutDlg();
+
+    void RunModal() noexcept;
+    void BringToFront() const noexcept;
+
+private:
+    bool OnInitDialog() override;
+    void SetIcons();
+    void SetIcon(int controlId, int iconId, int size, UniqueIcon& owner);
+
+    CLink homePage_;
+    CLink mail_;
+    UniqueIcon windowIcon_;
+    UniqueIcon programIcon_;
+    UniqueIcon houseIcon_;
+    UniqueIcon envelopeIcon_;
+};
+
+}  // namespace vokabix

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "windows/options_page_logic.h"
+#include "windows/startup_entry.h"
+
+namespace vokabix {
+
+// The six check boxes: five settings and the start with Windows. A load only ticks boxes;
+// a store writes or removes the start-up value at once.
+class MiscPageLogic final : public OptionsPageLogic {
+public:
+    MiscPageLogic(Settings& settings, StartupEntry& startup)
+        : settings_(settings), startup_(startup) {}
+
+    void Load(PageControls& controls) override;
+    void Store(const PageControls& controls) override;
+
+private:
+    Settings& settings_;
+    StartupEntry& startup_;
+};
+
+}  // namespace vokabix

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "capture/hook_win.h"
+#include "platform/property_sheet_win.h"
+#include "windows/options_pages_win.h"
+#include "windows/run_key_startup_entry_win.h"
+
+namespace vokabix {
+
+// The options: a modal sheet without owner, Apply or Help, with its own taskbar button and the
+// options icon, over the four pages. The pages live as long as the sheet object; their windows
+// only while it is open.
+class COptionsSheet final : private TipLookTarget {
+public:
+    COptionsSheet(Settings& settings, CHook& hook);
+
+    void RunModal() noexcept;
+    void BringToFront() const noexcept;
+
+private:
+    void ApplyTipLook() override { hook_.ApplyTipLook(); }
+
+    CHook& hook_;
+    RunKeyStartupEntry startup_;
+    CHotKeysPage hotKeysPage_;
+    CMiscPage miscPage_;
+    CToolTipViewPage toolTipViewPage_;
+    CDictsDlgViewPage dictsDlgViewPage_;
+    CPropertySheet sheet_;
+};
+
+}  // namespace vokabix

@@ -1,0 +1,54 @@
+#include "windows/tool_tip_view_page_logic.h"
+
+#include <algorithm>
+#include <array>
+
+#include "resources/resource_ids.h"
+
+namespace vokabix {
+namespace {
+
+constexpr std::array<std::u16string_view, 2> kShapes = {u"Balloon", u"Прямоугольная"};
+constexpr std::array<std::u16string_view, 4> kDirections = {u"Вверх + Влево", u"Вверх + Вправо",
+                                                            u"Вниз + Влево", u"Вниз + Вправо"};
+constexpr std::array<std::u16string_view, 3> kShadows = {u"Нет", u"Светлая", u"Темная"};
+constexpr std::array<std::u16string_view, 3> kColors = {u"Стандартная", u"Серебристая", u"Золотая"};
+
+constexpr int kBalloonItem = 0;
+constexpr int kRectangleItem = 1;
+
+// A value the list does not hold shows no selection.
+int ItemFor(std::int32_t value, std::size_t count) {
+    return value >= 0 && static_cast<std::size_t>(value) < count ? static_cast<int>(value) : -1;
+}
+
+}  // namespace
+
+void ToolTipViewPageLogic::OnFirstShow(PageControls& controls) {
+    controls.FillList(IDC_TOOLTIP_SHAPE, kShapes);
+    controls.FillList(IDC_TOOLTIP_DIRECTION, kDirections);
+    controls.FillList(IDC_TOOLTIP_SHADOW, kShadows);
+    controls.FillList(IDC_TOOLTIP_COLORS, kColors);
+    controls.SetSelection(IDC_TOOLTIP_SHAPE,
+                          settings_.ToolTipBalloon != 0 ? kBalloonItem : kRectangleItem);
+    controls.SetSelection(IDC_TOOLTIP_DIRECTION,
+                          ItemFor(settings_.ToolTipDirection, kDirections.size()));
+    controls.SetSelection(IDC_TOOLTIP_SHADOW, ItemFor(settings_.ToolTipShadow, kShadows.size()));
+    controls.SetSelection(IDC_TOOLTIP_COLORS, ItemFor(settings_.ToolTipColors, kColors.size()));
+}
+
+void ToolTipViewPageLogic::Load(PageControls& controls) {
+    controls.SetText(IDC_FONT_SIZE, NumberText(std::clamp(settings_.ToolTipFontSize,
+                                                          kTipFontSizeLow, kTipFontSizeHigh)));
+}
+
+void ToolTipViewPageLogic::Store(const PageControls& controls) {
+    settings_.ToolTipBalloon = controls.Selection(IDC_TOOLTIP_SHAPE) == kBalloonItem ? 1 : 0;
+    settings_.ToolTipDirection = controls.Selection(IDC_TOOLTIP_DIRECTION);
+    settings_.ToolTipShadow = controls.Selection(IDC_TOOLTIP_SHADOW);
+    settings_.ToolTipColors = controls.Selection(IDC_TOOLTIP_COLORS);
+    settings_.ToolTipFontSize = FieldNumber(controls.Text(IDC_FONT_SIZE));
+    tip_.ApplyTipLook();
+}
+
+}  // namespace vokabix
