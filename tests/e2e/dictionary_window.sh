@@ -158,9 +158,14 @@ case_browse_search_and_reorder() {
     vx_wait_for 10 tip_shown ||
         { fail "no information tip over Mueller (tip: '$tip')"; screenshot no-information-tip; }
     xdotool mousemove $((list[0] + 60)) $((list[1] + list[3] - 10))
-    sleep 1.5
-    tip_text
-    [ -z "$tip" ] || fail "a tip shows below the last row: '$tip'"
+    # The same loss of a move: the pointer stirs there too before the tip must be gone.
+    tip_gone() {
+        stir=$((-stir))
+        xdotool mousemove_relative -- "$stir" 0
+        tip_text
+        [ -z "$tip" ]
+    }
+    vx_wait_for 5 tip_gone || fail "a tip shows below the last row: '$tip'"
 
     click_in dictionary-list 60 51
     expect_field caption "Mueller English-Russian Dictionary"
