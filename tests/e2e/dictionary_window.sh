@@ -39,12 +39,9 @@ vx_start_xvfb || exit 1
 vx_wine_prefix "$root/build/wine-prefix"
 
 key='HKCU\Software\Tandrel\Vokabix'
-failures=0
-current=""
-fail() {
-    echo "  FAILED: $current: $*"
-    failures=$((failures + 1))
-}
+checks_name=dictionary_window
+# shellcheck source=checks.sh
+source "$root/tests/e2e/checks.sh"
 
 probe() { wine "$probe_exe" "$@" 2>/dev/null | tr -d '\r'; }
 dict_probe() { wine "$dict_probe_exe" "$@" 2>/dev/null | tr -d '\r'; }
@@ -319,8 +316,7 @@ case_icons_only() {
 }
 
 run_case() {
-    current="$1"
-    echo "dictionary_window: $current"
+    begin "$1"
     fresh_program
     "$2"
     [ -n "$program_pid" ] && { kill "$program_pid" 2>/dev/null; wineserver -k; program_pid=""; }

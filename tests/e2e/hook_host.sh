@@ -37,16 +37,9 @@ vx_start_xvfb || exit 1
 vx_wine_prefix "$root/build/wine-prefix"
 
 key='HKCU\Software\Tandrel\Vokabix'
-failures=0
-current=""
-fail() {
-    echo "  FAILED: $current: $*"
-    failures=$((failures + 1))
-}
-begin() {
-    current="$1"
-    echo "hook_host: $current"
-}
+checks_name=hook_host
+# shellcheck source=checks.sh
+source "$root/tests/e2e/checks.sh"
 
 tray_is_there() { [ "$(wine "$probe" count 2>/dev/null | tr -d '\r')" = 1 ]; }
 program_alive() { kill -0 "$program_pid" 2>/dev/null; }

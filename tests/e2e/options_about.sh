@@ -41,17 +41,9 @@ trap cleanup EXIT
 vx_start_xvfb || exit 1
 vx_wine_prefix "$root/build/wine-prefix"
 
-failures=0
-current=""
-
-fail() {
-    echo "  FAILED: $current: $*"
-    failures=$((failures + 1))
-}
-begin() {
-    current="$1"
-    echo "options_about: $1"
-}
+checks_name=options_about
+# shellcheck source=checks.sh
+source "$root/tests/e2e/checks.sh"
 
 probe() { wine "$probe_exe" "$@" 2>/dev/null | tr -d '\r'; }
 set_dword() { wine reg add "$key" /v "$1" /t REG_DWORD /d "$2" /f >/dev/null 2>&1; }

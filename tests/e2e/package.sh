@@ -39,16 +39,9 @@ rm -rf "$prefix"
 vx_start_xvfb || exit 1
 vx_wine_prefix "$prefix"
 
-failures=0
-current=""
-fail() {
-    echo "  FAILED: $current: $*"
-    failures=$((failures + 1))
-}
-begin() {
-    current="$1"
-    echo "package: $current"
-}
+checks_name=package
+# shellcheck source=checks.sh
+source "$root/tests/e2e/checks.sh"
 
 unix_path() { winepath -u "$1" 2>/dev/null | tr -d '\r'; }
 windows_folder() { wine cmd.exe /c echo "%$1%" 2>/dev/null | tr -d '\r'; }

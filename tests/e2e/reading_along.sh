@@ -50,17 +50,9 @@ vx_start_xvfb || exit 1
 vx_wine_prefix "${VOKABIX_READING_PREFIX:-$root/build/wine-prefix-reading}"
 key='HKCU\Software\Tandrel\Vokabix'
 desktop='HKCU\Control Panel\Desktop'
-failures=0
-current=""
-
-fail() {
-    echo "  FAILED: $current: $*"
-    failures=$((failures + 1))
-}
-begin() {
-    current="$1"
-    echo "reading: $current"
-}
+checks_name=reading
+# shellcheck source=checks.sh
+source "$root/tests/e2e/checks.sh"
 set_setting() { wine reg add "$key" /v "$1" /t REG_DWORD /d "$2" /f >/dev/null 2>&1; }
 
 tip() { wine "$target" --tip 2>/dev/null | tr -d '\r'; }
