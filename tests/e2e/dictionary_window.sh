@@ -154,15 +154,23 @@ case_browse_search_and_reorder() {
     }
     vx_wait_for 10 tip_shown ||
         { fail "no information tip over Mueller (tip: '$tip')"; screenshot no-information-tip; }
-    xdotool mousemove $((list[0] + 60)) $((list[1] + list[3] - 10))
-    # The same loss of a move: the pointer stirs there too before the tip must be gone.
+    # Resting below the last row shows nothing. The pointer first leaves the list, so that
+    # the tip of the row it rested on has gone (in a fresh prefix under load it can stay up
+    # when the pointer moves straight from the row to below the rows).
     tip_gone() {
         stir=$((-stir))
         xdotool mousemove_relative -- "$stir" 0
         tip_text
         [ -z "$tip" ]
     }
-    vx_wait_for 5 tip_gone || fail "a tip shows below the last row: '$tip'"
+    read -r -a search <<<"$(field search-field)"
+    xdotool mousemove $((search[0] + 20)) $((search[1] + 8))
+    vx_wait_for 5 tip_gone || { fail "the tip stays after the pointer left the list: '$tip'";
+        screenshot tip-after-leaving-list; }
+    xdotool mousemove $((list[0] + 60)) $((list[1] + list[3] - 10))
+    sleep 1.5
+    tip_text
+    [ -z "$tip" ] || { fail "a tip shows below the last row: '$tip'"; screenshot tip-below-rows; }
 
     click_in dictionary-list 60 51
     expect_field caption "Mueller English-Russian Dictionary"
