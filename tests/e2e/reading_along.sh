@@ -97,7 +97,11 @@ start_line() {
     sleep 0.3
 }
 
+# The pointer leaves the last word for an empty spot of the line's window first, so that
+# the next case does not begin with this one's tip.
 stop_line() {
+    xdotool mousemove $(place empty)
+    vx_wait_for 5 no_tip || fail "the last tip stays after the pointer left its word"
     [ -n "$target_pid" ] && kill "$target_pid" 2>/dev/null
     wait "$target_pid" 2>/dev/null
     target_pid=""
