@@ -106,16 +106,16 @@ void Dictionary::Load(std::u16string name, const std::filesystem::path& folder,
     const bool utf16 = config_.headwordCodePage == kUtf16CodePage;
     index_ = DictionaryIndex(KeyOrder(utf16));
 
+    // Headwords are looked at for ё while the scan has them in cache; a later copy the
+    // index drops holds the same bytes, so noting it changes nothing.
+    const YoSpelling yo(config_.headwordCodePage);
     DicScanner scanner(bytes, utf16);
     IndexBuilder builder(index_);
     while (const auto entry = scanner.Next()) {
+        NoteYo(entry->headword, yo);
         builder.Add(entry->headword, entry->translation);
     }
     builder.Finish();
-    const YoSpelling yo(config_.headwordCodePage);
-    for (const DictEntry& entry : index_) {
-        NoteYo(entry.Headword(), yo);
-    }
 }
 
 const DictEntry* Dictionary::Find(std::u16string_view text) const {

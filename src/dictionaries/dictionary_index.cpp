@@ -95,8 +95,39 @@ bool DictionaryIndex::TryAppend(const HeadwordKey& headword, std::string_view tr
     if (!blocks_.empty() && Order(blocks_.back().back(), headword) >= 0) {
         return false;
     }
-    Append({headword.prefix, entries_->Create(headword.bytes, translation)});
+    Append(MakeEntry(headword, translation));
     return true;
+}
+
+DictionaryIndex::Slot DictionaryIndex::MakeEntry(const HeadwordKey& headword,
+                                                 std::string_view translation) {
+    return {headword.prefix, entries_->Create(headword.bytes, translation)};
+}
+
+bool DictionaryIndex::TryAppend(const Slot& slot) {
+    // The prefixes decide most of the time, without touching the entry.
+    if (!blocks_.empty() && blocks_.back().back().prefix >= slot.prefix &&
+        Order(blocks_.back().back(), {slot.prefix, slot.entry->Headword()}) >= 0) {
+        return false;
+    }
+    Append(slot);
+    return true;
+}
+
+void DictionaryIndex::Discard(const DictEntry& entry) {
+    entries_->Destroy(const_cast<DictEntry*>(&entry));
+}
+
+std::vector<DictionaryIndex::Slot> DictionaryIndex::TakeSlots() {
+    std::vector<Slot> slots;
+    slots.reserve(size_);
+    for (const Block& block : blocks_) {
+        slots.insert(slots.end(), block.begin(), block.end());
+    }
+    blocks_.clear();
+    firsts_.clear();
+    size_ = 0;
+    return slots;
 }
 
 bool DictionaryIndex::Erase(const DictEntry& entry) {

@@ -10,6 +10,7 @@
 
 #include "dictionaries/dict_entry.h"
 #include "dictionaries/key_order.h"
+#include "dictionaries/key_sort.h"
 #include "dictionaries/object_pool.h"
 
 namespace vokabix {
@@ -20,13 +21,11 @@ namespace vokabix {
 // of 64-byte nodes would not, and a sorted file is appended block by block. Additions and
 // removals invalidate iterators, never entries.
 class DictionaryIndex {
-    struct Slot {
-        std::uint64_t prefix;
-        const DictEntry* entry;
-    };
-    using Block = std::vector<Slot>;
+    using Block = std::vector<KeyedEntry>;
 
 public:
+    using Slot = KeyedEntry;
+
     class const_iterator {
     public:
         using iterator_category = std::forward_iterator_tag;
@@ -89,6 +88,16 @@ public:
     bool TryAppend(std::string_view headword, std::string_view translation);
     // The same with the key worked out already, so the headword's text is not read again.
     bool TryAppend(const HeadwordKey& headword, std::string_view translation);
+
+    // For a file out of order: its entries are made first, sorted, then appended in order.
+    // A made entry belongs to the index but is in no slot until appended or discarded.
+    Slot MakeEntry(const HeadwordKey& headword, std::string_view translation);
+    // Appends a made entry when it comes after every one present; false changes nothing.
+    bool TryAppend(const Slot& slot);
+    // Frees a made entry that was not appended.
+    void Discard(const DictEntry& entry);
+    // The slots in order, leaving no slot in the index but every entry made.
+    std::vector<Slot> TakeSlots();
     // False when the entry is not this index's.
     bool Erase(const DictEntry& entry);
     void clear();

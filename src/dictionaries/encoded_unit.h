@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -22,13 +23,29 @@ inline bool ContainsEncodedUnit(std::string_view bytes, std::string_view unit, b
     return false;
 }
 
-// Whether a headword holds ё or Ё in a given code page; never where the code page has none.
+// Whether a headword holds ё or Ё in a given code page; never where the code page has none
+// or spells them in more than one unit.
 class YoSpelling {
 public:
     explicit YoSpelling(int codePage);
+    // One pass for both letters, as every headword of a file is looked at.
     bool In(std::string_view headword) const {
-        return !small_.empty() && (ContainsEncodedUnit(headword, small_, utf16_) ||
-                                   ContainsEncodedUnit(headword, capital_, utf16_));
+        if (small_.empty()) {
+            return false;
+        }
+        if (!utf16_) {
+            return std::ranges::any_of(headword,
+                                       [&](char c) { return c == small_[0] || c == capital_[0]; });
+        }
+        for (std::size_t i = 0; i + 1 < headword.size(); i += 2) {
+            const char low = headword[i];
+            const char high = headword[i + 1];
+            if ((low == small_[0] && high == small_[1]) ||
+                (low == capital_[0] && high == capital_[1])) {
+                return true;
+            }
+        }
+        return false;
     }
 
 private:

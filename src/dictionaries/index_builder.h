@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -10,8 +8,9 @@
 namespace vokabix {
 
 // Fills an empty index from entries in file order, keeping the first of equal headwords.
-// While the entries come sorted each is appended; once one is out of order everything is
-// collected, sorted once and appended, which is far faster than a million inserts.
+// While the entries come sorted each is appended; once one is out of order every entry is
+// made where it stays, and the slots are sorted once and appended, which is far faster
+// than a million inserts.
 class IndexBuilder {
 public:
     explicit IndexBuilder(DictionaryIndex& index);
@@ -22,20 +21,9 @@ public:
     void Finish();
 
 private:
-    struct Pending {
-        std::uint64_t prefix;
-        const char* headword;
-        const char* translation;
-        std::uint32_t headwordSize;
-        std::uint32_t translationSize;
-        std::size_t sequence;
-    };
-
-    void Collect(std::string_view headword, std::string_view translation);
-    void CollectIndexed();
-
     DictionaryIndex& index_;
-    std::vector<Pending> pending_;
+    // Once out of order: the slots of every entry kept so far, in file order.
+    std::vector<DictionaryIndex::Slot> unordered_;
     bool sorted_ = true;
 };
 
