@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -8,31 +10,59 @@ namespace vokabix {
 struct RawEntry {
     std::string_view headword;
     std::string_view translation;
+    // Whether the headword holds one of the units the scanner was asked to mark.
+    bool marked = false;
 };
 
 // True when the file begins with FF FE, which makes it UTF-16 whatever the configuration says.
 bool StartsWithByteOrderMark(std::string_view fileBytes);
 
-// How the scanner looks for separators: unit by unit, or 16 bytes at a time where the
-// target has vector compares (SSE2 on x86-64; elsewhere it is the same as Scalar). Both
-// give the same slices; Scalar is there for other targets and to check the other against.
+// How the scanner looks for separators: unit by unit, or as bit masks of 64-byte blocks,
+// made with vector compares where the target has them (SSE2 on x86-64) and unit by unit
+// elsewhere. Both give the same slices; Scalar is there to check the other against.
 enum class ScanMethod { Scalar, Vector };
 
 // Walks the entries of a .dic file in file order, as slices of its bytes. Entries with an
 // empty headword are skipped; duplicates are the index's business. The text ends at the
 // first NUL unit, so a translation holding one is cut there. In UTF-16 mode a leading
 // FF FE is skipped and an odd last byte is ignored. The file is read once, front to back.
+// Up to two marked units (bytes, or UTF-16 code units) are looked for in the headwords on
+// the same pass.
 class DicScanner {
 public:
-    DicScanner(std::string_view fileBytes, bool utf16, ScanMethod method = ScanMethod::Vector);
+    DicScanner(std::string_view fileBytes, bool utf16, ScanMethod method = ScanMethod::Vector,
+               std::u16string_view marked = {});
 
     std::optional<RawEntry> Next();
 
+    // Where each kind of unit lies in one 64-byte block of the text, a bit per byte.
+    struct BlockMasks {
+        std::uint64_t equals = 0;    // '=' or NUL
+        std::uint64_t lineEnds = 0;  // line feed or NUL
+        std::uint64_t marks = 0;     // a marked unit
+    };
+
 private:
+    template <class Unit>
+    std::optional<RawEntry> NextEntry();
+    template <class Unit>
+    const char* FindScalar(const char* from, char16_t separator, bool* marked) const;
+    template <class Unit, std::uint64_t BlockMasks::*kKind>
+    const char* FindVector(const char* from, bool* marked);
+    template <class Unit, std::uint64_t BlockMasks::*kKind>
+    const char* Find(const char* from, char16_t separator, bool* marked);
+    void LoadMasks(std::size_t block, bool utf16);
+
+    const char* text_;
     const char* position_;
     const char* end_;
     bool utf16_;
     ScanMethod method_;
+    char16_t marks_[2] = {};
+    bool marking_ = false;
+    // The block of the vector scan whose masks are held, as an offset from text_.
+    std::size_t block_ = SIZE_MAX;
+    BlockMasks masks_;
 };
 
 }  // namespace vokabix

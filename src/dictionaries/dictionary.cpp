@@ -106,13 +106,15 @@ void Dictionary::Load(std::u16string name, const std::filesystem::path& folder,
     const bool utf16 = config_.headwordCodePage == kUtf16CodePage;
     index_ = DictionaryIndex(KeyOrder(utf16));
 
-    // Headwords are looked at for ё while the scan has them in cache; a later copy the
-    // index drops holds the same bytes, so noting it changes nothing.
+    // The scan looks for ё in the headwords on its way; a later copy the index drops holds
+    // the same bytes, so noting it changes nothing.
     const YoSpelling yo(config_.headwordCodePage);
-    DicScanner scanner(bytes, utf16);
+    DicScanner scanner(bytes, utf16, ScanMethod::Vector, yo.Units());
     IndexBuilder builder(index_);
     while (const auto entry = scanner.Next()) {
-        NoteYo(entry->headword, yo);
+        if (entry->marked) {
+            NoteYo(entry->headword);
+        }
         builder.Add(entry->headword, entry->translation);
     }
     builder.Finish();
@@ -159,10 +161,8 @@ void Dictionary::LookupCandidate(const WordCandidate& candidate,
     }
 }
 
-void Dictionary::NoteYo(std::string_view headword, const YoSpelling& yo) {
-    if (yo.In(headword)) {
-        yoPrefixes_.Add(LowerCased(BytesToText(headword, config_.headwordCodePage)));
-    }
+void Dictionary::NoteYo(std::string_view headword) {
+    yoPrefixes_.Add(LowerCased(BytesToText(headword, config_.headwordCodePage)));
 }
 
 bool Dictionary::HoldsHeadwordStartingWith(std::u16string_view prefix) const {

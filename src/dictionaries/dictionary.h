@@ -102,8 +102,8 @@ public:
 
 private:
     bool Utf16() const { return index_.key_comp().Utf16(); }
-    // Adds the headword's beginnings up to each ё to the filter, when it holds one.
-    void NoteYo(std::string_view headword, const YoSpelling& yo);
+    // Adds the beginnings of a headword that holds ё up to each ё to the filter.
+    void NoteYo(std::string_view headword);
 
     std::u16string name_;
     std::filesystem::path filePath_;

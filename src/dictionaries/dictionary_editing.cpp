@@ -26,7 +26,9 @@ const DictEntry* Dictionary::AddHeadword(std::string bytes) {
         ContainsUnit(bytes, u'\0', utf16) || index_.Find(bytes) != nullptr) {
         return nullptr;
     }
-    NoteYo(bytes, YoSpelling(config_.headwordCodePage));
+    if (YoSpelling(config_.headwordCodePage).In(bytes)) {
+        NoteYo(bytes);
+    }
     const DictEntry* entry = index_.Insert(owned_.Keep(std::move(bytes)), {}).first;
     dirty_ = true;
     return entry;

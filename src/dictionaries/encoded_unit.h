@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -28,30 +27,29 @@ inline bool ContainsEncodedUnit(std::string_view bytes, std::string_view unit, b
 class YoSpelling {
 public:
     explicit YoSpelling(int codePage);
-    // One pass for both letters, as every headword of a file is looked at.
     bool In(std::string_view headword) const {
-        if (small_.empty()) {
-            return false;
-        }
-        if (!utf16_) {
-            return std::ranges::any_of(headword,
-                                       [&](char c) { return c == small_[0] || c == capital_[0]; });
-        }
-        for (std::size_t i = 0; i + 1 < headword.size(); i += 2) {
-            const char low = headword[i];
-            const char high = headword[i + 1];
-            if ((low == small_[0] && high == small_[1]) ||
-                (low == capital_[0] && high == capital_[1])) {
+        const std::size_t width = utf16_ ? 2 : 1;
+        for (std::size_t i = 0; !units_.empty() && i + width <= headword.size(); i += width) {
+            const char16_t unit = UnitAt(headword, i);
+            if (unit == units_[0] || unit == units_[1]) {
                 return true;
             }
         }
         return false;
     }
+    // The two as units of the code page (bytes, or UTF-16 code units), for a scanner to
+    // look for; empty when the code page has none.
+    std::u16string_view Units() const { return units_; }
 
 private:
-    std::string small_;
-    std::string capital_;
+    char16_t UnitAt(std::string_view bytes, std::size_t i) const {
+        const auto low = static_cast<unsigned char>(bytes[i]);
+        return utf16_ ? static_cast<char16_t>(low | static_cast<unsigned char>(bytes[i + 1]) << 8)
+                      : low;
+    }
+
     bool utf16_;
+    std::u16string units_;
 };
 
 }  // namespace vokabix

@@ -1,6 +1,7 @@
 #include "dictionaries/key_order.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 #include "text/case_map.h"
@@ -77,7 +78,7 @@ struct PrefixCode {
     int size;
 };
 
-PrefixCode PrefixCodeOf(char16_t unit) {
+constexpr PrefixCode PrefixCodeOf(char16_t unit) {
     if (unit >= 0x20 && unit < 0x80) {
         return {unit - 0x20u + 0x02u, 1};
     }
@@ -97,6 +98,33 @@ PrefixCode PrefixCodeOf(char16_t unit) {
         return {((0x83u + ((unit - 0x100u) >> 8)) << 8) | ((unit - 0x100u) & 0xFFu), 2};
     }
     return {0xB70000u | unit, 3};
+}
+
+// The code of the lower-cased unit, for the units below the end of Cyrillic's small
+// letters: a load instead of the case table and the branches above for nearly every
+// letter of English and Russian text. Size in the top byte, code in the low three.
+constexpr char16_t kCodedUnits = 0x460;
+
+constexpr std::array<std::uint32_t, kCodedUnits> MakeLowerCodes() {
+    std::array<std::uint32_t, kCodedUnits> codes{};
+    for (char16_t unit = 0; unit < kCodedUnits; ++unit) {
+        const unsigned block = tables::kLowerDeltaBlockIndex[unit >> tables::kLowerDeltaBlockBits];
+        const unsigned offset = unit & ((1u << tables::kLowerDeltaBlockBits) - 1);
+        const auto lower = static_cast<char16_t>(unit + tables::kLowerDeltaBlocks[block][offset]);
+        const PrefixCode code = PrefixCodeOf(lower);
+        codes[unit] = static_cast<std::uint32_t>(code.size) << 24 | code.value;
+    }
+    return codes;
+}
+
+constexpr std::array<std::uint32_t, kCodedUnits> kLowerCodes = MakeLowerCodes();
+
+PrefixCode LowerCodeOf(char16_t unit) {
+    if (unit < kCodedUnits) {
+        const std::uint32_t code = kLowerCodes[unit];
+        return {code & 0xFFFFFFu, static_cast<int>(code >> 24)};
+    }
+    return PrefixCodeOf(LowerUnit(unit));
 }
 
 }  // namespace
@@ -133,16 +161,18 @@ std::uint64_t KeyOrder::PrefixOf(std::string_view headword) const {
     std::uint64_t prefix = 0;
     const auto* bytes = reinterpret_cast<const unsigned char*>(headword.data());
     if (utf16_) {
-        const std::size_t units = headword.size() / 2;
+        // No unit takes less than a byte, so eight units fill the prefix; a code that
+        // runs past its end is cut, and those after it add nothing. No branch on the
+        // codes' sizes, which mispredicts on nearly every key.
+        const std::size_t units = std::min<std::size_t>(headword.size() / 2, 8);
         int filled = 0;
-        for (std::size_t i = 0; i < units && filled < 8; ++i) {
-            PrefixCode code = PrefixCodeOf(LowerUnit(UnitAt(bytes, i)));
-            if (filled + code.size > 8) {
-                code.value >>= 8 * (filled + code.size - 8);
-                code.size = 8 - filled;
-            }
+        for (std::size_t i = 0; i < units; ++i) {
+            const PrefixCode code = LowerCodeOf(UnitAt(bytes, i));
+            const std::uint64_t placed = (static_cast<std::uint64_t>(code.value)
+                                          << (64 - 8 * code.size)) >>
+                                         (8 * std::min(filled, 7));
+            prefix |= filled < 8 ? placed : 0;
             filled += code.size;
-            prefix |= static_cast<std::uint64_t>(code.value) << (64 - 8 * filled);
         }
     } else {
         const std::size_t units = std::min<std::size_t>(headword.size(), 8);
