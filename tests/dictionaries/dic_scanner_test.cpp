@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -162,6 +163,80 @@ TEST(DicScanner, VectorAndScalarScansGiveTheSameSlices) {
                               SlicesOf(view, utf16, ScanMethod::Scalar))
                         << "file " << &file - files.data() << ", shift " << shift << ", size "
                         << size << (utf16 ? ", UTF-16" : "");
+                }
+            }
+        }
+    }
+}
+
+// Headwords and whether each holds a marked unit, as one method scans them.
+using Marked = std::vector<std::pair<std::string, bool>>;
+
+Marked MarkedOf(std::string_view bytes, bool utf16, ScanMethod method, std::u16string_view marks) {
+    Marked marked;
+    DicScanner scanner(bytes, utf16, method, marks);
+    while (const auto entry = scanner.Next()) {
+        marked.emplace_back(entry->headword, entry->marked);
+    }
+    return marked;
+}
+
+// ё and Ё as each encoding spells them: a byte of Windows-1251, a UTF-16 code unit.
+std::u16string YoUnits(bool utf16) {
+    return utf16 ? u"ёЁ" : std::u16string{u'\xB8', u'\xA8'};
+}
+
+TEST(DicScanner, MarksHeadwordsThatHoldAMarkedUnit) {
+    // Only the headword counts, also where it runs over a line without "="; an "е" is no "ё".
+    const std::string file = "ёж=x\nеж=ё\nнота\nЁлка=z\nпень=y\n";
+    const Marked expected = {{"ёж", true}, {"еж", false}, {"нота\nЁлка", true}, {"пень", false}};
+    for (const bool utf16 : {false, true}) {
+        const auto encode = [utf16](const std::string& text) {
+            return utf16 ? Utf16Bytes(text) : Cp1251(text);
+        };
+        Marked encoded;
+        for (const auto& [headword, marked] : expected) {
+            encoded.emplace_back(encode(headword), marked);
+        }
+        for (const ScanMethod method : {ScanMethod::Vector, ScanMethod::Scalar}) {
+            EXPECT_EQ(MarkedOf(encode(file), utf16, method, YoUnits(utf16)), encoded)
+                << (utf16 ? "UTF-16" : "1251");
+            for (auto& entry : encoded) {
+                entry.second = false;
+            }
+            EXPECT_EQ(MarkedOf(encode(file), utf16, method, {}), encoded) << "nothing to mark";
+            for (std::size_t i = 0; i < expected.size(); ++i) {
+                encoded[i].second = expected[i].second;
+            }
+        }
+    }
+}
+
+// The 64-byte blocks of the vector scan: every file moved through each offset of a block
+// and past it, so that separators and marked units fall on each byte of a block and on its
+// edges, with the marks compared too.
+TEST(DicScanner, VectorAndScalarScansAgreeAcrossWholeBlocks) {
+    std::vector<std::string> files;
+    for (const ScanCase& scanCase : kEightBitCases) {
+        files.push_back(scanCase.file);
+    }
+    files.push_back(ReadSample("ru-en.dic").substr(0, 3000));
+    files.push_back(Cp1251("ёлка=fir\nЁж=hedgehog\nлён=flax\n"));
+    files.push_back(std::string(70, 'h') + "\xB8=" + std::string(70, '=') + "\n\xA8=\0"s);
+    for (const std::string& file : files) {
+        const std::string wide = TextToBytes(BytesToText(file, 1251), kUtf16CodePage).bytes;
+        for (const auto& [bytes, utf16] : {std::pair{file, false}, std::pair{wide, true},
+                                           std::pair{ByteOrderMark() + wide, true}}) {
+            for (std::size_t shift = 0; shift < 130; ++shift) {
+                const std::string moved = std::string(shift, 'h') + bytes;
+                for (const std::size_t cut : {std::size_t{0}, std::size_t{1}, std::size_t{3}}) {
+                    const std::string_view view(moved.data(), moved.size() - std::min(cut, moved.size()));
+                    ASSERT_EQ(SlicesOf(view, utf16, ScanMethod::Vector),
+                              SlicesOf(view, utf16, ScanMethod::Scalar))
+                        << "file " << &file - files.data() << ", shift " << shift;
+                    ASSERT_EQ(MarkedOf(view, utf16, ScanMethod::Vector, YoUnits(utf16)),
+                              MarkedOf(view, utf16, ScanMethod::Scalar, YoUnits(utf16)))
+                        << "file " << &file - files.data() << ", shift " << shift;
                 }
             }
         }
