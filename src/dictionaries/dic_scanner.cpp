@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -28,20 +29,19 @@ struct Unit16 {
     }
 };
 
-using BlockMasks = DicScanner::BlockMasks;
-
-// The masks of the last, short block: a bit at the first byte of each unit found.
+// The bits of one block, a bit at the first byte of each unit that is '=', a line feed,
+// NUL or a marked unit; the block is size bytes, up to 64.
 template <class Unit>
-BlockMasks ScalarMasks(const char* block, std::size_t size, const char16_t (&marks)[2]) {
-    BlockMasks masks;
+std::uint64_t ScalarBits(const char* block, std::size_t size, const char16_t (&marks)[2],
+                         bool marking) {
+    std::uint64_t bits = 0;
     for (std::size_t i = 0; i + Unit::kWidth <= size; i += Unit::kWidth) {
         const char16_t unit = Unit::At(block + i);
-        const std::uint64_t bit = std::uint64_t{1} << i;
-        masks.equals |= unit == u'=' || unit == 0 ? bit : 0;
-        masks.lineEnds |= unit == u'\n' || unit == 0 ? bit : 0;
-        masks.marks |= unit == marks[0] || unit == marks[1] ? bit : 0;
+        const bool listed = unit == u'=' || unit == u'\n' || unit == 0 ||
+                            (marking && (unit == marks[0] || unit == marks[1]));
+        bits |= listed ? std::uint64_t{1} << i : 0;
     }
-    return masks;
+    return bits;
 }
 
 #if defined(__SSE2__)
@@ -58,33 +58,40 @@ inline __m128i Equal(Byte, __m128i a, __m128i b) {
 inline __m128i Equal(Unit16, __m128i a, __m128i b) {
     return _mm_cmpeq_epi16(a, b);
 }
-inline std::uint64_t Bits(__m128i hits, int lane) {
-    return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(hits)))
-           << (16 * lane);
-}
 
-// A unit's match sets both its mask bits in UTF-16, so the lowest set bit is the first
-// byte of the unit found, as in the scalar masks.
+// The same for a whole block, 16 bytes per compare. A UTF-16 unit's match sets both its
+// bytes' bits; only the first is kept.
 template <class Unit>
-BlockMasks VectorMasks(const char* block, const char16_t (&marks)[2], bool marking) {
+std::uint64_t VectorBits(const char* block, const char16_t (&marks)[2], bool marking) {
     const __m128i equals = Splat(Unit{}, u'=');
     const __m128i lineFeed = Splat(Unit{}, u'\n');
     const __m128i zero = _mm_setzero_si128();
-    BlockMasks masks;
+    const __m128i small = Splat(Unit{}, marks[0]);
+    const __m128i capital = Splat(Unit{}, marks[1]);
+    std::uint64_t bits = 0;
     for (int lane = 0; lane < 4; ++lane) {
         const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block) + lane);
-        const __m128i nul = Equal(Unit{}, chunk, zero);
-        masks.equals |= Bits(_mm_or_si128(Equal(Unit{}, chunk, equals), nul), lane);
-        masks.lineEnds |= Bits(_mm_or_si128(Equal(Unit{}, chunk, lineFeed), nul), lane);
+        __m128i hits = _mm_or_si128(_mm_or_si128(Equal(Unit{}, chunk, equals),
+                                                 Equal(Unit{}, chunk, lineFeed)),
+                                    Equal(Unit{}, chunk, zero));
         if (marking) {
-            masks.marks |= Bits(_mm_or_si128(Equal(Unit{}, chunk, Splat(Unit{}, marks[0])),
-                                             Equal(Unit{}, chunk, Splat(Unit{}, marks[1]))),
-                                lane);
+            hits = _mm_or_si128(hits, _mm_or_si128(Equal(Unit{}, chunk, small),
+                                                   Equal(Unit{}, chunk, capital)));
         }
+        bits |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(hits)))
+                << (16 * lane);
     }
-    return masks;
+    return Unit::kWidth == 2 ? bits & 0x5555555555555555u : bits;
 }
 #endif
+
+// std::popcount calls a library routine where the target has no instruction for it.
+int CountBits(std::uint64_t bits) {
+    bits -= (bits >> 1) & 0x5555555555555555u;
+    bits = (bits & 0x3333333333333333u) + ((bits >> 2) & 0x3333333333333333u);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+    return static_cast<int>((bits * 0x0101010101010101u) >> 56);
+}
 
 }  // namespace
 
@@ -130,68 +137,18 @@ const char* DicScanner::FindScalar(const char* from, char16_t separator, bool* m
     return end_;
 }
 
-void DicScanner::LoadMasks(std::size_t block, bool utf16) {
-    const auto left = static_cast<std::size_t>(end_ - text_) - block;
-#if defined(__SSE2__)
-    if (left >= kBlock) {
-        masks_ = utf16 ? VectorMasks<Unit16>(text_ + block, marks_, marking_)
-                       : VectorMasks<Byte>(text_ + block, marks_, marking_);
-        block_ = block;
-        return;
-    }
-#endif
-    const std::size_t size = std::min(left, kBlock);
-    masks_ = utf16 ? ScalarMasks<Unit16>(text_ + block, size, marks_)
-                   : ScalarMasks<Byte>(text_ + block, size, marks_);
-    block_ = block;
-}
-
-// The same from the masks of the block holding from, worked out once per block; the
-// blocks lie at whole multiples of 64 bytes from the text's start, so UTF-16 units never
-// straddle two.
-template <class Unit, std::uint64_t DicScanner::BlockMasks::*kKind>
-inline const char* DicScanner::FindVector(const char* from, bool* marked) {
-    const auto size = static_cast<std::size_t>(end_ - text_);
-    for (auto at = static_cast<std::size_t>(from - text_);;) {
-        const std::size_t block = at & ~(kBlock - 1);
-        if (block >= size) {
-            return end_;
-        }
-        if (block != block_) {
-            LoadMasks(block, Unit::kWidth == 2);
-        }
-        const std::uint64_t onward = ~std::uint64_t{0} << (at - block);
-        const std::uint64_t hits = masks_.*kKind & onward;
-        if (marked != nullptr) {
-            const std::uint64_t before = (hits & (~hits + 1)) - 1;
-            *marked |= (masks_.marks & onward & before) != 0;
-        }
-        if (hits != 0) {
-            return text_ + block + std::countr_zero(hits);
-        }
-        at = block + kBlock;
-    }
-}
-
-template <class Unit, std::uint64_t DicScanner::BlockMasks::*kKind>
-inline const char* DicScanner::Find(const char* from, char16_t separator, bool* marked) {
-    return method_ == ScanMethod::Vector ? FindVector<Unit, kKind>(from, marked)
-                                         : FindScalar<Unit>(from, separator, marked);
-}
-
 // A NUL met on the way is the end of the text: end_ moves there.
 template <class Unit>
-std::optional<RawEntry> DicScanner::NextEntry() {
+std::optional<RawEntry> DicScanner::NextScalar() {
     while (position_ < end_) {
         bool marked = false;
-        const char* equals =
-            Find<Unit, &BlockMasks::equals>(position_, u'=', marking_ ? &marked : nullptr);
+        const char* equals = FindScalar<Unit>(position_, u'=', marking_ ? &marked : nullptr);
         if (equals == end_ || Unit::At(equals) == 0) {
             position_ = end_ = equals;
             break;
         }
         const char* translation = equals + Unit::kWidth;
-        const char* lineFeed = Find<Unit, &BlockMasks::lineEnds>(translation, u'\n', nullptr);
+        const char* lineFeed = FindScalar<Unit>(translation, u'\n', nullptr);
         if (lineFeed != end_ && Unit::At(lineFeed) == 0) {
             end_ = lineFeed;
         }
@@ -211,8 +168,103 @@ std::optional<RawEntry> DicScanner::NextEntry() {
     return std::nullopt;
 }
 
+// Lists the blocks from listedTo_ on while the list has room for a whole block. Eight
+// offsets are written whatever the block holds, so that the usual few cost no branch each.
+template <class Unit>
+void DicScanner::ListBlocks() {
+    count_ = 0;
+    next_ = 0;
+    const auto size = static_cast<std::size_t>(end_ - text_);
+    while (listedTo_ < size && count_ + kBlock <= kListed) {
+        const std::size_t left = size - listedTo_;
+#if defined(__SSE2__)
+        std::uint64_t bits = left >= kBlock ? VectorBits<Unit>(text_ + listedTo_, marks_, marking_)
+                                            : ScalarBits<Unit>(text_ + listedTo_, left, marks_,
+                                                               marking_);
+#else
+        std::uint64_t bits =
+            ScalarBits<Unit>(text_ + listedTo_, std::min(left, kBlock), marks_, marking_);
+#endif
+        const int found = CountBits(bits);
+        std::size_t* out = listed_.data() + count_;
+        for (int i = 0; i < 8; ++i) {
+            out[i] = listedTo_ + static_cast<std::size_t>(std::countr_zero(bits));
+            bits &= bits - 1;
+        }
+        for (int i = 8; i < found; ++i) {
+            out[i] = listedTo_ + static_cast<std::size_t>(std::countr_zero(bits));
+            bits &= bits - 1;
+        }
+        count_ += static_cast<std::size_t>(found);
+        listedTo_ += kBlock;
+    }
+}
+
+// The next listed unit, or null after the last.
+template <class Unit>
+const char* DicScanner::NextListedUnit() {
+    while (next_ == count_) {
+        if (listedTo_ >= static_cast<std::size_t>(end_ - text_)) {
+            return nullptr;
+        }
+        ListBlocks<Unit>();
+    }
+    return text_ + listed_[next_++];
+}
+
+// NextScalar's steps over the list: the units between those listed are plain text. The
+// list's units lie in order, and those before position_ are used, so each search starts
+// where the scalar one would.
+template <class Unit>
+std::optional<RawEntry> DicScanner::NextListed() {
+    while (position_ < end_) {
+        bool marked = false;
+        const char* equals = nullptr;
+        while ((equals = NextListedUnit<Unit>()) != nullptr) {
+            const char16_t unit = Unit::At(equals);
+            if (unit == u'=' || unit == 0) {
+                break;
+            }
+            marked |= unit != u'\n';
+        }
+        if (equals == nullptr || Unit::At(equals) == 0) {
+            position_ = end_ = equals == nullptr ? end_ : equals;
+            break;
+        }
+        const char* translation = equals + Unit::kWidth;
+        const char* lineFeed = nullptr;
+        while ((lineFeed = NextListedUnit<Unit>()) != nullptr) {
+            const char16_t unit = Unit::At(lineFeed);
+            if (unit == u'\n' || unit == 0) {
+                break;
+            }
+        }
+        if (lineFeed == nullptr) {
+            lineFeed = end_;
+        } else if (Unit::At(lineFeed) == 0) {
+            end_ = lineFeed;
+        }
+        const char* translationEnd = lineFeed;
+        if (translationEnd > translation &&
+            Unit::At(translationEnd - Unit::kWidth) == kCarriageReturn) {
+            translationEnd -= Unit::kWidth;
+        }
+        const char* headword = position_;
+        position_ = lineFeed == end_ ? end_ : lineFeed + Unit::kWidth;
+        if (equals > headword) {
+            return RawEntry{{headword, static_cast<std::size_t>(equals - headword)},
+                            {translation, static_cast<std::size_t>(translationEnd - translation)},
+                            marked};
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<RawEntry> DicScanner::Next() {
-    return utf16_ ? NextEntry<Unit16>() : NextEntry<Byte>();
+    if (method_ == ScanMethod::Vector) {
+        return utf16_ ? NextListed<Unit16>() : NextListed<Byte>();
+    }
+    return utf16_ ? NextScalar<Unit16>() : NextScalar<Byte>();
 }
 
 }  // namespace vokabix

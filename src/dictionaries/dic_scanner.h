@@ -1,7 +1,7 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -17,9 +17,10 @@ struct RawEntry {
 // True when the file begins with FF FE, which makes it UTF-16 whatever the configuration says.
 bool StartsWithByteOrderMark(std::string_view fileBytes);
 
-// How the scanner looks for separators: unit by unit, or as bit masks of 64-byte blocks,
-// made with vector compares where the target has them (SSE2 on x86-64) and unit by unit
-// elsewhere. Both give the same slices; Scalar is there to check the other against.
+// How the scanner looks for separators: unit by unit, or by listing first where in each
+// 64-byte block the units that matter lie, found with vector compares where the target has
+// them (SSE2 on x86-64) and unit by unit elsewhere. Both give the same slices; Scalar is
+// there to check the other against.
 enum class ScanMethod { Scalar, Vector };
 
 // Walks the entries of a .dic file in file order, as slices of its bytes. Entries with an
@@ -35,23 +36,17 @@ public:
 
     std::optional<RawEntry> Next();
 
-    // Where each kind of unit lies in one 64-byte block of the text, a bit per byte.
-    struct BlockMasks {
-        std::uint64_t equals = 0;    // '=' or NUL
-        std::uint64_t lineEnds = 0;  // line feed or NUL
-        std::uint64_t marks = 0;     // a marked unit
-    };
-
 private:
     template <class Unit>
-    std::optional<RawEntry> NextEntry();
+    std::optional<RawEntry> NextScalar();
     template <class Unit>
     const char* FindScalar(const char* from, char16_t separator, bool* marked) const;
-    template <class Unit, std::uint64_t BlockMasks::*kKind>
-    const char* FindVector(const char* from, bool* marked);
-    template <class Unit, std::uint64_t BlockMasks::*kKind>
-    const char* Find(const char* from, char16_t separator, bool* marked);
-    void LoadMasks(std::size_t block, bool utf16);
+    template <class Unit>
+    std::optional<RawEntry> NextListed();
+    template <class Unit>
+    const char* NextListedUnit();
+    template <class Unit>
+    void ListBlocks();
 
     const char* text_;
     const char* position_;
@@ -60,9 +55,13 @@ private:
     ScanMethod method_;
     char16_t marks_[2] = {};
     bool marking_ = false;
-    // The block of the vector scan whose masks are held, as an offset from text_.
-    std::size_t block_ = SIZE_MAX;
-    BlockMasks masks_;
+    // The vector scan's list: offsets from text_ of every '=', line feed, NUL and marked
+    // unit in the blocks up to listedTo_, in order; those before next_ are used.
+    static constexpr std::size_t kListed = 512;
+    std::array<std::size_t, kListed> listed_;
+    std::size_t count_ = 0;
+    std::size_t next_ = 0;
+    std::size_t listedTo_ = 0;
 };
 
 }  // namespace vokabix
