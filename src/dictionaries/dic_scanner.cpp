@@ -12,7 +12,8 @@ namespace vokabix {
 namespace {
 
 constexpr char16_t kCarriageReturn = u'\r';
-constexpr std::size_t kBlock = 64;
+// A block is 64 units, a bit each.
+constexpr std::size_t kBlockUnits = 64;
 
 // A unit of the text: a byte, or a UTF-16LE code unit read byte by byte, so that the
 // scalar path holds on any target.
@@ -29,14 +30,14 @@ struct Unit16 {
     }
 };
 
-// The bits of one block, a bit at the first byte of each unit that is '=', a line feed,
-// NUL or a marked unit; the block is size bytes, up to 64.
+// The bits of one block, a bit for each unit that is '=', a line feed, NUL or a marked
+// unit; the block is size bytes, up to a whole block.
 template <class Unit>
 std::uint64_t ScalarBits(const char* block, std::size_t size, const char16_t (&marks)[2],
                          bool marking) {
     std::uint64_t bits = 0;
-    for (std::size_t i = 0; i + Unit::kWidth <= size; i += Unit::kWidth) {
-        const char16_t unit = Unit::At(block + i);
+    for (std::size_t i = 0; (i + 1) * Unit::kWidth <= size; ++i) {
+        const char16_t unit = Unit::At(block + i * Unit::kWidth);
         const bool listed = unit == u'=' || unit == u'\n' || unit == 0 ||
                             (marking && (unit == marks[0] || unit == marks[1]));
         bits |= listed ? std::uint64_t{1} << i : 0;
@@ -59,29 +60,38 @@ inline __m128i Equal(Unit16, __m128i a, __m128i b) {
     return _mm_cmpeq_epi16(a, b);
 }
 
-// The same for a whole block, 16 bytes per compare. A UTF-16 unit's match sets both its
-// bytes' bits; only the first is kept.
+// Whether each unit of 16 bytes is listed, as lanes of all ones or zeros.
+template <class Unit>
+__m128i Listed(__m128i chunk, const char16_t (&marks)[2], bool marking) {
+    const __m128i hits = _mm_or_si128(_mm_or_si128(Equal(Unit{}, chunk, Splat(Unit{}, u'=')),
+                                                   Equal(Unit{}, chunk, Splat(Unit{}, u'\n'))),
+                                      Equal(Unit{}, chunk, _mm_setzero_si128()));
+    if (!marking) {
+        return hits;
+    }
+    return _mm_or_si128(hits, _mm_or_si128(Equal(Unit{}, chunk, Splat(Unit{}, marks[0])),
+                                           Equal(Unit{}, chunk, Splat(Unit{}, marks[1]))));
+}
+
+// The same for a whole block, 16 bytes per compare. UTF-16 lanes of all ones or zeros pack
+// to a byte per unit, so that a block of either encoding is 64 units and as few lists.
 template <class Unit>
 std::uint64_t VectorBits(const char* block, const char16_t (&marks)[2], bool marking) {
-    const __m128i equals = Splat(Unit{}, u'=');
-    const __m128i lineFeed = Splat(Unit{}, u'\n');
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i small = Splat(Unit{}, marks[0]);
-    const __m128i capital = Splat(Unit{}, marks[1]);
+    const auto* chunks = reinterpret_cast<const __m128i*>(block);
     std::uint64_t bits = 0;
     for (int lane = 0; lane < 4; ++lane) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block) + lane);
-        __m128i hits = _mm_or_si128(_mm_or_si128(Equal(Unit{}, chunk, equals),
-                                                 Equal(Unit{}, chunk, lineFeed)),
-                                    Equal(Unit{}, chunk, zero));
-        if (marking) {
-            hits = _mm_or_si128(hits, _mm_or_si128(Equal(Unit{}, chunk, small),
-                                                   Equal(Unit{}, chunk, capital)));
+        __m128i hits;
+        if constexpr (Unit::kWidth == 2) {
+            hits = _mm_packs_epi16(Listed<Unit>(_mm_loadu_si128(chunks + 2 * lane), marks, marking),
+                                   Listed<Unit>(_mm_loadu_si128(chunks + 2 * lane + 1), marks,
+                                                marking));
+        } else {
+            hits = Listed<Unit>(_mm_loadu_si128(chunks + lane), marks, marking);
         }
         bits |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(hits)))
                 << (16 * lane);
     }
-    return Unit::kWidth == 2 ? bits & 0x5555555555555555u : bits;
+    return bits;
 }
 #endif
 
@@ -172,31 +182,32 @@ std::optional<RawEntry> DicScanner::NextScalar() {
 // offsets are written whatever the block holds, so that the usual few cost no branch each.
 template <class Unit>
 void DicScanner::ListBlocks() {
+    constexpr std::size_t kBlockBytes = kBlockUnits * Unit::kWidth;
     count_ = 0;
     next_ = 0;
     const auto size = static_cast<std::size_t>(end_ - text_);
-    while (listedTo_ < size && count_ + kBlock <= kListed) {
+    while (listedTo_ < size && count_ + kBlockUnits <= kListed) {
         const std::size_t left = size - listedTo_;
 #if defined(__SSE2__)
-        std::uint64_t bits = left >= kBlock ? VectorBits<Unit>(text_ + listedTo_, marks_, marking_)
-                                            : ScalarBits<Unit>(text_ + listedTo_, left, marks_,
-                                                               marking_);
+        std::uint64_t bits = left >= kBlockBytes
+                                 ? VectorBits<Unit>(text_ + listedTo_, marks_, marking_)
+                                 : ScalarBits<Unit>(text_ + listedTo_, left, marks_, marking_);
 #else
-        std::uint64_t bits =
-            ScalarBits<Unit>(text_ + listedTo_, std::min(left, kBlock), marks_, marking_);
+        std::uint64_t bits = ScalarBits<Unit>(text_ + listedTo_, std::min(left, kBlockBytes),
+                                              marks_, marking_);
 #endif
         const int found = CountBits(bits);
         std::size_t* out = listed_.data() + count_;
         for (int i = 0; i < 8; ++i) {
-            out[i] = listedTo_ + static_cast<std::size_t>(std::countr_zero(bits));
+            out[i] = listedTo_ + static_cast<std::size_t>(std::countr_zero(bits)) * Unit::kWidth;
             bits &= bits - 1;
         }
         for (int i = 8; i < found; ++i) {
-            out[i] = listedTo_ + static_cast<std::size_t>(std::countr_zero(bits));
+            out[i] = listedTo_ + static_cast<std::size_t>(std::countr_zero(bits)) * Unit::kWidth;
             bits &= bits - 1;
         }
         count_ += static_cast<std::size_t>(found);
-        listedTo_ += kBlock;
+        listedTo_ += kBlockBytes;
     }
 }
 

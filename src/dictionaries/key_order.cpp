@@ -119,6 +119,19 @@ constexpr std::array<std::uint32_t, kCodedUnits> MakeLowerCodes() {
 
 constexpr std::array<std::uint32_t, kCodedUnits> kLowerCodes = MakeLowerCodes();
 
+// The same for the units whose code is one byte; zero for the others.
+constexpr std::array<std::uint8_t, kCodedUnits> MakeSingleByteCodes() {
+    std::array<std::uint8_t, kCodedUnits> codes{};
+    for (char16_t unit = 0; unit < kCodedUnits; ++unit) {
+        if (kLowerCodes[unit] >> 24 == 1) {
+            codes[unit] = static_cast<std::uint8_t>(kLowerCodes[unit]);
+        }
+    }
+    return codes;
+}
+
+constexpr std::array<std::uint8_t, kCodedUnits> kSingleByteCodes = MakeSingleByteCodes();
+
 PrefixCode LowerCodeOf(char16_t unit) {
     if (unit < kCodedUnits) {
         const std::uint32_t code = kLowerCodes[unit];
@@ -165,6 +178,19 @@ std::uint64_t KeyOrder::PrefixOf(std::string_view headword) const {
         // runs past its end is cut, and those after it add nothing. No branch on the
         // codes' sizes, which mispredicts on nearly every key.
         const std::size_t units = std::min<std::size_t>(headword.size() / 2, 8);
+        // Where each unit codes to one byte, as nearly all letters of English and Russian
+        // do, unit i is byte i: one load each and no chain from a size to the next place.
+        bool single = true;
+        for (std::size_t i = 0; i < units; ++i) {
+            const char16_t unit = UnitAt(bytes, i);
+            const std::uint8_t code = unit < kCodedUnits ? kSingleByteCodes[unit] : 0;
+            single &= code != 0;
+            prefix |= static_cast<std::uint64_t>(code) << (56 - 8 * i);
+        }
+        if (single) {
+            return prefix;
+        }
+        prefix = 0;
         int filled = 0;
         for (std::size_t i = 0; i < units; ++i) {
             const PrefixCode code = LowerCodeOf(UnitAt(bytes, i));
