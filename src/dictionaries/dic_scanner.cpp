@@ -82,9 +82,9 @@ std::uint64_t VectorBits(const char* block, const char16_t (&marks)[2], bool mar
     for (int lane = 0; lane < 4; ++lane) {
         __m128i hits;
         if constexpr (Unit::kWidth == 2) {
-            hits = _mm_packs_epi16(Listed<Unit>(_mm_loadu_si128(chunks + 2 * lane), marks, marking),
-                                   Listed<Unit>(_mm_loadu_si128(chunks + 2 * lane + 1), marks,
-                                                marking));
+            hits = _mm_packs_epi16(
+                Listed<Unit>(_mm_loadu_si128(chunks + 2 * lane), marks, marking),
+                Listed<Unit>(_mm_loadu_si128(chunks + 2 * lane + 1), marks, marking));
         } else {
             hits = Listed<Unit>(_mm_loadu_si128(chunks + lane), marks, marking);
         }
@@ -193,8 +193,8 @@ void DicScanner::ListBlocks() {
                                  ? VectorBits<Unit>(text_ + listedTo_, marks_, marking_)
                                  : ScalarBits<Unit>(text_ + listedTo_, left, marks_, marking_);
 #else
-        std::uint64_t bits = ScalarBits<Unit>(text_ + listedTo_, std::min(left, kBlockBytes),
-                                              marks_, marking_);
+        std::uint64_t bits =
+            ScalarBits<Unit>(text_ + listedTo_, std::min(left, kBlockBytes), marks_, marking_);
 #endif
         const int found = CountBits(bits);
         std::size_t* out = listed_.data() + count_;

@@ -194,9 +194,9 @@ std::uint64_t KeyOrder::PrefixOf(std::string_view headword) const {
         int filled = 0;
         for (std::size_t i = 0; i < units; ++i) {
             const PrefixCode code = LowerCodeOf(UnitAt(bytes, i));
-            const std::uint64_t placed = (static_cast<std::uint64_t>(code.value)
-                                          << (64 - 8 * code.size)) >>
-                                         (8 * std::min(filled, 7));
+            const std::uint64_t placed =
+                (static_cast<std::uint64_t>(code.value) << (64 - 8 * code.size)) >>
+                (8 * std::min(filled, 7));
             prefix |= filled < 8 ? placed : 0;
             filled += code.size;
         }

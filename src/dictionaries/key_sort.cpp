@@ -16,6 +16,7 @@ constexpr std::size_t kTopBuckets = std::size_t{1} << kTopBits;
 // Below this a bucket is ordered by insertion; above, by a pass per byte.
 constexpr std::size_t kInsertionLimit = 48;
 constexpr int kLowBytes = (64 - kTopBits) / 8;
+constexpr std::size_t kSplitFrom = std::size_t{1} << 14;
 
 template <class Less>
 void InsertionSort(KeyedEntry* first, KeyedEntry* last, Less less) {
@@ -65,7 +66,15 @@ void SortLowBytes(KeyedEntry* items, KeyedEntry* twin, std::size_t count, KeyedE
 
 void SortByKey(std::span<KeyedEntry> entries, const KeyOrder& order) {
     const std::size_t count = entries.size();
-    if (count < 2) {
+    // A small dictionary is sorted whole: the split's passes over its 65,536 parts would
+    // cost more than the sort.
+    if (count < kSplitFrom) {
+        std::stable_sort(
+            entries.begin(), entries.end(), [&order](const KeyedEntry& a, const KeyedEntry& b) {
+                return a.prefix != b.prefix
+                           ? a.prefix < b.prefix
+                           : order.Compare(a.entry->Headword(), b.entry->Headword()) < 0;
+            });
         return;
     }
     // Split by the prefix's top two bytes (the first letter or two) into a second array;

@@ -230,7 +230,8 @@ TEST(DicScanner, VectorAndScalarScansAgreeAcrossWholeBlocks) {
             for (std::size_t shift = 0; shift < 130; ++shift) {
                 const std::string moved = std::string(shift, 'h') + bytes;
                 for (const std::size_t cut : {std::size_t{0}, std::size_t{1}, std::size_t{3}}) {
-                    const std::string_view view(moved.data(), moved.size() - std::min(cut, moved.size()));
+                    const std::string_view view(moved.data(),
+                                                moved.size() - std::min(cut, moved.size()));
                     ASSERT_EQ(SlicesOf(view, utf16, ScanMethod::Vector),
                               SlicesOf(view, utf16, ScanMethod::Scalar))
                         << "file " << &file - files.data() << ", shift " << shift;

@@ -17,8 +17,8 @@ namespace {
 // units the prefix codes in two and three bytes; a shared stem longer than the prefix so
 // that many headwords tie on it, and repeats so that equal headwords must keep their order.
 std::vector<std::string> Headwords(bool utf16, std::size_t count, std::mt19937& random) {
-    static const std::vector<std::string> kLetters = {"a", "A", "b", "B", "е", "Е", "ё", "Ё",
-                                                      "я", "Я", "é", "É", "ß"};
+    static const std::vector<std::string> kLetters = {"a", "A", "b", "B", "е", "Е", "ё",
+                                                      "Ё", "я", "Я", "é", "É", "ß"};
     static const std::vector<std::string> kWideLetters = {"Ω", "ω", "中", "\x01", " "};
     std::uniform_int_distribution<std::size_t> length(1, 11);
     std::uniform_int_distribution<int> kind(0, 9);
@@ -57,8 +57,7 @@ TEST_P(SortByKeyTest, GivesTheOrderOfAStableSortByTheComparator) {
         std::stable_sort(expected.begin(), expected.end(),
                          [&order](const KeyedEntry& a, const KeyedEntry& b) {
                              return order.Compare(HeadwordKey{a.prefix, a.entry->Headword()},
-                                                  HeadwordKey{b.prefix, b.entry->Headword()}) <
-                                    0;
+                                                  HeadwordKey{b.prefix, b.entry->Headword()}) < 0;
                          });
         SortByKey(sorted, order);
         ASSERT_EQ(sorted.size(), expected.size());
