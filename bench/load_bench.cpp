@@ -8,7 +8,8 @@
 // with the same driver and the same files. Figures:
 //   - a million entries in Windows-1251 and in UTF-16, sorted and shuffled, loaded by
 //     "vokabix-dict list", against this driver mapping the file and finding every "=" and
-//     line end with memchr (the floor);
+//     line end with memchr (the floor), and doing the same while writing the index's
+//     40 bytes per entry to new heap (what the page faults alone cost);
 //   - the sample dictionaries with and without 10,000 unrelated files beside them;
 //   - importing Mueller's dictionary from Debian's dictd files against zcat of its data,
 //     and loading the imported (UTF-16) file, when the package is installed.
@@ -26,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,8 +76,10 @@ double TimeProcess(const std::vector<std::string>& command) {
     return WIFEXITED(status) && WEXITSTATUS(status) <= 1 ? millis : -1;
 }
 
-// The floor, run as a process of its own: map the file, find every "=" and line end.
-int ScanFile(const char* path) {
+// The floor, run as a process of its own: map the file, find every "=" and line end. With
+// index memory it also writes as many bytes per line to fresh heap as the index keeps per
+// entry, which a process pays for in page faults whatever it computes.
+int ScanFile(const char* path, bool indexMemory) {
     const int fd = ::open(path, O_RDONLY);
     struct stat info {};
     if (fd < 0 || ::fstat(fd, &info) != 0 || info.st_size == 0) {
@@ -90,6 +94,9 @@ int ScanFile(const char* path) {
     const char* position = static_cast<const char*>(mapped);
     const char* const end = position + size;
     std::size_t lines = 0;
+    constexpr std::size_t kBytesPerEntry = 40;
+    constexpr std::size_t kChunkEntries = 4096;
+    std::vector<std::unique_ptr<char[]>> chunks;
     while (position < end) {
         const void* equals = std::memchr(position, '=', static_cast<std::size_t>(end - position));
         if (equals == nullptr) {
@@ -100,11 +107,24 @@ int ScanFile(const char* path) {
         if (lineFeed == nullptr) {
             break;
         }
+        if (indexMemory) {
+            if (lines % kChunkEntries == 0) {
+                chunks.push_back(
+                    std::make_unique_for_overwrite<char[]>(kChunkEntries * kBytesPerEntry));
+            }
+            std::memset(chunks.back().get() + lines % kChunkEntries * kBytesPerEntry,
+                        static_cast<int>(lines | 1), kBytesPerEntry);
+        }
         position = static_cast<const char*>(lineFeed) + 1;
         ++lines;
     }
     ::munmap(mapped, size);
-    return lines > 0 ? 0 : 2;
+    // Reads the heap back, so that no write can be left out as unused.
+    char written = 0;
+    for (const auto& chunk : chunks) {
+        written |= chunk[0];
+    }
+    return lines > 0 && (chunks.empty() || written != 0) ? 0 : 2;
 }
 
 struct Configuration {
@@ -190,8 +210,8 @@ int Main(int argc, char** argv) {
     fs::path writeOnly;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string_view option = argv[i];
-        if (option == "--scan") {
-            return ScanFile(argv[i + 1]);
+        if (option == "--scan" || option == "--scan-index-memory") {
+            return ScanFile(argv[i + 1], option == "--scan-index-memory");
         }
         if (option == "--write") {
             writeOnly = argv[i + 1];
@@ -224,6 +244,9 @@ int Main(int argc, char** argv) {
     }
     load.Add("floor: map + memchr, 1251-sorted",
              {self, "--scan", (temp.path() / "1251-sorted" / "generated.dic").string()});
+    load.Add(
+        "floor + index memory, 1251-sorted",
+        {self, "--scan-index-memory", (temp.path() / "1251-sorted" / "generated.dic").string()});
 
     const fs::path samples = Folder(temp.path(), "samples");
     const fs::path crowded = Folder(temp.path(), "crowded");
@@ -248,6 +271,8 @@ int Main(int argc, char** argv) {
     load.Ratio("1M UTF-16 sorted / 1M 1251 sorted", "utf16-sorted", "1251-sorted", "<= 1.1x");
     load.Ratio("1M 1251 sorted / map + memchr floor", "1251-sorted",
                "floor: map + memchr, 1251-sorted", "<= 2.5x");
+    load.Ratio("1M 1251 sorted / floor writing 40 B a line to new heap", "1251-sorted",
+               "floor + index memory, 1251-sorted", "none");
     load.Ratio("1M 1251 shuffled / sorted", "1251-shuffled", "1251-sorted", "<= 2.5x");
     load.Ratio("1M UTF-16 shuffled / sorted", "utf16-shuffled", "utf16-sorted", "<= 2.5x");
     load.Difference("10,000 unrelated files beside the samples", "samples + 10,000 unrelated files",
