@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
+#include <cstring>
 
 #include "text/case_map.h"
 
@@ -36,6 +38,11 @@ int CompareBytes(std::string_view a, std::string_view b) {
 }
 
 char16_t UnitAt(const unsigned char* bytes, std::size_t index) {
+    if constexpr (std::endian::native == std::endian::little) {
+        char16_t unit;
+        std::memcpy(&unit, bytes + 2 * index, sizeof unit);
+        return unit;
+    }
     return static_cast<char16_t>(bytes[2 * index] | (bytes[2 * index + 1] << 8));
 }
 
@@ -120,8 +127,8 @@ constexpr std::array<std::uint32_t, kCodedUnits> MakeLowerCodes() {
 constexpr std::array<std::uint32_t, kCodedUnits> kLowerCodes = MakeLowerCodes();
 
 // The same for the units whose code is one byte; zero for the others.
-constexpr std::array<std::uint8_t, kCodedUnits> MakeSingleByteCodes() {
-    std::array<std::uint8_t, kCodedUnits> codes{};
+constexpr std::array<std::uint8_t, kCodedUnits + 1> MakeSingleByteCodes() {
+    std::array<std::uint8_t, kCodedUnits + 1> codes{};
     for (char16_t unit = 0; unit < kCodedUnits; ++unit) {
         if (kLowerCodes[unit] >> 24 == 1) {
             codes[unit] = static_cast<std::uint8_t>(kLowerCodes[unit]);
@@ -130,7 +137,22 @@ constexpr std::array<std::uint8_t, kCodedUnits> MakeSingleByteCodes() {
     return codes;
 }
 
-constexpr std::array<std::uint8_t, kCodedUnits> kSingleByteCodes = MakeSingleByteCodes();
+// One more entry, zero, for every unit above, so that the look-up needs no branch.
+constexpr std::array<std::uint8_t, kCodedUnits + 1> kSingleByteCodes = MakeSingleByteCodes();
+
+// Unit i of the key at byte i of the prefix, or zero when some unit's code is longer.
+template <std::size_t kUnits>
+std::uint64_t SingleBytePrefix(const unsigned char* bytes, std::size_t units) {
+    std::uint64_t prefix = 0;
+    bool single = true;
+    for (std::size_t i = 0; i < (kUnits != 0 ? kUnits : units); ++i) {
+        const char16_t unit = std::min(UnitAt(bytes, i), kCodedUnits);
+        const std::uint8_t code = kSingleByteCodes[unit];
+        single &= code != 0;
+        prefix |= static_cast<std::uint64_t>(code) << (56 - 8 * i);
+    }
+    return single ? prefix : 0;
+}
 
 PrefixCode LowerCodeOf(char16_t unit) {
     if (unit < kCodedUnits) {
@@ -174,23 +196,17 @@ std::uint64_t KeyOrder::PrefixOf(std::string_view headword) const {
     std::uint64_t prefix = 0;
     const auto* bytes = reinterpret_cast<const unsigned char*>(headword.data());
     if (utf16_) {
-        // No unit takes less than a byte, so eight units fill the prefix; a code that
-        // runs past its end is cut, and those after it add nothing. No branch on the
-        // codes' sizes, which mispredicts on nearly every key.
+        // No unit takes less than a byte, so eight units fill the prefix. Where each codes
+        // to one byte, as nearly all letters of English and Russian do, unit i is byte i:
+        // one load each and no chain from a size to the next place.
         const std::size_t units = std::min<std::size_t>(headword.size() / 2, 8);
-        // Where each unit codes to one byte, as nearly all letters of English and Russian
-        // do, unit i is byte i: one load each and no chain from a size to the next place.
-        bool single = true;
-        for (std::size_t i = 0; i < units; ++i) {
-            const char16_t unit = UnitAt(bytes, i);
-            const std::uint8_t code = unit < kCodedUnits ? kSingleByteCodes[unit] : 0;
-            single &= code != 0;
-            prefix |= static_cast<std::uint64_t>(code) << (56 - 8 * i);
+        const std::uint64_t single =
+            units == 8 ? SingleBytePrefix<8>(bytes, 8) : SingleBytePrefix<0>(bytes, units);
+        if (single != 0 || units == 0) {
+            return single;
         }
-        if (single) {
-            return prefix;
-        }
-        prefix = 0;
+        // Else a code that runs past the prefix's end is cut, and those after it add
+        // nothing; no branch on the codes' sizes, which would mispredict on most such keys.
         int filled = 0;
         for (std::size_t i = 0; i < units; ++i) {
             const PrefixCode code = LowerCodeOf(UnitAt(bytes, i));
