@@ -60,39 +60,58 @@ inline __m128i Equal(Unit16, __m128i a, __m128i b) {
     return _mm_cmpeq_epi16(a, b);
 }
 
-// Whether each unit of 16 bytes is listed, as lanes of all ones or zeros.
+// The compares of the vector scan, their operands made once per stretch of blocks.
 template <class Unit>
-__m128i Listed(__m128i chunk, const char16_t (&marks)[2], bool marking) {
-    const __m128i hits = _mm_or_si128(_mm_or_si128(Equal(Unit{}, chunk, Splat(Unit{}, u'=')),
-                                                   Equal(Unit{}, chunk, Splat(Unit{}, u'\n'))),
-                                      Equal(Unit{}, chunk, _mm_setzero_si128()));
-    if (!marking) {
-        return hits;
-    }
-    return _mm_or_si128(hits, _mm_or_si128(Equal(Unit{}, chunk, Splat(Unit{}, marks[0])),
-                                           Equal(Unit{}, chunk, Splat(Unit{}, marks[1]))));
-}
+class VectorMatcher {
+public:
+    VectorMatcher(const char16_t (&marks)[2], bool marking)
+        : equals_(Splat(Unit{}, u'=')),
+          lineFeed_(Splat(Unit{}, u'\n')),
+          zero_(_mm_setzero_si128()),
+          small_(Splat(Unit{}, marks[0])),
+          capital_(Splat(Unit{}, marks[1])),
+          marking_(marking) {}
 
-// The same for a whole block, 16 bytes per compare. UTF-16 lanes of all ones or zeros pack
-// to a byte per unit, so that a block of either encoding is 64 units and as few lists.
-template <class Unit>
-std::uint64_t VectorBits(const char* block, const char16_t (&marks)[2], bool marking) {
-    const auto* chunks = reinterpret_cast<const __m128i*>(block);
-    std::uint64_t bits = 0;
-    for (int lane = 0; lane < 4; ++lane) {
-        __m128i hits;
-        if constexpr (Unit::kWidth == 2) {
-            hits = _mm_packs_epi16(
-                Listed<Unit>(_mm_loadu_si128(chunks + 2 * lane), marks, marking),
-                Listed<Unit>(_mm_loadu_si128(chunks + 2 * lane + 1), marks, marking));
-        } else {
-            hits = Listed<Unit>(_mm_loadu_si128(chunks + lane), marks, marking);
+    // The same as ScalarBits for a whole block, 16 bytes per compare. UTF-16 lanes of all
+    // ones or zeros pack to a byte per unit, so that a block of either encoding is 64
+    // units and as few lists.
+    std::uint64_t Bits(const char* block) const {
+        const auto* chunks = reinterpret_cast<const __m128i*>(block);
+        std::uint64_t bits = 0;
+        for (int lane = 0; lane < 4; ++lane) {
+            __m128i hits;
+            if constexpr (Unit::kWidth == 2) {
+                hits = _mm_packs_epi16(Listed(_mm_loadu_si128(chunks + 2 * lane)),
+                                       Listed(_mm_loadu_si128(chunks + 2 * lane + 1)));
+            } else {
+                hits = Listed(_mm_loadu_si128(chunks + lane));
+            }
+            bits |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(hits)))
+                    << (16 * lane);
         }
-        bits |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(hits)))
-                << (16 * lane);
+        return bits;
     }
-    return bits;
-}
+
+private:
+    // Whether each unit of 16 bytes is listed, as lanes of all ones or zeros.
+    __m128i Listed(__m128i chunk) const {
+        const __m128i hits = _mm_or_si128(
+            _mm_or_si128(Equal(Unit{}, chunk, equals_), Equal(Unit{}, chunk, lineFeed_)),
+            Equal(Unit{}, chunk, zero_));
+        if (!marking_) {
+            return hits;
+        }
+        return _mm_or_si128(
+            hits, _mm_or_si128(Equal(Unit{}, chunk, small_), Equal(Unit{}, chunk, capital_)));
+    }
+
+    __m128i equals_;
+    __m128i lineFeed_;
+    __m128i zero_;
+    __m128i small_;
+    __m128i capital_;
+    bool marking_;
+};
 #endif
 
 // std::popcount calls a library routine where the target has no instruction for it.
@@ -183,32 +202,41 @@ std::optional<RawEntry> DicScanner::NextScalar() {
 template <class Unit>
 void DicScanner::ListBlocks() {
     constexpr std::size_t kBlockBytes = kBlockUnits * Unit::kWidth;
-    count_ = 0;
-    next_ = 0;
+#if defined(__SSE2__)
+    const VectorMatcher<Unit> matcher(marks_, marking_);
+#endif
+    // Locals, as the list's stores could otherwise change the members for all the compiler knows.
+    const char* const text = text_;
     const auto size = static_cast<std::size_t>(end_ - text_);
-    while (listedTo_ < size && count_ + kBlockUnits <= kListed) {
-        const std::size_t left = size - listedTo_;
+    std::size_t* const list = listed_.data();
+    std::size_t count = 0;
+    std::size_t at = listedTo_;
+    while (at < size && count + kBlockUnits <= kListed) {
+        const std::size_t left = size - at;
 #if defined(__SSE2__)
         std::uint64_t bits = left >= kBlockBytes
-                                 ? VectorBits<Unit>(text_ + listedTo_, marks_, marking_)
-                                 : ScalarBits<Unit>(text_ + listedTo_, left, marks_, marking_);
+                                 ? matcher.Bits(text + at)
+                                 : ScalarBits<Unit>(text + at, left, marks_, marking_);
 #else
         std::uint64_t bits =
-            ScalarBits<Unit>(text_ + listedTo_, std::min(left, kBlockBytes), marks_, marking_);
+            ScalarBits<Unit>(text + at, std::min(left, kBlockBytes), marks_, marking_);
 #endif
         const int found = CountBits(bits);
-        std::size_t* out = listed_.data() + count_;
+        std::size_t* out = list + count;
         for (int i = 0; i < 8; ++i) {
-            out[i] = listedTo_ + static_cast<std::size_t>(std::countr_zero(bits)) * Unit::kWidth;
+            out[i] = at + static_cast<std::size_t>(std::countr_zero(bits)) * Unit::kWidth;
             bits &= bits - 1;
         }
         for (int i = 8; i < found; ++i) {
-            out[i] = listedTo_ + static_cast<std::size_t>(std::countr_zero(bits)) * Unit::kWidth;
+            out[i] = at + static_cast<std::size_t>(std::countr_zero(bits)) * Unit::kWidth;
             bits &= bits - 1;
         }
-        count_ += static_cast<std::size_t>(found);
-        listedTo_ += kBlockBytes;
+        count += static_cast<std::size_t>(found);
+        at += kBlockBytes;
     }
+    count_ = count;
+    next_ = 0;
+    listedTo_ = at;
 }
 
 // The next listed unit, or null after the last.
