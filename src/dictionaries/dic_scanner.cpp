@@ -205,7 +205,7 @@ void DicScanner::ListBlocks() {
 #if defined(__SSE2__)
     const VectorMatcher<Unit> matcher(marks_, marking_);
 #endif
-    // Locals, as the list's stores could otherwise change the members for all the compiler knows.
+    // Locals: for all the compiler knows, the list's stores could change the members.
     const char* const text = text_;
     const auto size = static_cast<std::size_t>(end_ - text_);
     std::size_t* const list = listed_.data();

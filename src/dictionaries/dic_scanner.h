@@ -27,8 +27,8 @@ enum class ScanMethod { Scalar, Vector };
 // empty headword are skipped; duplicates are the index's business. The text ends at the
 // first NUL unit, so a translation holding one is cut there. In UTF-16 mode a leading
 // FF FE is skipped and an odd last byte is ignored. The file is read once, front to back.
-// Up to two marked units (bytes, or UTF-16 code units) are looked for in the headwords on
-// the same pass.
+// Up to two marked units (bytes, or UTF-16 code units; letters, never '=', LF or NUL) are
+// looked for in the headwords on the same pass.
 class DicScanner {
 public:
     DicScanner(std::string_view fileBytes, bool utf16, ScanMethod method = ScanMethod::Vector,
