@@ -194,20 +194,16 @@ TEST(DicScanner, MarksHeadwordsThatHoldAMarkedUnit) {
         const auto encode = [utf16](const std::string& text) {
             return utf16 ? Utf16Bytes(text) : Cp1251(text);
         };
-        Marked encoded;
-        for (const auto& [headword, marked] : expected) {
-            encoded.emplace_back(encode(headword), marked);
+        Marked marked;
+        Marked unmarked;
+        for (const auto& [headword, holdsYo] : expected) {
+            marked.emplace_back(encode(headword), holdsYo);
+            unmarked.emplace_back(encode(headword), false);
         }
         for (const ScanMethod method : {ScanMethod::Vector, ScanMethod::Scalar}) {
-            EXPECT_EQ(MarkedOf(encode(file), utf16, method, YoUnits(utf16)), encoded)
+            EXPECT_EQ(MarkedOf(encode(file), utf16, method, YoUnits(utf16)), marked)
                 << (utf16 ? "UTF-16" : "1251");
-            for (auto& entry : encoded) {
-                entry.second = false;
-            }
-            EXPECT_EQ(MarkedOf(encode(file), utf16, method, {}), encoded) << "nothing to mark";
-            for (std::size_t i = 0; i < expected.size(); ++i) {
-                encoded[i].second = expected[i].second;
-            }
+            EXPECT_EQ(MarkedOf(encode(file), utf16, method, {}), unmarked) << "nothing to mark";
         }
     }
 }
