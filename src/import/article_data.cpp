@@ -73,9 +73,8 @@ std::variant<std::string_view, ImportError> ArticleData::Read(std::uint64_t offs
         const std::uint64_t chunkStart = std::uint64_t{chunk} * chunkLength;
         const std::size_t begin =
             static_cast<std::size_t>(std::max(offset, chunkStart) - chunkStart);
-        const std::size_t end =
-            static_cast<std::size_t>(std::min(offset + length, chunkStart + bytes.size()) -
-                                     chunkStart);
+        const std::size_t end = static_cast<std::size_t>(
+            std::min(offset + length, chunkStart + bytes.size()) - chunkStart);
         const std::string_view part = std::string_view(bytes).substr(begin, end - begin);
         if (first == last) {
             return part;
@@ -103,11 +102,10 @@ std::variant<const std::string*, ImportError> ArticleData::ChunkText(std::size_t
     if (cache_.size() < kCachedChunks) {
         cache_.emplace_back();
     } else {
-        std::iter_swap(std::min_element(cache_.begin(), cache_.end(),
-                                        [](const Chunk& a, const Chunk& b) {
-                                            return a.lastUse < b.lastUse;
-                                        }),
-                       cache_.end() - 1);
+        std::iter_swap(
+            std::min_element(cache_.begin(), cache_.end(),
+                             [](const Chunk& a, const Chunk& b) { return a.lastUse < b.lastUse; }),
+            cache_.end() - 1);
     }
     Chunk& slot = cache_.back();
     // Until it has inflated, the slot holds no chunk.

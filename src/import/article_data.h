@@ -26,8 +26,7 @@ public:
     // Fails as SourceData::Load does, and when a dictzip chunk table is broken. The limit
     // also bounds what reading the articles inflates in all, chunks inflated again included.
     static std::variant<ArticleData, ImportError> Open(const std::filesystem::path& file,
-                                                       FileSystem& fileSystem,
-                                                       std::uint64_t limit);
+                                                       FileSystem& fileSystem, std::uint64_t limit);
 
     // The length of the text, inflated.
     std::uint64_t Size() const;

@@ -109,8 +109,7 @@ public:
     void SetMorphologyFromName(std::string morphology) { info_.morphology = std::move(morphology); }
 
 private:
-    ImportStatus ReadIndexLine(std::string_view line, std::size_t lineNumber,
-                               ArticleData& data) {
+    ImportStatus ReadIndexLine(std::string_view line, std::size_t lineNumber, ArticleData& data) {
         const std::vector<std::string_view> fields = SplitTabs(line);
         if (fields.size() < 3 || fields.size() > 4 || fields[0].empty()) {
             return LineError(indexFile_, lineNumber,

@@ -70,8 +70,8 @@ RawInflation InflateRaw(std::string_view input, std::size_t cap, std::string& ou
 }
 
 // The faults of an inflation that make its output worthless.
-ImportStatus Judge(const RawInflation& result, const std::filesystem::path& file,
-                   std::size_t chunk, std::uint64_t at) {
+ImportStatus Judge(const RawInflation& result, const std::filesystem::path& file, std::size_t chunk,
+                   std::uint64_t at) {
     if (!result.started) {
         return FileError(file, "the decompressor could not start");
     }
@@ -119,7 +119,10 @@ std::optional<std::string_view> ChunkTableField(std::string_view bytes, std::siz
 
 DictzipFile::DictzipFile(std::string_view bytes, std::filesystem::path file,
                          std::size_t chunkLength, std::vector<std::uint64_t> starts)
-    : bytes_(bytes), file_(std::move(file)), chunkLength_(chunkLength), starts_(std::move(starts)) {}
+    : bytes_(bytes),
+      file_(std::move(file)),
+      chunkLength_(chunkLength),
+      starts_(std::move(starts)) {}
 
 std::variant<std::monostate, DictzipFile, ImportError> DictzipFile::Open(
     std::string_view bytes, const std::filesystem::path& file) {
@@ -193,10 +196,10 @@ std::size_t DictzipFile::ExpectedLength(std::size_t chunk) const {
 ImportStatus DictzipFile::MeasureText() {
     const std::size_t count = ChunkCount();
     // Without chunks, what lies between header and trailer must still end the stream.
-    const std::string_view last =
-        count == 0 ? bytes_.substr(static_cast<std::size_t>(starts_[0]),
-                                   bytes_.size() - kTrailerSize - starts_[0])
-                   : Compressed(count - 1);
+    const std::string_view last = count == 0
+                                      ? bytes_.substr(static_cast<std::size_t>(starts_[0]),
+                                                      bytes_.size() - kTrailerSize - starts_[0])
+                                      : Compressed(count - 1);
     const std::uint64_t lastAt = count == 0 ? starts_[0] : starts_[count - 1];
     std::string text;
     const RawInflation result = InflateRaw(last, count == 0 ? 0 : chunkLength_, text);
