@@ -62,6 +62,31 @@ void SortLowBytes(KeyedEntry* items, KeyedEntry* twin, std::size_t count, KeyedE
     }
 }
 
+// The whole order, prefix then headword, with where each entry came as the last key, so
+// that equal headwords stay in order; std::sort, as std::stable_sort's buffer comes from
+// the nothrow operator new.
+void SortNumbered(std::span<KeyedEntry> entries, const KeyOrder& order) {
+    struct Numbered {
+        KeyedEntry item;
+        std::size_t place;
+    };
+    std::vector<Numbered> numbered;
+    numbered.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        numbered.push_back({entries[i], i});
+    }
+    std::sort(numbered.begin(), numbered.end(), [&order](const Numbered& a, const Numbered& b) {
+        if (a.item.prefix != b.item.prefix) {
+            return a.item.prefix < b.item.prefix;
+        }
+        const int compared = order.Compare(a.item.entry->Headword(), b.item.entry->Headword());
+        return compared != 0 ? compared < 0 : a.place < b.place;
+    });
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        entries[i] = numbered[i].item;
+    }
+}
+
 }  // namespace
 
 void SortByKey(std::span<KeyedEntry> entries, const KeyOrder& order) {
@@ -69,12 +94,7 @@ void SortByKey(std::span<KeyedEntry> entries, const KeyOrder& order) {
     // A small dictionary is sorted whole: the split's passes over its 65,536 parts would
     // cost more than the sort.
     if (count < kSplitFrom) {
-        std::stable_sort(
-            entries.begin(), entries.end(), [&order](const KeyedEntry& a, const KeyedEntry& b) {
-                return a.prefix != b.prefix
-                           ? a.prefix < b.prefix
-                           : order.Compare(a.entry->Headword(), b.entry->Headword()) < 0;
-            });
+        SortNumbered(entries, order);
         return;
     }
     // Split by the prefix's top two bytes (the first letter or two) into a second array;
@@ -116,7 +136,7 @@ void SortByKey(std::span<KeyedEntry> entries, const KeyOrder& order) {
         if (runEnd - run <= static_cast<std::ptrdiff_t>(kInsertionLimit)) {
             InsertionSort(&*run, &*run + (runEnd - run), byHeadword);
         } else {
-            std::stable_sort(run, runEnd, byHeadword);
+            SortNumbered(std::span(run, runEnd), order);
         }
         run = runEnd;
     }

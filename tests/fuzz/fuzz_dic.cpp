@@ -1,5 +1,6 @@
 // A .dic file read, saved and read again holds the same entries, in either encoding, also
-// after an entry was added and changed; a second save writes the same bytes.
+// after an entry was added and changed; a second save writes the same bytes. Both ways of
+// scanning the file cut the same entries.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -31,6 +32,33 @@ bool IsUtf16(const Dictionary& dictionary) {
     return dictionary.Config().headwordCodePage == -1;
 }
 
+// Every entry of both scans, with the headword's mark.
+std::vector<RawEntry> ScanAll(std::string_view bytes, bool utf16, ScanMethod method) {
+    const std::u16string marks = utf16 ? u"ёЁ" : std::u16string{u'\xB8', u'\xA8'};
+    std::vector<RawEntry> entries;
+    DicScanner scanner(bytes, utf16, method, marks);
+    while (const auto entry = scanner.Next()) {
+        entries.push_back(*entry);
+    }
+    return entries;
+}
+
+// The vector scan cuts the same slices as the scalar one, and marks the same headwords.
+void CheckScans(std::string_view bytes) {
+    for (const bool utf16 : {false, true}) {
+        const std::vector<RawEntry> vector = ScanAll(bytes, utf16, ScanMethod::Vector);
+        const std::vector<RawEntry> scalar = ScanAll(bytes, utf16, ScanMethod::Scalar);
+        FUZZ_CHECK(vector.size() == scalar.size());
+        for (std::size_t i = 0; i < vector.size(); ++i) {
+            FUZZ_CHECK(vector[i].headword.data() == scalar[i].headword.data() &&
+                       vector[i].headword.size() == scalar[i].headword.size());
+            FUZZ_CHECK(vector[i].translation.data() == scalar[i].translation.data() &&
+                       vector[i].translation.size() == scalar[i].translation.size());
+            FUZZ_CHECK(vector[i].marked == scalar[i].marked);
+        }
+    }
+}
+
 // Input: a mode byte (bit 0: UTF-16 with its mark, else Windows-1251 by the .cfg; bit 1:
 // add the entry of the next bytes), for the edit a length byte, then the file.
 void Check(std::string_view input) {
@@ -46,6 +74,7 @@ void Check(std::string_view input) {
         edit = std::string(input.substr(1, length));
         input.remove_prefix(1 + length);
     }
+    CheckScans(input);
     FakeFileSystem files;
     const bool utf16 = (mode & 1) != 0;
     std::string& dic = files.files[kFolder / "d.dic"];
