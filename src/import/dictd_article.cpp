@@ -1,7 +1,5 @@
 #include "import/dictd_article.h"
 
-#include <vector>
-
 #include "import/line_collector.h"
 #include "text/case_map.h"
 #include "text/char_class.h"
@@ -67,22 +65,18 @@ bool StartsWithSenseMarker(std::u16string_view text) {
     return first == 1 && roman > first && (roman == text.size() || !IsLetterOrDigit(text[roman]));
 }
 
-std::vector<std::u16string_view> SplitLines(std::u16string_view text) {
-    std::vector<std::u16string_view> lines;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find(u'\n', start);
-        if (end == std::u16string_view::npos) {
-            end = text.size();
-        }
-        std::u16string_view line = text.substr(start, end - start);
-        if (line.ends_with(u'\r')) {
-            line.remove_suffix(1);
-        }
-        lines.push_back(line);
-        start = end + 1;
+// The next line of the text from start, without its CR; start moves past its LF.
+std::u16string_view NextLine(std::u16string_view text, std::size_t& start) {
+    std::size_t end = text.find(u'\n', start);
+    if (end == std::u16string_view::npos) {
+        end = text.size();
     }
-    return lines;
+    std::u16string_view line = text.substr(start, end - start);
+    if (line.ends_with(u'\r')) {
+        line.remove_suffix(1);
+    }
+    start = end + 1;
+    return line;
 }
 
 std::size_t IndentOf(std::u16string_view line) {
@@ -98,7 +92,7 @@ public:
     void Add(std::u16string_view line) {
         const std::size_t indent = IndentOf(line);
         const std::u16string_view text = line.substr(indent);
-        if (OneLine(text).empty()) {
+        if (!HasText(text)) {
             collector_.EndLine();
             open_ = false;
             return;
@@ -141,18 +135,20 @@ private:
 
 ImportEntry DictdArticleEntry(std::u16string_view indexHeadword, std::u16string_view article) {
     ImportEntry entry{std::u16string(indexHeadword), {}};
-    std::vector<std::u16string_view> lines = SplitLines(article);
-    std::size_t first = 0;
-    while (first < lines.size() && OneLine(lines[first]).empty()) {
-        ++first;
+    std::size_t start = 0;
+    std::u16string_view line = NextLine(article, start);
+    while (start <= article.size() && !HasText(line)) {
+        line = NextLine(article, start);
     }
     WrappedBody body;
-    for (std::size_t i = first; i < lines.size(); ++i) {
-        std::u16string_view line = lines[i];
-        if (i == first && IndentOf(line) == 0) {
+    if (HasText(line)) {
+        if (IndentOf(line) == 0) {
             line.remove_prefix(HeadwordLength(line, indexHeadword));
         }
         body.Add(line);
+        while (start <= article.size()) {
+            body.Add(NextLine(article, start));
+        }
     }
     entry.lines = body.Take();
     return entry;

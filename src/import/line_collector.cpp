@@ -48,7 +48,8 @@ void LineCollector::Append(char16_t unit) {
 
 void LineCollector::EndLine() {
     if (!current_.empty()) {
-        lines_.push_back(std::move(current_));
+        // A copy of exact size: current_ keeps its room for the next line.
+        lines_.emplace_back(current_);
         current_.clear();
     }
     pendingSpace_ = false;
@@ -61,9 +62,43 @@ std::vector<std::u16string> LineCollector::Take() {
 
 std::u16string OneLine(std::u16string_view text) {
     std::u16string line;
+    OneLine(text, line);
+    return line;
+}
+
+void OneLine(std::u16string_view text, std::u16string& line) {
+    line.clear();
     bool pendingSpace = false;
     AppendCollapsed(line, pendingSpace, text);
-    return line;
+}
+
+bool IsOneLine(std::u16string_view text) {
+    if (text.empty() || text.front() == u' ' || text.back() == u' ') {
+        return text.empty();
+    }
+    bool afterSpace = false;
+    for (const char16_t unit : text) {
+        if (unit == u' ') {
+            if (afterSpace) {
+                return false;
+            }
+            afterSpace = true;
+        } else if (IsImportSpace(unit)) {
+            return false;
+        } else {
+            afterSpace = false;
+        }
+    }
+    return true;
+}
+
+bool HasText(std::u16string_view text) {
+    for (const char16_t unit : text) {
+        if (!IsImportSpace(unit)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace vokabix

@@ -34,5 +34,11 @@ inline bool IsImportSpace(char16_t unit) {
 
 // Collapses white space like LineCollector, for text that must stay one line.
 std::u16string OneLine(std::u16string_view text);
+// The same into the caller's string, keeping its buffer.
+void OneLine(std::u16string_view text, std::u16string& line);
+// True when OneLine would give the text back unchanged.
+bool IsOneLine(std::u16string_view text);
+// True when OneLine would give anything at all.
+bool HasText(std::u16string_view text);
 
 }  // namespace vokabix
