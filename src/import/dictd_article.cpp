@@ -114,15 +114,18 @@ public:
 private:
     // Mueller's dictionary marks labels and homonym numbers with a leading "_" ("_разг.",
     // "_II"), its form of italics.
+    // The text between the marks goes in whole.
     void AppendWithoutLabelMarks(std::u16string_view text) {
-        for (std::size_t i = 0; i < text.size(); ++i) {
+        std::size_t from = 0;
+        for (std::size_t i = text.find(u'_'); i != std::u16string_view::npos;
+             i = text.find(u'_', i + 1)) {
             const bool startsWord = i == 0 || !IsLetterOrDigit(text[i - 1]);
-            if (text[i] == u'_' && startsWord && i + 1 < text.size() &&
-                IsLetterOrDigit(text[i + 1])) {
-                continue;
+            if (startsWord && i + 1 < text.size() && IsLetterOrDigit(text[i + 1])) {
+                collector_.Append(text.substr(from, i - from));
+                from = i + 1;
             }
-            collector_.Append(text[i]);
         }
+        collector_.Append(text.substr(from));
     }
 
     LineCollector collector_;

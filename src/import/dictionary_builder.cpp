@@ -37,7 +37,7 @@ DictionaryBuilder::DictionaryBuilder(int codePage, std::uint64_t textLimit)
 
 void DictionaryBuilder::Expect(std::size_t entries) {
     entries_.reserve(entries);
-    byHeadword_.reserve(entries);
+    byHeadword_.Reserve(entries);
 }
 
 void DictionaryBuilder::Skip(std::u16string headword, std::string reason) {
@@ -102,14 +102,14 @@ void DictionaryBuilder::Add(ImportEntry entry) {
     }
     key_.clear();
     Encode(headword, key_);
-    if (const auto found = byHeadword_.find(key_); found != byHeadword_.end()) {
+    if (const auto found = byHeadword_.Find(key_)) {
         ++report_.merged;
-        return Merge(found->second, translation_);
+        return Merge(*found, translation_);
     }
     // Headword, "=", translation and the line end, each unit of the file's width.
     textBytes_ += key_.size() + translation_.size() + 3 * separator_.size();
     const BuiltEntry& added = entries_.emplace_back(BuiltEntry{Keep(key_), Keep(translation_)});
-    byHeadword_.emplace(added.headword, entries_.size() - 1);
+    byHeadword_.Add(added.headword, entries_.size() - 1);
 }
 
 void DictionaryBuilder::Merge(std::size_t entry, std::string_view translation) {

@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "import/headword_table.h"
 #include "import/import_entry.h"
 
 namespace vokabix {
@@ -69,7 +70,7 @@ private:
     std::vector<BuiltEntry> entries_;
     // The bytes of the entries, in blocks that never move, so that freeing them is cheap.
     std::vector<std::string> blocks_;
-    std::unordered_map<std::string_view, std::size_t> byHeadword_;
+    HeadwordTable byHeadword_;
     std::string separator_;
     // Reused from entry to entry.
     std::u16string line_;
