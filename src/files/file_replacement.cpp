@@ -234,7 +234,7 @@ std::optional<std::filesystem::path> FileReplacement::WriteTemporary(
 
 void FileReplacement::RemoveStaleTemporaries() {
     const std::uint32_t self = fileSystem_.ProcessId();
-    for (const std::filesystem::path& name : fileSystem_.ListFiles(folder_, kTemporarySuffix)) {
+    for (const std::filesystem::path& name : fileSystem_.ListFiles(folder_, {kTemporarySuffix})) {
         const auto writer = WriterOf(name.u16string());
         if (writer && (*writer == self || !fileSystem_.IsProcessRunning(*writer))) {
             fileSystem_.Remove(folder_ / name);
