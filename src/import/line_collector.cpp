@@ -1,10 +1,41 @@
 #include "import/line_collector.h"
 
+#include <cstring>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace vokabix {
 
 namespace {
+
+constexpr std::size_t kBlock = 8;
+
+// True when the eight units at units[0] and the one after them hold no white space but
+// single spaces (and no control unit at all), so that collapsing keeps the eight as they
+// are. Without SSE2 every unit goes the long way.
+bool EightArePlain([[maybe_unused]] const char16_t* units) {
+#if defined(__SSE2__)
+    const auto marked = [](__m128i v) {
+        const __m128i control =
+            _mm_cmpeq_epi16(_mm_subs_epu16(v, _mm_set1_epi16(0x1F)), _mm_setzero_si128());
+        // U+2028 and U+2029 alike once the low bit is set.
+        const __m128i separator =
+            _mm_cmpeq_epi16(_mm_or_si128(v, _mm_set1_epi16(1)), _mm_set1_epi16(0x2029));
+        return _mm_or_si128(control, separator);
+    };
+    const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units));
+    const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + 1));
+    const __m128i space = _mm_set1_epi16(0x20);
+    const __m128i twoSpaces = _mm_and_si128(_mm_cmpeq_epi16(here, space), _mm_cmpeq_epi16(next, space));
+    return _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(marked(here), marked(next)), twoSpaces)) ==
+           0;
+#else
+    return false;
+#endif
+}
 
 // Appends the text with its white space collapsed to single spaces, none at the front of
 // the line; a space owed at the end is left in pendingSpace. Writes into room made once.
@@ -14,7 +45,19 @@ void AppendCollapsed(std::u16string& line, bool& pendingSpace, std::u16string_vi
     line.resize(start + text.size() + 1);
     char16_t* const first = line.data();
     char16_t* to = first + start;
-    for (const char16_t unit : text) {
+    const char16_t* from = text.data();
+    const char16_t* const end = from + text.size();
+    while (from < end) {
+        // Eight units that collapsing keeps go in one copy; a space among them is owed to
+        // the unit after it, which is no space. A space first is dropped on an empty line.
+        if (!pendingSpace && static_cast<std::size_t>(end - from) > kBlock &&
+            (*from != u' ' || to != first) && EightArePlain(from)) {
+            std::memcpy(to, from, kBlock * sizeof(char16_t));
+            to += kBlock;
+            from += kBlock;
+            continue;
+        }
+        const char16_t unit = *from++;
         if (IsImportSpace(unit)) {
             pendingSpace = to != first;
             continue;
@@ -76,8 +119,12 @@ bool IsOneLine(std::u16string_view text) {
     if (text.empty() || text.front() == u' ' || text.back() == u' ') {
         return text.empty();
     }
-    bool afterSpace = false;
-    for (const char16_t unit : text) {
+    std::size_t checked = 0;
+    while (text.size() - checked > kBlock && EightArePlain(text.data() + checked)) {
+        checked += kBlock;
+    }
+    bool afterSpace = checked > 0 && text[checked - 1] == u' ';
+    for (const char16_t unit : text.substr(checked)) {
         if (unit == u' ') {
             if (afterSpace) {
                 return false;
