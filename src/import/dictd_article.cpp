@@ -3,6 +3,7 @@
 #include "import/line_collector.h"
 #include "text/case_map.h"
 #include "text/char_class.h"
+#include "text/unit_search.h"
 
 namespace vokabix {
 namespace {
@@ -67,7 +68,7 @@ bool StartsWithSenseMarker(std::u16string_view text) {
 
 // The next line of the text from start, without its CR; start moves past its LF.
 std::u16string_view NextLine(std::u16string_view text, std::size_t& start) {
-    std::size_t end = text.find(u'\n', start);
+    std::size_t end = FindUnit(text, u'\n', start);
     if (end == std::u16string_view::npos) {
         end = text.size();
     }
@@ -117,8 +118,8 @@ private:
     // The text between the marks goes in whole.
     void AppendWithoutLabelMarks(std::u16string_view text) {
         std::size_t from = 0;
-        for (std::size_t i = text.find(u'_'); i != std::u16string_view::npos;
-             i = text.find(u'_', i + 1)) {
+        for (std::size_t i = FindUnit(text, u'_'); i != std::u16string_view::npos;
+             i = FindUnit(text, u'_', i + 1)) {
             const bool startsWord = i == 0 || !IsLetterOrDigit(text[i - 1]);
             if (startsWord && i + 1 < text.size() && IsLetterOrDigit(text[i + 1])) {
                 collector_.Append(text.substr(from, i - from));

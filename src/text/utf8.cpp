@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace vokabix {
 namespace {
 
@@ -38,6 +42,38 @@ char32_t DecodeOne(std::string_view utf8, std::size_t& i) {
     return cp;
 }
 
+// Widens the ASCII run at from, as far as it goes; returns where it ended.
+const unsigned char* WidenAscii(const unsigned char* from, const unsigned char* end,
+                                char16_t*& to) {
+#if defined(__SSE2__)
+    while (end - from >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        if (_mm_movemask_epi8(bytes) != 0) {
+            break;
+        }
+        const __m128i zero = _mm_setzero_si128();
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_unpacklo_epi8(bytes, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 8), _mm_unpackhi_epi8(bytes, zero));
+        from += 16;
+        to += 16;
+    }
+#endif
+    while (from < end && *from < 0x80) {
+        *to++ = static_cast<char16_t>(*from++);
+    }
+    return from;
+}
+
+// Two-byte letters (Cyrillic among them) as far as they go, without the general decoder.
+const unsigned char* DecodeTwoByteRun(const unsigned char* from, const unsigned char* end,
+                                      char16_t*& to) {
+    while (end - from >= 2 && from[0] >= 0xC2 && from[0] <= 0xDF && (from[1] & 0xC0) == 0x80) {
+        *to++ = static_cast<char16_t>(((from[0] & 0x1F) << 6) | (from[1] & 0x3F));
+        from += 2;
+    }
+    return from;
+}
+
 }  // namespace
 
 void AppendUtf8(std::string& out, char32_t cp) {
@@ -59,8 +95,8 @@ void AppendUtf8(std::string& out, char32_t cp) {
 }
 
 // Converts into a buffer sized for the worst case, as no sequence gives more units than it
-// has bytes; ASCII goes eight bytes at a time and two-byte letters (Cyrillic among them)
-// without the general decoder.
+// has bytes. Text goes in runs: ASCII (sixteen bytes at a time with SSE2), two-byte
+// letters, and the general decoder for one sequence of anything else.
 void Utf8ToUtf16(std::string_view utf8, std::u16string& out) {
     out.resize(utf8.size());
     char16_t* to = out.data();
@@ -68,36 +104,19 @@ void Utf8ToUtf16(std::string_view utf8, std::u16string& out) {
     const auto* const end = begin + utf8.size();
     const unsigned char* from = begin;
     while (from < end) {
-        if (end - from >= 8) {
-            std::uint64_t eight;
-            std::memcpy(&eight, from, sizeof eight);
-            if ((eight & 0x8080808080808080ull) == 0) {
-                for (int k = 0; k < 8; ++k) {
-                    to[k] = from[k];
-                }
-                from += 8;
-                to += 8;
-                continue;
-            }
+        from = DecodeTwoByteRun(WidenAscii(from, end, to), end, to);
+        if (from == end || *from < 0x80) {
+            continue;
         }
-        const unsigned lead = *from;
-        if (lead < 0x80) {
-            *to++ = static_cast<char16_t>(lead);
-            ++from;
-        } else if (lead >= 0xC2 && lead <= 0xDF && end - from >= 2 && (from[1] & 0xC0) == 0x80) {
-            *to++ = static_cast<char16_t>(((lead & 0x1F) << 6) | (from[1] & 0x3F));
-            from += 2;
+        std::size_t i = static_cast<std::size_t>(from - begin);
+        char32_t cp = DecodeOne(utf8, i);
+        from = begin + i;
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            *to++ = static_cast<char16_t>(0xD800 + (cp >> 10));
+            *to++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
         } else {
-            std::size_t i = static_cast<std::size_t>(from - begin);
-            char32_t cp = DecodeOne(utf8, i);
-            from = begin + i;
-            if (cp >= 0x10000) {
-                cp -= 0x10000;
-                *to++ = static_cast<char16_t>(0xD800 + (cp >> 10));
-                *to++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
-            } else {
-                *to++ = static_cast<char16_t>(cp);
-            }
+            *to++ = static_cast<char16_t>(cp);
         }
     }
     out.resize(static_cast<std::size_t>(to - out.data()));
