@@ -78,11 +78,10 @@ void DictionaryBuilder::Add(ImportEntry entry) {
     if (entry.headword.find_first_of(u"\r\n") != std::u16string::npos) {
         return Skip(std::move(entry.headword), "contains a line break");
     }
-    OneLine(entry.headword, line_);
-    if (line_.empty()) {
+    OneLine(entry.headword, headword_);
+    if (headword_.empty()) {
         return Skip(std::move(entry.headword), "is empty");
     }
-    const std::u16string headword = line_;
     translation_.clear();
     for (const std::u16string& line : entry.lines) {
         std::u16string_view clean = line;
@@ -98,10 +97,10 @@ void DictionaryBuilder::Add(ImportEntry entry) {
         }
     }
     if (translation_.empty()) {
-        return Skip(headword, "has no translation");
+        return Skip(headword_, "has no translation");
     }
     key_.clear();
-    Encode(headword, key_);
+    Encode(headword_, key_);
     if (const auto found = byHeadword_.Find(key_)) {
         ++report_.merged;
         return Merge(*found, translation_);

@@ -73,6 +73,7 @@ private:
     HeadwordTable byHeadword_;
     std::string separator_;
     // Reused from entry to entry.
+    std::u16string headword_;
     std::u16string line_;
     std::string translation_;
     std::string key_;
