@@ -108,7 +108,7 @@ void DictionaryBuilder::Add(ImportEntry entry) {
     // Headword, "=", translation and the line end, each unit of the file's width.
     textBytes_ += key_.size() + translation_.size() + 3 * separator_.size();
     const BuiltEntry& added = entries_.emplace_back(BuiltEntry{Keep(key_), Keep(translation_)});
-    byHeadword_.Add(added.headword, entries_.size() - 1);
+    byHeadword_.Add(added.headword);
 }
 
 void DictionaryBuilder::Merge(std::size_t entry, std::string_view translation) {

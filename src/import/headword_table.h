@@ -8,20 +8,21 @@
 
 namespace vokabix {
 
-// Entry numbers by headword bytes, in one flat array probed in line: a lookup mostly
-// touches one slot and, when the hash matches, the bytes. The bytes must outlive the table.
+// Entry numbers by headword bytes, in one flat array of small slots probed in line: a
+// lookup mostly touches one slot, and the bytes only when part of the hash matches. The
+// bytes must outlive the table.
 class HeadwordTable {
 public:
     void Reserve(std::size_t count);
     std::optional<std::size_t> Find(std::string_view headword) const;
-    // The headword must not be in the table yet.
-    void Add(std::string_view headword, std::size_t entry);
+    // Entries are numbered in the order they are added, from 0; the headword must not be in
+    // the table yet.
+    void Add(std::string_view headword);
 
 private:
     struct Slot {
-        std::uint64_t hash = 0;
-        const char* bytes = nullptr;
-        std::uint32_t size = 0;
+        // The hash's upper half.
+        std::uint32_t tag = 0;
         // Entry number + 1; 0 marks a free slot.
         std::uint32_t entry = 0;
     };
@@ -30,7 +31,9 @@ private:
     void Grow(std::size_t slots);
 
     std::vector<Slot> slots_;
-    std::size_t used_ = 0;
+    // By entry number.
+    std::vector<std::string_view> headwords_;
+    std::vector<std::uint64_t> hashes_;
 };
 
 }  // namespace vokabix
