@@ -8,20 +8,19 @@
 namespace vokabix {
 namespace {
 
-std::u16string Folded(std::u16string_view text) {
-    std::u16string folded;
+void Fold(std::u16string_view text, std::u16string& folded) {
+    folded.clear();
     for (const char16_t unit : text) {
         if (IsLetterOrDigit(unit)) {
             folded.push_back(LowerUnit(unit));
         }
     }
-    return folded;
 }
 
 // Length of the front of the line that spells the headword, ending at a word boundary;
 // zero when the line does not start with it.
-std::size_t HeadwordLength(std::u16string_view line, std::u16string_view indexHeadword) {
-    const std::u16string wanted = Folded(indexHeadword);
+// wanted: the index's headword folded.
+std::size_t HeadwordLength(std::u16string_view line, std::u16string_view wanted) {
     std::size_t matched = 0;
     for (std::size_t i = 0; i < line.size(); ++i) {
         if (IsLetterOrDigit(line[i])) {
@@ -90,6 +89,8 @@ std::size_t IndentOf(std::u16string_view line) {
 
 class WrappedBody {
 public:
+    explicit WrappedBody(LineCollector& collector) : collector_(collector) {}
+
     void Add(std::u16string_view line) {
         const std::size_t indent = IndentOf(line);
         const std::u16string_view text = line.substr(indent);
@@ -110,7 +111,6 @@ public:
         open_ = true;
         indent_ = indent;
     }
-    std::vector<std::u16string> Take() { return collector_.Take(); }
 
 private:
     // Mueller's dictionary marks labels and homonym numbers with a leading "_" ("_разг.",
@@ -129,7 +129,7 @@ private:
         collector_.Append(text.substr(from));
     }
 
-    LineCollector collector_;
+    LineCollector& collector_;
     bool open_ = false;
     bool endsInHyphen_ = false;
     std::size_t indent_ = 0;
@@ -137,25 +137,27 @@ private:
 
 }  // namespace
 
-ImportEntry DictdArticleEntry(std::u16string_view indexHeadword, std::u16string_view article) {
-    ImportEntry entry{std::u16string(indexHeadword), {}};
+const ImportEntry& DictdArticleReader::Entry(std::u16string_view indexHeadword,
+                                             std::u16string_view article) {
+    entry_.headword.assign(indexHeadword);
     std::size_t start = 0;
     std::u16string_view line = NextLine(article, start);
     while (start <= article.size() && !HasText(line)) {
         line = NextLine(article, start);
     }
-    WrappedBody body;
+    WrappedBody body(collector_);
     if (HasText(line)) {
         if (IndentOf(line) == 0) {
-            line.remove_prefix(HeadwordLength(line, indexHeadword));
+            Fold(indexHeadword, folded_);
+            line.remove_prefix(HeadwordLength(line, folded_));
         }
         body.Add(line);
         while (start <= article.size()) {
             body.Add(NextLine(article, start));
         }
     }
-    entry.lines = body.Take();
-    return entry;
+    collector_.TakeInto(entry_.lines);
+    return entry_;
 }
 
 }  // namespace vokabix

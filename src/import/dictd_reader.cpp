@@ -139,7 +139,7 @@ private:
         }
         Utf8ToUtf16(headword, headword_);
         Utf8ToUtf16(article, article_);
-        sink_.Add(DictdArticleEntry(headword_, article_));
+        sink_.Add(articles_.Entry(headword_, article_));
         return std::nullopt;
     }
 
@@ -160,6 +160,7 @@ private:
     // Reused from article to article.
     std::u16string headword_;
     std::u16string article_;
+    DictdArticleReader articles_;
 };
 
 }  // namespace

@@ -40,10 +40,10 @@ void DictionaryBuilder::Expect(std::size_t entries) {
     byHeadword_.Reserve(entries);
 }
 
-void DictionaryBuilder::Skip(std::u16string headword, std::string reason) {
+void DictionaryBuilder::Skip(std::u16string_view headword, std::string reason) {
     ++report_.skipped;
     if (report_.skippedExamples.size() < kSkippedExamples) {
-        report_.skippedExamples.push_back({std::move(headword), std::move(reason)});
+        report_.skippedExamples.push_back({std::u16string(headword), std::move(reason)});
     }
 }
 
@@ -68,19 +68,19 @@ std::string_view DictionaryBuilder::Keep(std::string_view bytes) {
     return std::string_view(block).substr(at);
 }
 
-void DictionaryBuilder::Add(ImportEntry entry) {
+void DictionaryBuilder::Add(const ImportEntry& entry) {
     if (Full()) {
         return;
     }
     if (entry.headword.find(u'=') != std::u16string::npos) {
-        return Skip(std::move(entry.headword), "contains \"=\"");
+        return Skip(entry.headword, "contains \"=\"");
     }
     if (entry.headword.find_first_of(u"\r\n") != std::u16string::npos) {
-        return Skip(std::move(entry.headword), "contains a line break");
+        return Skip(entry.headword, "contains a line break");
     }
     OneLine(entry.headword, headword_);
     if (headword_.empty()) {
-        return Skip(std::move(entry.headword), "is empty");
+        return Skip(entry.headword, "is empty");
     }
     translation_.clear();
     for (const std::u16string& line : entry.lines) {

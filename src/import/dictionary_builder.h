@@ -42,7 +42,7 @@ public:
     explicit DictionaryBuilder(int codePage, std::uint64_t textLimit = kDefaultTextLimit);
 
     void Describe(const SourceInfo& info) override { info_ = info; }
-    void Add(ImportEntry entry) override;
+    void Add(const ImportEntry& entry) override;
     void Expect(std::size_t entries) override;
     std::uint64_t TextLimit() const override { return textLimit_; }
     bool Full() const override { return textBytes_ > textLimit_; }
@@ -55,7 +55,7 @@ public:
     const std::vector<BuiltEntry>& Entries() const { return entries_; }
 
 private:
-    void Skip(std::u16string headword, std::string reason);
+    void Skip(std::u16string_view headword, std::string reason);
     // Appends the text in the code page, counting what it cannot hold.
     void Encode(std::u16string_view text, std::string& out);
     std::string_view Keep(std::string_view bytes);

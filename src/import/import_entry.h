@@ -29,7 +29,8 @@ struct SourceInfo {
 class ImportSink {
 public:
     virtual void Describe(const SourceInfo& info) = 0;
-    virtual void Add(ImportEntry entry) = 0;
+    // The entry is the reader's to reuse once Add returns.
+    virtual void Add(const ImportEntry& entry) = 0;
     // About how many entries will come, when the source tells before them; a hint only.
     virtual void Expect(std::size_t /*entries*/) {}
     // The most bytes a source may inflate to and the entries may come to.

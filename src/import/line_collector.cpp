@@ -1,5 +1,6 @@
 #include "import/line_collector.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -91,16 +92,36 @@ void LineCollector::Append(char16_t unit) {
 
 void LineCollector::EndLine() {
     if (!current_.empty()) {
-        // A copy of exact size: current_ keeps its room for the next line.
-        lines_.emplace_back(current_);
+        // A copy, into room kept from earlier lines: current_ keeps its room as well.
+        if (count_ == lines_.size()) {
+            lines_.emplace_back();
+        }
+        lines_[count_++].assign(current_);
         current_.clear();
     }
     pendingSpace_ = false;
 }
 
 std::vector<std::u16string> LineCollector::Take() {
+    std::vector<std::u16string> lines;
+    TakeInto(lines);
+    return lines;
+}
+
+// The lines change places with the caller's old ones, which keep their room here.
+void LineCollector::TakeInto(std::vector<std::u16string>& lines) {
     EndLine();
-    return std::exchange(lines_, {});
+    for (std::size_t i = 0; i < std::max(count_, lines.size()); ++i) {
+        if (i >= lines.size()) {
+            lines.push_back(std::move(lines_[i]));
+        } else if (i >= lines_.size()) {
+            lines_.push_back(std::move(lines[i]));
+        } else {
+            lines[i].swap(lines_[i]);
+        }
+    }
+    lines.resize(count_);
+    count_ = 0;
 }
 
 std::u16string OneLine(std::u16string_view text) {

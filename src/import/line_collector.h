@@ -16,9 +16,14 @@ public:
     void EndLine();
     // Ends the current line and hands over every line collected so far.
     std::vector<std::u16string> Take();
+    // The same into the caller's lines, whose strings keep their room: a reader that
+    // collects article after article into one entry allocates only as its lines grow.
+    void TakeInto(std::vector<std::u16string>& lines);
 
 private:
+    // The first count_ lines are collected; the strings after them are kept for their room.
     std::vector<std::u16string> lines_;
+    std::size_t count_ = 0;
     std::u16string current_;
     bool pendingSpace_ = false;
 };

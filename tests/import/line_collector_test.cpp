@@ -96,5 +96,21 @@ TEST(LineCollectorTest, EndLineStartsANewLineAndDropsEmptyOnes) {
     EXPECT_EQ(collector.Take(), (std::vector<std::u16string>{u"third"}));
 }
 
+// The caller's lines are replaced whole, whatever they held, from article to article.
+TEST(LineCollectorTest, TakeIntoReplacesTheLinesHeldBefore) {
+    const std::vector<std::vector<std::u16string>> articles = {
+        {u"one", u"two", u"three with more words than the others"}, {u"four"}, {}, {u"five", u"six"}};
+    LineCollector collector;
+    std::vector<std::u16string> lines = {u"held before"};
+    for (const std::vector<std::u16string>& article : articles) {
+        for (const std::u16string& line : article) {
+            collector.Append(line);
+            collector.EndLine();
+        }
+        collector.TakeInto(lines);
+        EXPECT_EQ(lines, article);
+    }
+}
+
 }  // namespace
 }  // namespace vokabix
