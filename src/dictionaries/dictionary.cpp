@@ -187,12 +187,12 @@ void Dictionary::LookupVariants(VariantCandidate& candidate, bool rulesFound,
                                 std::vector<LookupResult>& results) const {
     std::vector<VariantHit> hits;
     FindVariants(*this, candidate, rulesFound, hits);
-    for (const auto& [entry, step] : hits) {
+    for (const VariantHit& hit : hits) {
         const bool held = std::any_of(results.begin(), results.end(), [&](const LookupResult& r) {
-            return r.entry == entry && r.dictionary == this;
+            return r.entry == hit.entry && r.dictionary == this;
         });
         if (!held) {
-            results.push_back({entry, this, step});
+            results.push_back({hit.entry, this, hit.step});
         }
     }
 }

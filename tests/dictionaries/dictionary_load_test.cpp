@@ -40,39 +40,44 @@ TEST_F(DictionaryLoad, KeepsTheFirstOfEqualHeadwordsAmongThoseSortedLater) {
     EXPECT_EQ(Translation(u"m"), "first");
 }
 
+// Small files are sorted whole, large ones split by their first two bytes first: both ways.
 TEST_F(DictionaryLoad, ShuffledFileGivesTheSameIndexAsTheSortedOne) {
     const KeyOrder order(false);
-    std::vector<std::pair<std::string, std::string>> entries;
-    for (int i = 0; i < 3000; ++i) {
-        // Long shared prefixes, so that ordering is decided beyond the first eight bytes.
-        const char* stem = i % 3 == 0 ? "Interpretation" : i % 3 == 1 ? "interpretation" : "INTER";
-        entries.emplace_back(stem + std::to_string(i / 3), std::to_string(i));
+    for (const int count : {3000, 30000}) {
+        SCOPED_TRACE(count);
+        std::vector<std::pair<std::string, std::string>> entries;
+        for (int i = 0; i < count; ++i) {
+            // Long shared prefixes, so that ordering is decided beyond the first eight bytes.
+            const char* stem =
+                i % 3 == 0 ? "Interpretation" : i % 3 == 1 ? "interpretation" : "INTER";
+            entries.emplace_back(stem + std::to_string(i / 3), std::to_string(i));
+        }
+        std::sort(entries.begin(), entries.end(), [&order](const auto& a, const auto& b) {
+            return order.Compare(a.first, b.first) < 0;
+        });
+        const auto fileOf = [](const auto& lines) {
+            std::string file;
+            for (const auto& [headword, translation] : lines) {
+                file += headword + "=" + translation + "\r\n";
+            }
+            return file;
+        };
+        const auto indexed = [this] {
+            std::vector<std::pair<std::string, std::string>> all;
+            for (const DictEntry& entry : dictionary_) {
+                all.emplace_back(entry.Headword(), entry.Translation());
+            }
+            return all;
+        };
+
+        Load(fileOf(entries));
+        EXPECT_EQ(indexed(), entries);
+
+        auto shuffled = entries;
+        std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(7));
+        Load(fileOf(shuffled));
+        EXPECT_EQ(indexed(), entries);
     }
-    std::sort(entries.begin(), entries.end(), [&order](const auto& a, const auto& b) {
-        return order.Compare(a.first, b.first) < 0;
-    });
-    const auto fileOf = [](const auto& lines) {
-        std::string file;
-        for (const auto& [headword, translation] : lines) {
-            file += headword + "=" + translation + "\r\n";
-        }
-        return file;
-    };
-    const auto indexed = [this] {
-        std::vector<std::pair<std::string, std::string>> all;
-        for (const DictEntry& entry : dictionary_) {
-            all.emplace_back(entry.Headword(), entry.Translation());
-        }
-        return all;
-    };
-
-    Load(fileOf(entries));
-    EXPECT_EQ(indexed(), entries);
-
-    auto shuffled = entries;
-    std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(7));
-    Load(fileOf(shuffled));
-    EXPECT_EQ(indexed(), entries);
 }
 
 // UTF-16 keys sort by their prefix code first: stems of one-, two- and three-byte units,

@@ -98,6 +98,23 @@ open_window() {
     vx_wait_for 20 window_visible || { fail "the dictionary window did not open"; return 1; }
 }
 
+hot_key_taken() { [ "$(probe hot-key-taken "$1" "$2")" = 1 ]; }
+# Presses a hot key the program is known to hold until CHECK holds. Under Xvfb a key
+# reaches Wine only while the pointer is over one of its windows, and in a fresh prefix a
+# press right after a start can still be lost: up to three presses, each said.
+press_hot_key() {
+    local keys=$1 check=$2 tray press
+    for press in 1 2 3; do
+        tray="$(xwininfo -root -children | awk '/"Wine System Tray"/ { print $1; exit }')"
+        [ -n "$tray" ] && xdotool mousemove --window "$tray" 80 10
+        sleep 0.3
+        xdotool key "$keys"
+        vx_wait_for 8 "$check" && return 0
+        echo "  press $press of $keys opened nothing"
+    done
+    return 1
+}
+
 # Clicks at an offset into a control whose rectangle the state gives ("x y w h").
 click_in() {
     local rect
@@ -133,10 +150,8 @@ case_browse_search_and_reorder() {
     wine reg add "$key" /v DictionaryDlg-VK /t REG_DWORD /d 0x78 /f >/dev/null 2>&1
     wine reg add "$key" /v DictionaryDlg-Modifiers /t REG_DWORD /d 2 /f >/dev/null 2>&1
     start_program || return
-    local tray
-    tray="$(xwininfo -root -children | awk '/"Wine System Tray"/ { print $1 }')"
-    xdotool mousemove --window "$tray" 80 10 key ctrl+F9
-    vx_wait_for 20 window_visible || { fail "the hot key did not open the window"; return; }
+    vx_wait_for 10 hot_key_taken 2 0x78 || { fail "the program holds no Ctrl+F9"; return; }
+    press_hot_key ctrl+F9 window_visible || { fail "the hot key did not open the window"; return; }
     expect_field caption "Words"
     expect_field rows 3
 

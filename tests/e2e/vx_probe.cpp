@@ -512,11 +512,24 @@ int PrintCursor() {
     return 0;
 }
 
+// Prints 1 when another thread holds the hot key (our own registration fails), else 0: a
+// hot key press that opened nothing is then known to be a press lost before Wine saw it.
+int PrintHotKeyTaken(UINT modifiers, UINT vk) {
+    constexpr int kProbeId = 0xBFFF;
+    if (::RegisterHotKey(nullptr, kProbeId, modifiers, vk)) {
+        ::UnregisterHotKey(nullptr, kProbeId);
+        std::puts("0");
+    } else {
+        std::puts("1");
+    }
+    return 0;
+}
+
 int Usage() {
     std::fputs(
         "usage: vx_probe count | command ID | endsession | click left|right | menu-open |"
         " dialog-open | close-dialog | wait-ready SECONDS | rest-time X Y TIMEOUT_MS |"
-        " tip-boxes | menu-look | cursor | note-opened FILE TARGET |"
+        " tip-boxes | menu-look | cursor | note-opened FILE TARGET | hot-key-taken MODS VK |"
         " title | rect | ex-style | tab | where-tab N | where ID | text ID | "
         "checked ID |"
         " selection ID\n",
@@ -543,6 +556,10 @@ int wmain(int argc, wchar_t** argv) {
     }
     if (verb == L"cursor") {
         return PrintCursor();
+    }
+    if (verb == L"hot-key-taken" && argc == 4) {
+        return PrintHotKeyTaken(static_cast<UINT>(std::wcstoul(argv[2], nullptr, 0)),
+                                static_cast<UINT>(std::wcstoul(argv[3], nullptr, 0)));
     }
     const HWND tray = ::FindWindowW(kTrayClass, nullptr);
     if (tray == nullptr) {
