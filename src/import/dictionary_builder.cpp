@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::size_t kSkippedExamples = 20;
 constexpr std::size_t kBlockSize = std::size_t{1} << 20;
+constexpr std::size_t kMostReserved = std::size_t{1} << 20;
 
 // Splits at the encoded TAB without breaking a UTF-16 unit.
 std::vector<std::string_view> EncodedLines(std::string_view translation,
@@ -36,8 +37,11 @@ DictionaryBuilder::DictionaryBuilder(int codePage, std::uint64_t textLimit)
     : codePage_(codePage), textLimit_(textLimit), separator_(TextToBytes(u"\t", codePage).bytes) {}
 
 void DictionaryBuilder::Expect(std::size_t entries) {
-    entries_.reserve(entries);
-    byHeadword_.Reserve(entries);
+    // A source may promise anything (an index of blank lines): past this the tables grow
+    // as the entries really come.
+    const std::size_t reserved = std::min(entries, kMostReserved);
+    entries_.reserve(reserved);
+    byHeadword_.Reserve(reserved);
 }
 
 void DictionaryBuilder::Skip(std::u16string_view headword, std::string reason) {
