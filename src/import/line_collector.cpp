@@ -38,14 +38,18 @@ bool EightArePlain([[maybe_unused]] const char16_t* units) {
 #endif
 }
 
-// Appends the text with its white space collapsed to single spaces, none at the front of
-// the line; a space owed at the end is left in pendingSpace. Writes into room made once.
-void AppendCollapsed(std::u16string& line, bool& pendingSpace, std::u16string_view text) {
-    const std::size_t start = line.size();
-    // At most one space before each unit, and only after a space unit: one more at most.
-    line.resize(start + text.size() + 1);
-    char16_t* const first = line.data();
-    char16_t* to = first + start;
+// At most one space before each unit, and only after a space unit: one more at most.
+std::size_t MostCollapsed(std::u16string_view text) {
+    return text.size() + 1;
+}
+
+// Writes the text with its white space collapsed to single spaces, none at the front of
+// the line, after the first length units of the line, which has room for
+// MostCollapsed(text) more; a space owed at the end is left in pendingSpace. Returns the
+// new length.
+std::size_t AppendCollapsed(char16_t* const first, std::size_t length, bool& pendingSpace,
+                            std::u16string_view text) {
+    char16_t* to = first + length;
     const char16_t* from = text.data();
     const char16_t* const end = from + text.size();
     while (from < end) {
@@ -69,35 +73,44 @@ void AppendCollapsed(std::u16string& line, bool& pendingSpace, std::u16string_vi
         }
         *to++ = unit;
     }
-    line.resize(static_cast<std::size_t>(to - first));
+    return static_cast<std::size_t>(to - first);
 }
 
 }  // namespace
 
+// current_ only grows, and twice over, so that most appends find room and touch no size.
+void LineCollector::MakeRoom(std::size_t units) {
+    if (current_.size() < length_ + units) {
+        current_.resize(std::max(2 * current_.size(), length_ + units));
+    }
+}
+
 void LineCollector::Append(std::u16string_view text) {
-    AppendCollapsed(current_, pendingSpace_, text);
+    MakeRoom(MostCollapsed(text));
+    length_ = AppendCollapsed(current_.data(), length_, pendingSpace_, text);
 }
 
 void LineCollector::Append(char16_t unit) {
     if (IsImportSpace(unit)) {
-        pendingSpace_ = !current_.empty();
+        pendingSpace_ = length_ != 0;
         return;
     }
+    MakeRoom(2);
     if (pendingSpace_) {
-        current_.push_back(u' ');
+        current_[length_++] = u' ';
         pendingSpace_ = false;
     }
-    current_.push_back(unit);
+    current_[length_++] = unit;
 }
 
 void LineCollector::EndLine() {
-    if (!current_.empty()) {
-        // A copy, into room kept from earlier lines: current_ keeps its room as well.
+    if (length_ != 0) {
+        // A copy, into room kept from earlier lines.
         if (count_ == lines_.size()) {
             lines_.emplace_back();
         }
-        lines_[count_++].assign(current_);
-        current_.clear();
+        lines_[count_++].assign(current_.data(), length_);
+        length_ = 0;
     }
     pendingSpace_ = false;
 }
@@ -131,9 +144,9 @@ std::u16string OneLine(std::u16string_view text) {
 }
 
 void OneLine(std::u16string_view text, std::u16string& line) {
-    line.clear();
+    line.resize(MostCollapsed(text));
     bool pendingSpace = false;
-    AppendCollapsed(line, pendingSpace, text);
+    line.resize(AppendCollapsed(line.data(), 0, pendingSpace, text));
 }
 
 bool IsOneLine(std::u16string_view text) {

@@ -21,10 +21,14 @@ public:
     void TakeInto(std::vector<std::u16string>& lines);
 
 private:
+    void MakeRoom(std::size_t units);
+
     // The first count_ lines are collected; the strings after them are kept for their room.
     std::vector<std::u16string> lines_;
     std::size_t count_ = 0;
+    // The line being collected is the first length_ units of current_.
     std::u16string current_;
+    std::size_t length_ = 0;
     bool pendingSpace_ = false;
 };
 
