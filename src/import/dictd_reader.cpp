@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 #include <variant>
-#include <vector>
 
+#include "import/article_data.h"
 #include "import/dictd_article.h"
 #include "import/line_collector.h"
 #include "import/source_data.h"
@@ -82,7 +82,7 @@ public:
     DictdReader(std::filesystem::path indexFile, std::filesystem::path dataFile, ImportSink& sink)
         : indexFile_(std::move(indexFile)), dataFile_(std::move(dataFile)), sink_(sink) {}
 
-    ImportStatus Read(std::string_view index, std::string_view data) {
+    ImportStatus Read(std::string_view index, ArticleData& data) {
         sink_.Expect(static_cast<std::size_t>(std::count(index.begin(), index.end(), '\n')));
         std::size_t lineNumber = 0;
         for (std::size_t start = 0; start < index.size() && !sink_.Full();) {
@@ -113,8 +113,7 @@ public:
     void SetMorphologyFromName(std::string morphology) { info_.morphology = std::move(morphology); }
 
 private:
-    ImportStatus ReadIndexLine(std::string_view line, std::size_t lineNumber,
-                               std::string_view data) {
+    ImportStatus ReadIndexLine(std::string_view line, std::size_t lineNumber, ArticleData& data) {
         std::array<std::string_view, 5> fields;
         const std::size_t count = SplitTabs(line, fields);
         if (count < 3 || count > 4 || fields[0].empty()) {
@@ -126,13 +125,17 @@ private:
         if (!offset || !length) {
             return LineError(indexFile_, lineNumber, "the offset or length is not base64");
         }
-        if (*offset > data.size() || *length > data.size() - *offset) {
+        if (*offset > data.Size() || *length > data.Size() - *offset) {
             return LineError(indexFile_, lineNumber,
                              "the article lies past the end of " + DisplayPath(dataFile_) + " (" +
-                                 std::to_string(data.size()) + " bytes): the data is truncated");
+                                 std::to_string(data.Size()) + " bytes): the data is truncated");
         }
         const std::string_view headword = count == 4 ? fields[3] : fields[0];
-        const std::string_view article = data.substr(*offset, *length);
+        auto read = data.Read(*offset, *length);
+        if (auto* error = std::get_if<ImportError>(&read)) {
+            return *error;
+        }
+        const std::string_view article = std::get<std::string_view>(read);
         if (const auto key = InfoKey(fields[0])) {
             Describe(*key, headword, article);
             return std::nullopt;
@@ -192,13 +195,13 @@ ImportStatus ReadDictd(const std::filesystem::path& source, FileSystem& fileSyst
     if (auto* error = std::get_if<ImportError>(&index)) {
         return *error;
     }
-    auto data = SourceData::Load(dataFile, fileSystem, sink.TextLimit());
+    auto data = ArticleData::Open(dataFile, fileSystem, sink.TextLimit());
     if (auto* error = std::get_if<ImportError>(&data)) {
         return *error;
     }
     DictdReader reader(indexFile, dataFile, sink);
     reader.SetMorphologyFromName(MorphologyForLanguagePair(stem.filename().u16string()));
-    return reader.Read(std::get<SourceData>(index).Bytes(), std::get<SourceData>(data).Bytes());
+    return reader.Read(std::get<SourceData>(index).Bytes(), std::get<ArticleData>(data));
 }
 
 }  // namespace vokabix

@@ -1,39 +1,15 @@
 #include "import/source_data.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <limits>
 #include <vector>
 
 #include "files/file_system_common.h"
 #include "import/import_limits.h"
+#include "import/inflate_stream.h"
 
 namespace vokabix {
 namespace {
-
-class InflateStream {
-public:
-    InflateStream() { ok_ = inflateInit2(&stream_, 16 + MAX_WBITS) == Z_OK; }
-    InflateStream(const InflateStream&) = delete;
-    InflateStream& operator=(const InflateStream&) = delete;
-    ~InflateStream() {
-        if (ok_) {
-            inflateEnd(&stream_);
-        }
-    }
-    bool ok() const { return ok_; }
-    z_stream& get() { return stream_; }
-
-private:
-    z_stream stream_{};
-    bool ok_ = false;
-};
-
-bool IsCompressedName(const std::filesystem::path& file) {
-    const std::u16string name = file.filename().u16string();
-    return EndsWithIgnoringAsciiCase(name, u".dz") || EndsWithIgnoringAsciiCase(name, u".gz");
-}
 
 // The size the gzip trailer records (modulo 4 GiB); a hint only, as a hostile file may lie.
 std::uint64_t RecordedSize(std::string_view compressed) {
@@ -54,7 +30,7 @@ std::uint64_t RecordedSize(std::string_view compressed) {
 std::variant<std::vector<char>, ImportError> InflateGzip(std::string_view compressed,
                                                          const std::filesystem::path& file,
                                                          std::uint64_t limit) {
-    InflateStream inflater;
+    InflateStream inflater(16 + MAX_WBITS);
     if (!inflater.ok()) {
         return FileError(file, "the decompressor could not start");
     }
@@ -100,6 +76,11 @@ std::variant<std::vector<char>, ImportError> InflateGzip(std::string_view compre
 }
 
 }  // namespace
+
+bool IsCompressedName(const std::filesystem::path& file) {
+    const std::u16string name = file.filename().u16string();
+    return EndsWithIgnoringAsciiCase(name, u".dz") || EndsWithIgnoringAsciiCase(name, u".gz");
+}
 
 std::string_view SourceData::Bytes() const {
     return mapped_ ? mapped_->Bytes() : std::string_view(inflated_.data(), inflated_.size());

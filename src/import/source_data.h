@@ -29,4 +29,7 @@ private:
     std::vector<char> inflated_;
 };
 
+// True for the names SourceData inflates: ".gz" and ".dz".
+bool IsCompressedName(const std::filesystem::path& file);
+
 }  // namespace vokabix

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "import/article_data.h"
 #include "import/dictd_reader.h"
 #include "import/line_collector.h"
 #include "import/markup_lines.h"
@@ -78,11 +79,11 @@ public:
         if (auto* error = std::get_if<ImportError>(&idx)) {
             return *error;
         }
-        auto dict = SourceData::Load(dictFile_, fileSystem_, sink_.TextLimit());
+        auto dict = ArticleData::Open(dictFile_, fileSystem_, sink_.TextLimit());
         if (auto* error = std::get_if<ImportError>(&dict)) {
             return *error;
         }
-        dict_ = std::get<SourceData>(dict).Bytes();
+        dict_.emplace(std::move(std::get<ArticleData>(dict)));
         if (ImportStatus error = ReadIdx(std::get<SourceData>(idx).Bytes())) {
             return error;
         }
@@ -143,10 +144,10 @@ private:
             ArticleRange range{
                 BigEndian(idx.substr(end + 1, offsetBytes_)),
                 static_cast<std::uint32_t>(BigEndian(idx.substr(end + 1 + offsetBytes_, 4)))};
-            if (range.offset > dict_.size() || range.size > dict_.size() - range.offset) {
+            if (range.offset > dict_->Size() || range.size > dict_->Size() - range.offset) {
                 return ByteError(idxFile_, position,
                                  "the article lies past the end of " + DisplayPath(dictFile_) +
-                                     " (" + std::to_string(dict_.size()) +
+                                     " (" + std::to_string(dict_->Size()) +
                                      " bytes): the data is truncated");
             }
             if (ImportStatus error =
@@ -166,7 +167,11 @@ private:
 
     ImportStatus AddArticle(std::string_view headword, ArticleRange range, std::size_t position) {
         ImportEntry entry{Utf8ToUtf16(headword), {}};
-        if (!StardictArticleLines(dict_.substr(range.offset, range.size), typeSequence_,
+        auto article = dict_->Read(range.offset, range.size);
+        if (auto* error = std::get_if<ImportError>(&article)) {
+            return *error;
+        }
+        if (!StardictArticleLines(std::get<std::string_view>(article), typeSequence_,
                                   entry.lines)) {
             return ByteError(idxFile_, position,
                              "the article's fields run past its end in " + DisplayPath(dictFile_));
@@ -226,7 +231,7 @@ private:
     std::uint64_t wordCount_ = 0;
     std::size_t offsetBytes_ = 4;
     std::string typeSequence_;
-    std::string_view dict_;
+    std::optional<ArticleData> dict_;
     std::vector<ArticleRange> ranges_;
 };
 

@@ -134,5 +134,41 @@ TEST_F(DictdReaderTest, Read_FailsNamingAMissingFile) {
     EXPECT_THAT(error->message, HasSubstr("none.index"));
 }
 
+// Chunks of 16 bytes put every article across chunk boundaries.
+TEST_F(DictdReaderTest, Read_TakesTheArticlesOfADictzipFileAcrossItsChunks) {
+    const DictdFixture fixture = SampleDatabase();
+    ASSERT_EQ(ReadDictd(Write(fixture, false), RealFileSystem(), sink_), std::nullopt);
+    std::filesystem::remove(folder_.path() / "sample.dict");
+    WriteBytes(folder_.path() / "sample.dict.dz", Dictzip(fixture.data, 16));
+    RecordingSink dictzip;
+    ASSERT_EQ(ReadDictd(folder_.path() / "sample.index", RealFileSystem(), dictzip), std::nullopt);
+    EXPECT_EQ(dictzip.Entries(), sink_.Entries());
+    EXPECT_EQ(dictzip.Info().title, u"Sample English-Russian");
+}
+
+TEST_F(DictdReaderTest, Read_FailsNamingTheDataFileWhenItsChunkTableIsBroken) {
+    const DictdFixture fixture = SampleDatabase();
+    WriteBytes(folder_.path() / "sample.index", fixture.index);
+    WriteBytes(folder_.path() / "sample.dict.dz",
+               Dictzip(fixture.data, 16, [](DictzipTable& table) { table.sizes.pop_back(); }));
+    const auto error = ReadDictd(folder_.path() / "sample.index", RealFileSystem(), sink_);
+    ASSERT_TRUE(error);
+    EXPECT_THAT(error->message, HasSubstr("sample.dict.dz: byte "));
+    EXPECT_THAT(error->message, HasSubstr("chunk table announces"));
+    EXPECT_TRUE(sink_.Entries().empty());
+}
+
+TEST_F(DictdReaderTest, Read_FailsNamingTheIndexLineOfAnArticlePastTheDictzipText) {
+    DictdFixture fixture = SampleDatabase();
+    fixture.index.append("last\t").append(Base64Number(fixture.data.size() - 2)).append("\tD\n");
+    WriteBytes(folder_.path() / "sample.index", fixture.index);
+    WriteBytes(folder_.path() / "sample.dict.dz", Dictzip(fixture.data, 16));
+    const auto error = ReadDictd(folder_.path() / "sample.index", RealFileSystem(), sink_);
+    ASSERT_TRUE(error);
+    EXPECT_THAT(error->message, HasSubstr("sample.index: line 6: "));
+    const std::string says = std::to_string(fixture.data.size()) + " bytes): the data is truncated";
+    EXPECT_THAT(error->message, HasSubstr(says));
+}
+
 }  // namespace
 }  // namespace vokabix

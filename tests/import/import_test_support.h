@@ -2,7 +2,9 @@
 
 #include <zlib.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <ostream>
 #include <string>
@@ -105,6 +107,69 @@ inline std::string Gzip(std::string_view bytes) {
     out.resize(stream.total_out);
     deflateEnd(&stream);
     return out;
+}
+
+inline std::string LittleEndian(std::uint32_t value, std::size_t bytes) {
+    std::string out;
+    for (std::size_t i = 0; i < bytes; ++i) {
+        out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+    }
+    return out;
+}
+
+// The chunk table of a dictzip file, as a test may spoil it before it is written.
+struct DictzipTable {
+    std::uint32_t version = 1;
+    std::uint32_t chunkLength = 0;
+    std::uint32_t count = 0;
+    std::vector<std::uint32_t> sizes;
+    // Where the first chunk's compressed bytes begin in the file.
+    std::size_t DataStart() const { return 12 + 4 + 6 + 2 * sizes.size(); }
+};
+
+// A dictzip file as dictzip writes it: the text deflated and fully flushed after every
+// chunkLength bytes, the stream ended after the last chunk, each chunk's compressed size
+// in the "RA" subfield of the gzip header. edit may change the table before it is written.
+inline std::string Dictzip(std::string_view text, std::size_t chunkLength,
+                           const std::function<void(DictzipTable&)>& edit = {}) {
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    auto deflatePart = [&](std::string_view part, int flush) {
+        std::string out(part.size() * 2 + 64, '\0');
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(part.data()));
+        stream.avail_in = static_cast<uInt>(part.size());
+        stream.next_out = reinterpret_cast<Bytef*>(out.data());
+        stream.avail_out = static_cast<uInt>(out.size());
+        deflate(&stream, flush);
+        out.erase(out.size() - stream.avail_out);
+        return out;
+    };
+    DictzipTable table{1, static_cast<std::uint32_t>(chunkLength), 0, {}};
+    std::string deflated;
+    for (std::size_t at = 0; at < text.size(); at += chunkLength) {
+        const std::string chunk = deflatePart(text.substr(at, chunkLength), Z_FULL_FLUSH);
+        table.sizes.push_back(static_cast<std::uint32_t>(chunk.size()));
+        deflated += chunk;
+    }
+    deflated += deflatePart({}, Z_FINISH);
+    deflateEnd(&stream);
+    table.count = static_cast<std::uint32_t>(table.sizes.size());
+    if (edit) {
+        edit(table);
+    }
+    std::string field = "RA" +
+                        LittleEndian(static_cast<std::uint32_t>(6 + 2 * table.sizes.size()), 2) +
+                        LittleEndian(table.version, 2) + LittleEndian(table.chunkLength, 2) +
+                        LittleEndian(table.count, 2);
+    for (const std::uint32_t size : table.sizes) {
+        field += LittleEndian(size, 2);
+    }
+    const auto crc =
+        crc32(0, reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size()));
+    return std::string("\x1F\x8B\x08\x04\0\0\0\0\0\x03", 10) +
+           LittleEndian(static_cast<std::uint32_t>(field.size()), 2) + field + deflated +
+           LittleEndian(static_cast<std::uint32_t>(crc), 4) +
+           LittleEndian(static_cast<std::uint32_t>(text.size()), 4);
 }
 
 }  // namespace vokabix

@@ -146,5 +146,20 @@ TEST_F(StardictReaderTest, Read_RefusesAFileThatIsNoIfo) {
     EXPECT_THAT(error->message, HasSubstr("sample.ifo: line 1: not a StarDict"));
 }
 
+// Synonyms point back into the text: chunks are read again, in any order.
+TEST_F(StardictReaderTest, Read_TakesArticlesAndSynonymsFromADictzipFileAcrossItsChunks) {
+    StardictFixture fixture = PlainDictionary();
+    fixture.Add("mouse", "\xD0\xBC\xD1\x8B\xD1\x88\xD1\x8C and a longer line after it");
+    fixture.AddSynonym("doggy", 1);
+    fixture.AddSynonym("kit", 0);
+    ASSERT_EQ(ReadStardict(Write(fixture), RealFileSystem(), sink_), std::nullopt);
+    std::filesystem::remove(folder_.path() / "sample.dict");
+    WriteBytes(folder_.path() / "sample.dict.dz", Dictzip(fixture.dict, 8));
+    RecordingSink dictzip;
+    ASSERT_EQ(ReadStardict(folder_.path() / "sample.ifo", RealFileSystem(), dictzip), std::nullopt);
+    EXPECT_EQ(dictzip.Entries(), sink_.Entries());
+    EXPECT_EQ(dictzip.Entries().size(), 6u);
+}
+
 }  // namespace
 }  // namespace vokabix
