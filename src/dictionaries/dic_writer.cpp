@@ -62,13 +62,14 @@ private:
     std::string_view run_;
 };
 
-}  // namespace
+constexpr std::size_t kPieceSize = std::size_t{1} << 20;
 
-std::string DicFileContents(const DictionaryIndex& index, std::size_t oldFileSize,
-                            std::string_view mappedFile) {
+// Lays the entries out into contents; whenever it holds a piece's worth and spill is
+// given, spill takes it and contents starts again (runs copied from a mapped file are
+// only for the whole layout). False when spill fails.
+bool LayOut(const DictionaryIndex& index, std::string_view mappedFile, std::string& contents,
+            const std::function<bool(std::string_view)>& spill) {
     const bool utf16 = index.key_comp().Utf16();
-    std::string contents;
-    contents.reserve(utf16 ? oldFileSize + oldFileSize / 5 * 6 : oldFileSize + oldFileSize / 10);
     if (utf16) {
         contents.append("\xFF\xFE"sv);
     } else if (!index.empty() && StartsWithByteOrderMark(index.begin()->Headword())) {
@@ -79,9 +80,34 @@ std::string DicFileContents(const DictionaryIndex& index, std::size_t oldFileSiz
     ContentsWriter writer(contents, mappedFile, utf16);
     for (const DictEntry& entry : index) {
         writer.Add(entry);
+        if (spill && contents.size() >= kPieceSize) {
+            if (!spill(contents)) {
+                return false;
+            }
+            contents.clear();
+        }
     }
     writer.Flush();
+    return true;
+}
+
+}  // namespace
+
+std::string DicFileContents(const DictionaryIndex& index, std::size_t oldFileSize,
+                            std::string_view mappedFile) {
+    std::string contents;
+    contents.reserve(index.key_comp().Utf16() ? oldFileSize + oldFileSize / 5 * 6
+                                              : oldFileSize + oldFileSize / 10);
+    LayOut(index, mappedFile, contents, {});
     return contents;
+}
+
+bool WriteDicFile(const DictionaryIndex& index, NewFile& file) {
+    std::string piece;
+    // An entry may take the piece past its size; one longer entry makes it grow once more.
+    piece.reserve(2 * kPieceSize);
+    const auto write = [&file](std::string_view bytes) { return file.Write(bytes); };
+    return LayOut(index, {}, piece, write) && (piece.empty() || file.Write(piece));
 }
 
 }  // namespace vokabix

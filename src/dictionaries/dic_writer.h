@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "dictionaries/dictionary_index.h"
+#include "files/file_system.h"
 
 namespace vokabix {
 
@@ -16,5 +17,8 @@ inline constexpr std::string_view kMarkGuard = "=\r\n";
 // in the mapped file in exactly this layout are copied in one piece.
 std::string DicFileContents(const DictionaryIndex& index, std::size_t oldFileSize,
                             std::string_view mappedFile = {});
+// The same layout written to the file in pieces of about a megabyte, so that a large new
+// dictionary never lies in memory twice. False when a write fails.
+bool WriteDicFile(const DictionaryIndex& index, NewFile& file);
 
 }  // namespace vokabix

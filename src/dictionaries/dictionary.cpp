@@ -10,6 +10,7 @@
 #include "dictionaries/encoded_unit.h"
 #include "dictionaries/find_memo.h"
 #include "dictionaries/index_builder.h"
+#include "files/file_system_common.h"
 #include "morphology/morphology_rules.h"
 #include "text/case_map.h"
 #include "text/code_page.h"
@@ -34,7 +35,7 @@ bool IsPresentButUnread(FileSystem& fileSystem, const std::filesystem::path& fol
     }
     const std::u16string name = file.filename().u16string();
     // The listing matches the name as a suffix ignoring case; equal length makes it the file.
-    for (const std::filesystem::path& listed : fileSystem.ListFiles(folder, name)) {
+    for (const std::filesystem::path& listed : fileSystem.ListFiles(folder, {name})) {
         if (listed.native().size() == file.filename().native().size()) {
             return true;
         }
@@ -49,12 +50,16 @@ std::u16string_view WithoutSuffix(std::u16string_view fileName) {
 
 // stem + extension as the folder spells it, ignoring case; the exact spelling wins, and
 // stands when there is none.
-std::filesystem::path CompanionPath(FileSystem& fileSystem, const std::filesystem::path& folder,
-                                    std::u16string_view stem, std::u16string_view extension) {
+std::filesystem::path CompanionPath(const std::vector<std::filesystem::path>& folderFiles,
+                                    const std::filesystem::path& folder, std::u16string_view stem,
+                                    std::u16string_view extension) {
     const std::u16string exact = std::u16string(stem) + std::u16string(extension);
     std::filesystem::path found;
-    for (const std::filesystem::path& listed : fileSystem.ListFiles(folder, extension)) {
+    for (const std::filesystem::path& listed : folderFiles) {
         const std::u16string name = listed.u16string();
+        if (!EndsWithIgnoringAsciiCase(name, extension)) {
+            continue;
+        }
         if (name == exact) {
             return folder / listed;
         }
@@ -83,17 +88,22 @@ Dictionary::~Dictionary() = default;
 
 void Dictionary::Load(std::u16string name, const std::filesystem::path& folder,
                       FileSystem& fileSystem, const MorphologyCatalog* catalog,
-                      std::u16string_view fileName) {
+                      std::u16string_view fileName,
+                      const std::vector<std::filesystem::path>* folderFiles) {
     Release();
     name_ = std::move(name);
     fileSystem_ = &fileSystem;
     const std::u16string file = fileName.empty() ? name_ + u".dic" : std::u16string(fileName);
     const std::u16string_view stem = WithoutSuffix(file);
     filePath_ = folder / std::filesystem::path(file);
-    iconPath_ = CompanionPath(fileSystem, folder, stem, u".ico");
+    const std::vector<std::filesystem::path> listed =
+        folderFiles ? std::vector<std::filesystem::path>{}
+                    : fileSystem.ListFiles(folder, {kConfigSuffix, kIconSuffix});
+    const std::vector<std::filesystem::path>& companions = folderFiles ? *folderFiles : listed;
+    iconPath_ = CompanionPath(companions, folder, stem, kIconSuffix);
 
-    const auto configText =
-        fileSystem.ReadSmallFile(CompanionPath(fileSystem, folder, stem, u".cfg"), kMaxConfigBytes);
+    const auto configText = fileSystem.ReadSmallFile(
+        CompanionPath(companions, folder, stem, kConfigSuffix), kMaxConfigBytes);
     config_ = configText ? ReadDictionaryConfig(*configText, catalog) : DictionaryConfig{};
 
     view_ = fileSystem.MapReadOnly(filePath_);

@@ -25,6 +25,10 @@ namespace vokabix {
 
 // One loaded dictionary: its mapped .dic file, configuration and ordered index. Entries
 // are slices of the mapped file until the program changes them.
+// The files beside a .dic that a dictionary reads.
+inline constexpr std::u16string_view kConfigSuffix = u".cfg";
+inline constexpr std::u16string_view kIconSuffix = u".ico";
+
 class Dictionary final : public HeadwordFinder, public VariantTarget {
 public:
     Dictionary();
@@ -35,8 +39,11 @@ public:
 
     // Maps and indexes folder/fileName (name.dic unless given: the set passes the listed
     // file's own spelling), reading the .cfg of the same stem, whose name may differ in case.
+    // The set lists the folder once for all its dictionaries and passes that listing, which
+    // must hold the folder's .cfg and .ico files; without one the folder is listed here.
     void Load(std::u16string name, const std::filesystem::path& folder, FileSystem& fileSystem,
-              const MorphologyCatalog* catalog, std::u16string_view fileName = {});
+              const MorphologyCatalog* catalog, std::u16string_view fileName = {},
+              const std::vector<std::filesystem::path>* folderFiles = nullptr);
 
     const DictEntry* Find(std::u16string_view text) const override;
     // The same search, told to the observer as made by that step.

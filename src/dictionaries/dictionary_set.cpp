@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "dictionaries/order_file.h"
+#include "files/file_system_common.h"
 #include "text/case_map.h"
 
 namespace vokabix {
@@ -14,11 +15,15 @@ std::u16string_view WithoutExtension(std::u16string_view fileName) {
     return dot == std::u16string_view::npos ? fileName : fileName.substr(0, dot);
 }
 
-std::vector<std::u16string> ListDictionaryFiles(const std::filesystem::path& folder,
-                                                FileSystem& fileSystem) {
+constexpr std::u16string_view kDictionarySuffix = u".dic";
+
+std::vector<std::u16string> DictionaryFiles(const std::vector<std::filesystem::path>& folderFiles) {
     std::vector<std::u16string> names;
-    for (const std::filesystem::path& listed : fileSystem.ListFiles(folder, u".dic")) {
-        names.push_back(listed.u16string());
+    for (const std::filesystem::path& listed : folderFiles) {
+        std::u16string name = listed.u16string();
+        if (EndsWithIgnoringAsciiCase(name, kDictionarySuffix)) {
+            names.push_back(std::move(name));
+        }
     }
     return names;
 }
@@ -45,27 +50,32 @@ void DictionarySet::Load(const std::filesystem::path& folder, FileSystem& fileSy
     fileSystem_ = &fileSystem;
     // A writer killed past its commit point left the rest of its moves to us.
     FinishInterruptedReplacement(fileSystem, folder);
-    std::vector<std::u16string> listed = ListDictionaryFiles(folder, fileSystem);
+    // One pass over the folder for every dictionary and its companions: a folder may hold
+    // thousands of other files.
+    const std::vector<std::filesystem::path> folderFiles =
+        fileSystem.ListFiles(folder, {kDictionarySuffix, kConfigSuffix, kIconSuffix});
+    std::vector<std::u16string> listed = DictionaryFiles(folderFiles);
     for (const std::u16string& line : ReadOrder(folder, fileSystem)) {
         const auto match = std::find_if(listed.begin(), listed.end(), [&line](const auto& name) {
             return EqualIgnoringCase(name, line);
         });
         if (match != listed.end()) {
-            Add(line, *match, catalog);
+            Add(line, *match, catalog, folderFiles);
             listed.erase(match);
         }
     }
     for (const std::u16string& name : listed) {
-        Add(name, name, catalog);
+        Add(name, name, catalog, folderFiles);
     }
 }
 
 void DictionarySet::Add(std::u16string_view fileName, std::u16string_view listedFileName,
-                        const MorphologyCatalog* catalog) {
+                        const MorphologyCatalog* catalog,
+                        const std::vector<std::filesystem::path>& folderFiles) {
     auto dictionary = std::make_unique<Dictionary>();
     dictionary->SetFindObserver(findObserver_);
     dictionary->Load(std::u16string(WithoutExtension(fileName)), folder_, *fileSystem_, catalog,
-                     listedFileName);
+                     listedFileName, &folderFiles);
     dictionaries_.push_back(std::move(dictionary));
 }
 

@@ -66,8 +66,10 @@ public:
 
 private:
     bool AddOrderTo(FileReplacement& replacement) const;
+    // folderFiles: the .dic, .cfg and .ico files that Load listed.
     void Add(std::u16string_view fileName, std::u16string_view listedFileName,
-             const MorphologyCatalog* catalog);
+             const MorphologyCatalog* catalog,
+             const std::vector<std::filesystem::path>& folderFiles);
 
     std::filesystem::path folder_;
     FileSystem* fileSystem_ = nullptr;

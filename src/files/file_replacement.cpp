@@ -135,6 +135,10 @@ FileReplacement::~FileReplacement() {
 }
 
 bool FileReplacement::Add(const std::filesystem::path& target, std::string_view contents) {
+    return Add(target, [contents](NewFile& file) { return file.Write(contents); });
+}
+
+bool FileReplacement::Add(const std::filesystem::path& target, const Contents& write) {
     if (blocked_) {
         return false;
     }
@@ -148,7 +152,7 @@ bool FileReplacement::Add(const std::filesystem::path& target, std::string_view 
     if (fileSystem_.Exists(fixedName)) {
         fileSystem_.Remove(fixedName);
     }
-    const auto temporary = WriteTemporary(*resolved, contents);
+    const auto temporary = WriteTemporary(*resolved, write);
     if (!temporary) {
         return false;
     }
@@ -176,7 +180,8 @@ bool FileReplacement::Commit() {
     }
     journal += kJournalEnd;
     const std::filesystem::path journalPath = JournalPath(folder_);
-    const auto journalTemporary = WriteTemporary(journalPath, journal);
+    const auto journalTemporary =
+        WriteTemporary(journalPath, [&journal](NewFile& file) { return file.Write(journal); });
     if (!journalTemporary) {
         return false;
     }
@@ -202,7 +207,7 @@ bool FileReplacement::Commit() {
 }
 
 std::optional<std::filesystem::path> FileReplacement::WriteTemporary(
-    const std::filesystem::path& target, std::string_view contents) {
+    const std::filesystem::path& target, const Contents& write) {
     const std::filesystem::path permissionsOf =
         fileSystem_.Exists(target) ? target : std::filesystem::path();
     std::string writer = ".";
@@ -221,7 +226,7 @@ std::optional<std::filesystem::path> FileReplacement::WriteTemporary(
             }
             return std::nullopt;
         }
-        bool written = file->Write(contents) && file->Flush();
+        bool written = write(*file) && file->Flush();
         written = file->Close() && written;
         if (!written) {
             fileSystem_.Remove(temporary);
@@ -234,7 +239,7 @@ std::optional<std::filesystem::path> FileReplacement::WriteTemporary(
 
 void FileReplacement::RemoveStaleTemporaries() {
     const std::uint32_t self = fileSystem_.ProcessId();
-    for (const std::filesystem::path& name : fileSystem_.ListFiles(folder_, kTemporarySuffix)) {
+    for (const std::filesystem::path& name : fileSystem_.ListFiles(folder_, {kTemporarySuffix})) {
         const auto writer = WriterOf(name.u16string());
         if (writer && (*writer == self || !fileSystem_.IsProcessRunning(*writer))) {
             fileSystem_.Remove(folder_ / name);

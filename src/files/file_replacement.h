@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string_view>
@@ -36,6 +37,10 @@ public:
     // leads to (the link stays), with the target's permissions. False when that fails; the
     // target then takes no part in the replacement.
     bool Add(const std::filesystem::path& target, std::string_view contents);
+    // The same with contents that write themselves, in as many pieces as they like, so that
+    // a large file need not lie whole in memory first.
+    using Contents = std::function<bool(NewFile& file)>;
+    bool Add(const std::filesystem::path& target, const Contents& write);
     // Moves every added file over its target. False when nothing was replaced, and also when
     // a move failed past the commit point: the next load of the folder finishes those.
     bool Commit();
@@ -47,7 +52,7 @@ private:
     };
 
     std::optional<std::filesystem::path> WriteTemporary(const std::filesystem::path& target,
-                                                        std::string_view contents);
+                                                        const Contents& write);
     void RemoveStaleTemporaries();
     void RemoveTemporaries();
 

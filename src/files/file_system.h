@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,11 +42,13 @@ public:
     // file. Files of maxBytes or more are not read and give none as well.
     virtual std::optional<std::string> ReadSmallFile(const std::filesystem::path& path,
                                                      std::size_t maxBytes) = 0;
-    // Plain files of the folder whose names end in the suffix (ignoring ASCII case),
-    // in the order the file system lists them; file names only. Names the system
-    // cannot spell as text are left out.
-    virtual std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder,
-                                                         std::u16string_view suffix) = 0;
+    // Plain files of the folder whose names end in one of the suffixes (ignoring ASCII
+    // case), in the order the file system lists them; file names only. Names the system
+    // cannot spell as text are left out. One pass over the folder, whatever it holds: a
+    // name is compared before anything else is done with it.
+    virtual std::vector<std::filesystem::path> ListFiles(
+        const std::filesystem::path& folder,
+        std::initializer_list<std::u16string_view> suffixes) = 0;
     // Appends to the file, creating it.
     virtual bool AppendToFile(const std::filesystem::path& path, std::string_view contents) = 0;
 

@@ -1,5 +1,6 @@
 #include "files/file_system_common.h"
 
+#include <algorithm>
 #include <type_traits>
 
 namespace vokabix {
@@ -29,6 +30,20 @@ bool EndsWithIgnoringAsciiCase(std::u16string_view name, std::u16string_view suf
 
 bool EndsWithIgnoringAsciiCase(std::string_view name, std::u16string_view suffix) {
     return EndsWithIgnoringCase(name, suffix);
+}
+
+bool EndsWithAnyIgnoringAsciiCase(std::u16string_view name,
+                                  std::initializer_list<std::u16string_view> suffixes) {
+    return std::ranges::any_of(suffixes, [name](std::u16string_view suffix) {
+        return EndsWithIgnoringCase(name, suffix);
+    });
+}
+
+bool EndsWithAnyIgnoringAsciiCase(std::string_view name,
+                                  std::initializer_list<std::u16string_view> suffixes) {
+    return std::ranges::any_of(suffixes, [name](std::u16string_view suffix) {
+        return EndsWithIgnoringCase(name, suffix);
+    });
 }
 
 }  // namespace vokabix

@@ -139,8 +139,9 @@ public:
         return contents;
     }
 
-    std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder,
-                                                 std::u16string_view suffix) override {
+    std::vector<std::filesystem::path> ListFiles(
+        const std::filesystem::path& folder,
+        std::initializer_list<std::u16string_view> suffixes) override {
         std::vector<std::filesystem::path> names;
         const std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.c_str()));
         if (!dir) {
@@ -148,13 +149,12 @@ public:
         }
         bool leftOut = false;
         while (const dirent* item = ::readdir(dir.get())) {
-            // The suffix is ASCII: the raw name is compared before anything is converted.
-            if (!EndsWithIgnoringAsciiCase(std::string_view(item->d_name), suffix)) {
+            // The suffixes are ASCII: the raw name is compared before anything is converted.
+            if (!EndsWithAnyIgnoringAsciiCase(std::string_view(item->d_name), suffixes)) {
                 continue;
             }
             const std::filesystem::path name(item->d_name);
-            struct stat info {};
-            if (::stat((folder / name).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+            if (!IsPlainFile(item, folder / name)) {
                 continue;
             }
             if (!IsUtf8Name(name)) {
@@ -169,6 +169,15 @@ public:
                          program_invocation_short_name, folder.c_str());
         }
         return names;
+    }
+
+    // The listing's type where it has one; a link, or a system that does not say, takes a stat.
+    static bool IsPlainFile(const dirent* item, const std::filesystem::path& path) {
+        if (item->d_type != DT_LNK && item->d_type != DT_UNKNOWN) {
+            return item->d_type == DT_REG;
+        }
+        struct stat info {};
+        return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
     }
 
     bool AppendToFile(const std::filesystem::path& path, std::string_view contents) override {

@@ -93,8 +93,9 @@ public:
         return contents;
     }
 
-    std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder,
-                                                 std::u16string_view suffix) override {
+    std::vector<std::filesystem::path> ListFiles(
+        const std::filesystem::path& folder,
+        std::initializer_list<std::u16string_view> suffixes) override {
         std::vector<std::filesystem::path> names;
         WIN32_FIND_DATAW found{};
         const UniqueFind find(::FindFirstFileW((folder / L"*").c_str(), &found));
@@ -105,9 +106,10 @@ public:
             if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
                 continue;
             }
-            const std::filesystem::path name(found.cFileName);
-            if (EndsWithIgnoringAsciiCase(name.u16string(), suffix)) {
-                names.push_back(name);
+            // Compared where it lies; only a match becomes a path.
+            const std::u16string_view name(reinterpret_cast<const char16_t*>(found.cFileName));
+            if (EndsWithAnyIgnoringAsciiCase(name, suffixes)) {
+                names.emplace_back(found.cFileName);
             }
         } while (::FindNextFileW(find.get(), &found));
         return names;

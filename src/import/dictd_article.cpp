@@ -1,28 +1,26 @@
 #include "import/dictd_article.h"
 
-#include <vector>
-
 #include "import/line_collector.h"
 #include "text/case_map.h"
 #include "text/char_class.h"
+#include "text/unit_search.h"
 
 namespace vokabix {
 namespace {
 
-std::u16string Folded(std::u16string_view text) {
-    std::u16string folded;
+void Fold(std::u16string_view text, std::u16string& folded) {
+    folded.clear();
     for (const char16_t unit : text) {
         if (IsLetterOrDigit(unit)) {
             folded.push_back(LowerUnit(unit));
         }
     }
-    return folded;
 }
 
 // Length of the front of the line that spells the headword, ending at a word boundary;
 // zero when the line does not start with it.
-std::size_t HeadwordLength(std::u16string_view line, std::u16string_view indexHeadword) {
-    const std::u16string wanted = Folded(indexHeadword);
+// wanted: the index's headword folded.
+std::size_t HeadwordLength(std::u16string_view line, std::u16string_view wanted) {
     std::size_t matched = 0;
     for (std::size_t i = 0; i < line.size(); ++i) {
         if (IsLetterOrDigit(line[i])) {
@@ -67,22 +65,18 @@ bool StartsWithSenseMarker(std::u16string_view text) {
     return first == 1 && roman > first && (roman == text.size() || !IsLetterOrDigit(text[roman]));
 }
 
-std::vector<std::u16string_view> SplitLines(std::u16string_view text) {
-    std::vector<std::u16string_view> lines;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find(u'\n', start);
-        if (end == std::u16string_view::npos) {
-            end = text.size();
-        }
-        std::u16string_view line = text.substr(start, end - start);
-        if (line.ends_with(u'\r')) {
-            line.remove_suffix(1);
-        }
-        lines.push_back(line);
-        start = end + 1;
+// The next line of the text from start, without its CR; start moves past its LF.
+std::u16string_view NextLine(std::u16string_view text, std::size_t& start) {
+    std::size_t end = FindUnit(text, u'\n', start);
+    if (end == std::u16string_view::npos) {
+        end = text.size();
     }
-    return lines;
+    std::u16string_view line = text.substr(start, end - start);
+    if (line.ends_with(u'\r')) {
+        line.remove_suffix(1);
+    }
+    start = end + 1;
+    return line;
 }
 
 std::size_t IndentOf(std::u16string_view line) {
@@ -95,10 +89,12 @@ std::size_t IndentOf(std::u16string_view line) {
 
 class WrappedBody {
 public:
+    explicit WrappedBody(LineCollector& collector) : collector_(collector) {}
+
     void Add(std::u16string_view line) {
         const std::size_t indent = IndentOf(line);
         const std::u16string_view text = line.substr(indent);
-        if (OneLine(text).empty()) {
+        if (!HasText(text)) {
             collector_.EndLine();
             open_ = false;
             return;
@@ -115,23 +111,25 @@ public:
         open_ = true;
         indent_ = indent;
     }
-    std::vector<std::u16string> Take() { return collector_.Take(); }
 
 private:
     // Mueller's dictionary marks labels and homonym numbers with a leading "_" ("_разг.",
     // "_II"), its form of italics.
+    // The text between the marks goes in whole.
     void AppendWithoutLabelMarks(std::u16string_view text) {
-        for (std::size_t i = 0; i < text.size(); ++i) {
+        std::size_t from = 0;
+        for (std::size_t i = FindUnit(text, u'_'); i != std::u16string_view::npos;
+             i = FindUnit(text, u'_', i + 1)) {
             const bool startsWord = i == 0 || !IsLetterOrDigit(text[i - 1]);
-            if (text[i] == u'_' && startsWord && i + 1 < text.size() &&
-                IsLetterOrDigit(text[i + 1])) {
-                continue;
+            if (startsWord && i + 1 < text.size() && IsLetterOrDigit(text[i + 1])) {
+                collector_.Append(text.substr(from, i - from));
+                from = i + 1;
             }
-            collector_.Append(text[i]);
         }
+        collector_.Append(text.substr(from));
     }
 
-    LineCollector collector_;
+    LineCollector& collector_;
     bool open_ = false;
     bool endsInHyphen_ = false;
     std::size_t indent_ = 0;
@@ -139,23 +137,27 @@ private:
 
 }  // namespace
 
-ImportEntry DictdArticleEntry(std::u16string_view indexHeadword, std::u16string_view article) {
-    ImportEntry entry{std::u16string(indexHeadword), {}};
-    std::vector<std::u16string_view> lines = SplitLines(article);
-    std::size_t first = 0;
-    while (first < lines.size() && OneLine(lines[first]).empty()) {
-        ++first;
+const ImportEntry& DictdArticleReader::Entry(std::u16string_view indexHeadword,
+                                             std::u16string_view article) {
+    entry_.headword.assign(indexHeadword);
+    std::size_t start = 0;
+    std::u16string_view line = NextLine(article, start);
+    while (start <= article.size() && !HasText(line)) {
+        line = NextLine(article, start);
     }
-    WrappedBody body;
-    for (std::size_t i = first; i < lines.size(); ++i) {
-        std::u16string_view line = lines[i];
-        if (i == first && IndentOf(line) == 0) {
-            line.remove_prefix(HeadwordLength(line, indexHeadword));
+    WrappedBody body(collector_);
+    if (HasText(line)) {
+        if (IndentOf(line) == 0) {
+            Fold(indexHeadword, folded_);
+            line.remove_prefix(HeadwordLength(line, folded_));
         }
         body.Add(line);
+        while (start <= article.size()) {
+            body.Add(NextLine(article, start));
+        }
     }
-    entry.lines = body.Take();
-    return entry;
+    collector_.TakeInto(entry_.lines);
+    return entry_;
 }
 
 }  // namespace vokabix

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "import/import_entry.h"
+#include "import/line_collector.h"
 
 namespace vokabix {
 
@@ -10,6 +11,16 @@ namespace vokabix {
 // pronunciation), the body is wrapped at a fixed width with indented senses. The entry
 // keeps the index's headword, which the counts of the source refer to (dictfmt lower-cases
 // it and may drop punctuation), and gets one line per sense with the wrapped lines joined.
-ImportEntry DictdArticleEntry(std::u16string_view indexHeadword, std::u16string_view article);
+// One reader for all articles of a source, so that the entry's strings keep their room.
+class DictdArticleReader {
+public:
+    // Valid until the next call.
+    const ImportEntry& Entry(std::u16string_view indexHeadword, std::u16string_view article);
+
+private:
+    LineCollector collector_;
+    ImportEntry entry_;
+    std::u16string folded_;
+};
 
 }  // namespace vokabix

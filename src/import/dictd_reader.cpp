@@ -1,9 +1,10 @@
 #include "import/dictd_reader.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <variant>
-#include <vector>
 
 #include "import/article_data.h"
 #include "import/dictd_article.h"
@@ -43,17 +44,19 @@ std::optional<std::uint64_t> DecodeBase64Number(std::string_view digits) {
     return value;
 }
 
-std::vector<std::string_view> SplitTabs(std::string_view line) {
-    std::vector<std::string_view> fields;
+// At most five fields, which is one more than a valid line has; the count says how many.
+std::size_t SplitTabs(std::string_view line, std::array<std::string_view, 5>& fields) {
+    std::size_t count = 0;
     std::size_t start = 0;
-    while (true) {
+    while (count < fields.size()) {
         const std::size_t tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab - start));
+        fields[count++] = line.substr(start, tab - start);
         if (tab == std::string_view::npos) {
-            return fields;
+            break;
         }
         start = tab + 1;
     }
+    return count;
 }
 
 std::optional<std::string_view> InfoKey(std::string_view headword) {
@@ -80,6 +83,7 @@ public:
         : indexFile_(std::move(indexFile)), dataFile_(std::move(dataFile)), sink_(sink) {}
 
     ImportStatus Read(std::string_view index, ArticleData& data) {
+        sink_.Expect(static_cast<std::size_t>(std::count(index.begin(), index.end(), '\n')));
         std::size_t lineNumber = 0;
         for (std::size_t start = 0; start < index.size() && !sink_.Full();) {
             std::size_t end = index.find('\n', start);
@@ -110,8 +114,9 @@ public:
 
 private:
     ImportStatus ReadIndexLine(std::string_view line, std::size_t lineNumber, ArticleData& data) {
-        const std::vector<std::string_view> fields = SplitTabs(line);
-        if (fields.size() < 3 || fields.size() > 4 || fields[0].empty()) {
+        std::array<std::string_view, 5> fields;
+        const std::size_t count = SplitTabs(line, fields);
+        if (count < 3 || count > 4 || fields[0].empty()) {
             return LineError(indexFile_, lineNumber,
                              "expected a headword, an offset and a length separated by TABs");
         }
@@ -125,7 +130,7 @@ private:
                              "the article lies past the end of " + DisplayPath(dataFile_) + " (" +
                                  std::to_string(data.Size()) + " bytes): the data is truncated");
         }
-        const std::string_view headword = fields.size() == 4 ? fields[3] : fields[0];
+        const std::string_view headword = count == 4 ? fields[3] : fields[0];
         auto read = data.Read(*offset, *length);
         if (auto* error = std::get_if<ImportError>(&read)) {
             return *error;
@@ -135,7 +140,9 @@ private:
             Describe(*key, headword, article);
             return std::nullopt;
         }
-        sink_.Add(DictdArticleEntry(Utf8ToUtf16(headword), Utf8ToUtf16(article)));
+        Utf8ToUtf16(headword, headword_);
+        Utf8ToUtf16(article, article_);
+        sink_.Add(articles_.Entry(headword_, article_));
         return std::nullopt;
     }
 
@@ -153,6 +160,10 @@ private:
     std::filesystem::path dataFile_;
     ImportSink& sink_;
     SourceInfo info_;
+    // Reused from article to article.
+    std::u16string headword_;
+    std::u16string article_;
+    DictdArticleReader articles_;
 };
 
 }  // namespace

@@ -9,6 +9,8 @@ namespace vokabix {
 namespace {
 
 constexpr std::size_t kSkippedExamples = 20;
+constexpr std::size_t kBlockSize = std::size_t{1} << 20;
+constexpr std::size_t kMostReserved = std::size_t{1} << 20;
 
 // Splits at the encoded TAB without breaking a UTF-16 unit.
 std::vector<std::string_view> EncodedLines(std::string_view translation,
@@ -34,66 +36,91 @@ std::vector<std::string_view> EncodedLines(std::string_view translation,
 DictionaryBuilder::DictionaryBuilder(int codePage, std::uint64_t textLimit)
     : codePage_(codePage), textLimit_(textLimit), separator_(TextToBytes(u"\t", codePage).bytes) {}
 
-void DictionaryBuilder::Skip(std::u16string headword, std::string reason) {
+void DictionaryBuilder::Expect(std::size_t entries) {
+    // A source may promise anything (an index of blank lines): past this the tables grow
+    // as the entries really come.
+    const std::size_t reserved = std::min(entries, kMostReserved);
+    entries_.reserve(reserved);
+    byHeadword_.Reserve(reserved);
+}
+
+void DictionaryBuilder::Skip(std::u16string_view headword, std::string reason) {
     ++report_.skipped;
     if (report_.skippedExamples.size() < kSkippedExamples) {
-        report_.skippedExamples.push_back({std::move(headword), std::move(reason)});
+        report_.skippedExamples.push_back({std::u16string(headword), std::move(reason)});
     }
 }
 
-std::string DictionaryBuilder::Encode(std::u16string_view text) {
-    ConvertedBytes converted = TextToBytes(text, codePage_);
-    if (converted.replaced) {
+void DictionaryBuilder::Encode(std::u16string_view text, std::string& out) {
+    const std::size_t start = out.size();
+    if (AppendTextBytes(text, codePage_, out)) {
         // "?" maps to itself in every code page, so the surplus of "?" is the count.
         report_.replacedCharacters += static_cast<std::size_t>(
-            std::count(converted.bytes.begin(), converted.bytes.end(), '?') -
+            std::count(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), '?') -
             std::count(text.begin(), text.end(), u'?'));
     }
-    return std::move(converted.bytes);
 }
 
-void DictionaryBuilder::Add(ImportEntry entry) {
+std::string_view DictionaryBuilder::Keep(std::string_view bytes) {
+    if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < bytes.size()) {
+        blocks_.emplace_back().reserve(std::max(kBlockSize, bytes.size()));
+    }
+    std::string& block = blocks_.back();
+    const std::size_t at = block.size();
+    // Within the reserved room: the block's earlier bytes stay where they are.
+    block.append(bytes);
+    return std::string_view(block).substr(at);
+}
+
+void DictionaryBuilder::Add(const ImportEntry& entry) {
     if (Full()) {
         return;
     }
     if (entry.headword.find(u'=') != std::u16string::npos) {
-        return Skip(std::move(entry.headword), "contains \"=\"");
+        return Skip(entry.headword, "contains \"=\"");
     }
     if (entry.headword.find_first_of(u"\r\n") != std::u16string::npos) {
-        return Skip(std::move(entry.headword), "contains a line break");
+        return Skip(entry.headword, "contains a line break");
     }
-    const std::u16string headword = OneLine(entry.headword);
-    if (headword.empty()) {
-        return Skip(std::move(entry.headword), "is empty");
+    OneLine(entry.headword, headword_);
+    if (headword_.empty()) {
+        return Skip(entry.headword, "is empty");
     }
-    std::string translation;
+    translation_.clear();
     for (const std::u16string& line : entry.lines) {
-        const std::u16string clean = OneLine(line);
+        std::u16string_view clean = line;
+        if (!IsOneLine(line)) {
+            OneLine(line, line_);
+            clean = line_;
+        }
         if (!clean.empty()) {
-            if (!translation.empty()) {
-                translation += separator_;
+            if (!translation_.empty()) {
+                translation_ += separator_;
             }
-            translation += Encode(clean);
+            Encode(clean, translation_);
         }
     }
-    if (translation.empty()) {
-        return Skip(headword, "has no translation");
+    if (translation_.empty()) {
+        return Skip(headword_, "has no translation");
     }
-    std::string key = Encode(headword);
-    if (const auto found = byHeadword_.find(key); found != byHeadword_.end()) {
+    key_.clear();
+    Encode(headword_, key_);
+    if (const auto found = byHeadword_.Find(key_)) {
         ++report_.merged;
-        return Merge(*found->second, translation);
+        return Merge(*found, translation_);
     }
     // Headword, "=", translation and the line end, each unit of the file's width.
-    textBytes_ += key.size() + translation.size() + 3 * separator_.size();
-    BuiltEntry& added = entries_.emplace_back(BuiltEntry{std::move(key), std::move(translation)});
-    byHeadword_.emplace(added.headword, &added);
+    textBytes_ += key_.size() + translation_.size() + 3 * separator_.size();
+    const BuiltEntry& added = entries_.emplace_back(BuiltEntry{Keep(key_), Keep(translation_)});
+    byHeadword_.Add(added.headword);
 }
 
-void DictionaryBuilder::Merge(BuiltEntry& entry, std::string_view translation) {
-    auto [known, first] = mergedLines_.try_emplace(&entry);
+void DictionaryBuilder::Merge(std::size_t entry, std::string_view translation) {
+    auto [known, first] = mergedLines_.try_emplace(entry);
+    std::string& merged = mergedTranslations_[entry];
     if (first) {
-        for (const std::string_view line : EncodedLines(entry.translation, separator_)) {
+        merged = entries_[entry].translation;
+        for (const std::string_view line : EncodedLines(merged, separator_)) {
             known->second.emplace(line);
         }
     }
@@ -105,10 +132,11 @@ void DictionaryBuilder::Merge(BuiltEntry& entry, std::string_view translation) {
     }
     for (const std::string_view line : added) {
         known->second.emplace(line);
-        entry.translation += separator_;
-        entry.translation += line;
+        merged += separator_;
+        merged += line;
         textBytes_ += separator_.size() + line.size();
     }
+    entries_[entry].translation = merged;
 }
 
 }  // namespace vokabix

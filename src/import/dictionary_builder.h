@@ -2,22 +2,22 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "import/headword_table.h"
 #include "import/import_entry.h"
 
 namespace vokabix {
 
 // An entry as it will be written: both parts already in the dictionary's code page, the
-// translation's lines joined with TAB.
+// translation's lines joined with TAB. The bytes belong to the builder.
 struct BuiltEntry {
-    std::string headword;
-    std::string translation;
+    std::string_view headword;
+    std::string_view translation;
 };
 
 struct SkippedHeadword {
@@ -42,7 +42,8 @@ public:
     explicit DictionaryBuilder(int codePage, std::uint64_t textLimit = kDefaultTextLimit);
 
     void Describe(const SourceInfo& info) override { info_ = info; }
-    void Add(ImportEntry entry) override;
+    void Add(const ImportEntry& entry) override;
+    void Expect(std::size_t entries) override;
     std::uint64_t TextLimit() const override { return textLimit_; }
     bool Full() const override { return textBytes_ > textLimit_; }
 
@@ -51,12 +52,14 @@ public:
     const BuildReport& Report() const { return report_; }
     std::size_t EntryCount() const { return entries_.size(); }
     // In the order of first appearance.
-    const std::deque<BuiltEntry>& Entries() const { return entries_; }
+    const std::vector<BuiltEntry>& Entries() const { return entries_; }
 
 private:
-    void Skip(std::u16string headword, std::string reason);
-    std::string Encode(std::u16string_view text);
-    void Merge(BuiltEntry& entry, std::string_view translation);
+    void Skip(std::u16string_view headword, std::string reason);
+    // Appends the text in the code page, counting what it cannot hold.
+    void Encode(std::u16string_view text, std::string& out);
+    std::string_view Keep(std::string_view bytes);
+    void Merge(std::size_t entry, std::string_view translation);
 
     int codePage_;
     std::uint64_t textLimit_;
@@ -64,11 +67,20 @@ private:
     std::uint64_t textBytes_ = 0;
     SourceInfo info_;
     BuildReport report_;
-    std::deque<BuiltEntry> entries_;
-    std::unordered_map<std::string_view, BuiltEntry*> byHeadword_;
+    std::vector<BuiltEntry> entries_;
+    // The bytes of the entries, in blocks that never move, so that freeing them is cheap.
+    std::vector<std::string> blocks_;
+    HeadwordTable byHeadword_;
     std::string separator_;
+    // Reused from entry to entry.
+    std::u16string headword_;
+    std::u16string line_;
+    std::string translation_;
+    std::string key_;
+    // The translations of merged entries grow in place, apart from the blocks.
+    std::unordered_map<std::size_t, std::string> mergedTranslations_;
     // The lines of each merged entry, so that merging one headword many times stays linear.
-    std::unordered_map<const BuiltEntry*, std::unordered_set<std::string>> mergedLines_;
+    std::unordered_map<std::size_t, std::unordered_set<std::string>> mergedLines_;
 };
 
 }  // namespace vokabix

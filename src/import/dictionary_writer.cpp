@@ -38,12 +38,9 @@ void AppendCfgLine(std::string& out, std::string_view key, std::u16string_view v
     out += "\r\n";
 }
 
-}  // namespace
-
-std::string DicContents(const DictionaryBuilder& builder) {
-    // The dictionary's own index and writer give the saved layout; the index only borrows
-    // the builder's bytes.
-    DictionaryIndex index(KeyOrder(builder.CodePage() == kUtf16CodePage));
+// The dictionary's own index gives the saved layout; it only borrows the builder's bytes.
+// Returns the size of the text.
+std::size_t IndexEntries(const DictionaryBuilder& builder, DictionaryIndex& index) {
     IndexBuilder indexBuilder(index);
     std::size_t size = 0;
     for (const BuiltEntry& entry : builder.Entries()) {
@@ -51,6 +48,14 @@ std::string DicContents(const DictionaryBuilder& builder) {
         size += entry.headword.size() + entry.translation.size();
     }
     indexBuilder.Finish();
+    return size;
+}
+
+}  // namespace
+
+std::string DicContents(const DictionaryBuilder& builder) {
+    DictionaryIndex index(KeyOrder(builder.CodePage() == kUtf16CodePage));
+    const std::size_t size = IndexEntries(builder, index);
     return DicFileContents(index, size);
 }
 
@@ -111,7 +116,9 @@ ImportStatus WriteImportedDictionary(const DictionaryBuilder& builder, const Imp
     }
     // One replacement: after a kill the folder holds the old pair or the new one.
     FileReplacement replacement(fileSystem, target.folder);
-    if (!replacement.Add(dic, DicContents(builder))) {
+    DictionaryIndex index(KeyOrder(builder.CodePage() == kUtf16CodePage));
+    IndexEntries(builder, index);
+    if (!replacement.Add(dic, [&index](NewFile& file) { return WriteDicFile(index, file); })) {
         return FileError(dic, "cannot be written");
     }
     if (!replacement.Add(cfg, CfgContents(info, builder.CodePage()))) {

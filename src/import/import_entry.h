@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -28,7 +29,10 @@ struct SourceInfo {
 class ImportSink {
 public:
     virtual void Describe(const SourceInfo& info) = 0;
-    virtual void Add(ImportEntry entry) = 0;
+    // The entry is the reader's to reuse once Add returns.
+    virtual void Add(const ImportEntry& entry) = 0;
+    // About how many entries will come, when the source tells before them; a hint only.
+    virtual void Expect(std::size_t /*entries*/) {}
     // The most bytes a source may inflate to and the entries may come to.
     virtual std::uint64_t TextLimit() const { return kDefaultTextLimit; }
     // True once the entries passed TextLimit: readers stop there and the import fails.

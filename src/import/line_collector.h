@@ -16,10 +16,19 @@ public:
     void EndLine();
     // Ends the current line and hands over every line collected so far.
     std::vector<std::u16string> Take();
+    // The same into the caller's lines, whose strings keep their room: a reader that
+    // collects article after article into one entry allocates only as its lines grow.
+    void TakeInto(std::vector<std::u16string>& lines);
 
 private:
+    void MakeRoom(std::size_t units);
+
+    // The first count_ lines are collected; the strings after them are kept for their room.
     std::vector<std::u16string> lines_;
+    std::size_t count_ = 0;
+    // The line being collected is the first length_ units of current_.
     std::u16string current_;
+    std::size_t length_ = 0;
     bool pendingSpace_ = false;
 };
 
@@ -34,5 +43,11 @@ inline bool IsImportSpace(char16_t unit) {
 
 // Collapses white space like LineCollector, for text that must stay one line.
 std::u16string OneLine(std::u16string_view text);
+// The same into the caller's string, keeping its buffer.
+void OneLine(std::u16string_view text, std::u16string& line);
+// True when OneLine would give the text back unchanged.
+bool IsOneLine(std::u16string_view text);
+// True when OneLine would give anything at all.
+bool HasText(std::u16string_view text);
 
 }  // namespace vokabix

@@ -1,6 +1,8 @@
 #include "text/code_page.h"
 
 #include <array>
+#include <bit>
+#include <cstring>
 #include <cstdint>
 #include <vector>
 
@@ -72,30 +74,40 @@ int EffectiveCodePage(int codePage) {
     return kThreadCodePage;
 }
 
-bool TextToBytes(std::u16string_view text, int codePage, std::string& out) {
-    out.clear();
+bool AppendTextBytes(std::u16string_view text, int codePage, std::string& out) {
+    const std::size_t start = out.size();
     if (EffectiveCodePage(codePage) == kUtf16CodePage) {
-        out.resize(text.size() * 2);
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            out[2 * i] = static_cast<char>(text[i] & 0xFF);
-            out[2 * i + 1] = static_cast<char>(text[i] >> 8);
+        out.resize(start + text.size() * 2);
+        char* to = out.data() + start;
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(to, text.data(), text.size() * 2);
+        } else {
+            for (const char16_t unit : text) {
+                *to++ = static_cast<char>(unit & 0xFF);
+                *to++ = static_cast<char>(unit >> 8);
+            }
         }
         return false;
     }
     const ReverseTable& reverse = ReverseFor(codePage);
     bool replaced = false;
-    out.resize(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t unit = text[i];
+    out.resize(start + text.size());
+    char* to = out.data() + start;
+    for (const char16_t unit : text) {
         const int byte = unit < 0x80 ? unit : EncodeUnit(reverse, unit);
         if (byte < 0) {
-            out[i] = '?';
+            *to++ = '?';
             replaced = true;
         } else {
-            out[i] = static_cast<char>(byte);
+            *to++ = static_cast<char>(byte);
         }
     }
     return replaced;
+}
+
+bool TextToBytes(std::u16string_view text, int codePage, std::string& out) {
+    out.clear();
+    return AppendTextBytes(text, codePage, out);
 }
 
 ConvertedBytes TextToBytes(std::u16string_view text, int codePage) {

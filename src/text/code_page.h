@@ -23,6 +23,8 @@ int EffectiveCodePage(int codePage);
 ConvertedBytes TextToBytes(std::u16string_view text, int codePage);
 // Reuses the caller's buffer; returns true when characters were replaced by "?".
 bool TextToBytes(std::u16string_view text, int codePage, std::string& out);
+// The same appended to out.
+bool AppendTextBytes(std::u16string_view text, int codePage, std::string& out);
 std::u16string BytesToText(std::string_view bytes, int codePage);
 // Into the caller's string, keeping its buffer.
 void BytesToText(std::string_view bytes, int codePage, std::u16string& text);

@@ -1,7 +1,12 @@
 #include "text/utf8.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace vokabix {
 namespace {
@@ -38,6 +43,67 @@ char32_t DecodeOne(std::string_view utf8, std::size_t& i) {
     return cp;
 }
 
+// Sixteen bytes at a time with SSE2: the ASCII at their front is widened, or else the
+// two-byte letters (Cyrillic among them) at their front are decoded; all sixteen results
+// are stored and as many counted as are right. Stops at a byte that is neither, or where
+// fewer than sixteen bytes are left. The output has room: no sequence gives more units
+// than it has bytes.
+void DecodeBlocks([[maybe_unused]] const unsigned char*& from,
+                  [[maybe_unused]] const unsigned char* end, [[maybe_unused]] char16_t*& to) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    while (end - from >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        const auto ascii = static_cast<unsigned>(
+            std::countr_zero(static_cast<unsigned>(_mm_movemask_epi8(bytes)) | 0x10000u));
+        if (ascii > 0) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_unpacklo_epi8(bytes, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 8), _mm_unpackhi_epi8(bytes, zero));
+            from += ascii;
+            to += ascii;
+            continue;
+        }
+        // Each 16-bit lane a lead C2..DF and a continuation byte: 110xxxxx 10xxxxxx, the
+        // lead's four upper x not all zero (overlong).
+        const __m128i shape =
+            _mm_cmpeq_epi16(_mm_and_si128(bytes, _mm_set1_epi16(static_cast<short>(0xC0E0))),
+                            _mm_set1_epi16(static_cast<short>(0x80C0)));
+        const __m128i overlong =
+            _mm_cmpeq_epi16(_mm_and_si128(bytes, _mm_set1_epi16(0x001E)), zero);
+        const auto letters = static_cast<unsigned>(_mm_movemask_epi8(_mm_andnot_si128(overlong, shape)));
+        const auto lanes = static_cast<unsigned>(std::countr_one(letters)) / 2;
+        if (lanes == 0) {
+            return;
+        }
+        const __m128i units =
+            _mm_or_si128(_mm_slli_epi16(_mm_and_si128(bytes, _mm_set1_epi16(0x1F)), 6),
+                         _mm_and_si128(_mm_srli_epi16(bytes, 8), _mm_set1_epi16(0x3F)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), units);
+        from += 2 * lanes;
+        to += lanes;
+    }
+#endif
+}
+
+// The ASCII run at from, as far as it goes; returns where it ended.
+const unsigned char* WidenAscii(const unsigned char* from, const unsigned char* end,
+                                char16_t*& to) {
+    while (from < end && *from < 0x80) {
+        *to++ = static_cast<char16_t>(*from++);
+    }
+    return from;
+}
+
+// Two-byte letters (Cyrillic among them) as far as they go, without the general decoder.
+const unsigned char* DecodeTwoByteRun(const unsigned char* from, const unsigned char* end,
+                                      char16_t*& to) {
+    while (end - from >= 2 && from[0] >= 0xC2 && from[0] <= 0xDF && (from[1] & 0xC0) == 0x80) {
+        *to++ = static_cast<char16_t>(((from[0] & 0x1F) << 6) | (from[1] & 0x3F));
+        from += 2;
+    }
+    return from;
+}
+
 }  // namespace
 
 void AppendUtf8(std::string& out, char32_t cp) {
@@ -59,8 +125,8 @@ void AppendUtf8(std::string& out, char32_t cp) {
 }
 
 // Converts into a buffer sized for the worst case, as no sequence gives more units than it
-// has bytes; ASCII goes eight bytes at a time and two-byte letters (Cyrillic among them)
-// without the general decoder.
+// has bytes. Text goes in runs: ASCII and two-byte letters (sixteen bytes at a time with
+// SSE2), and the general decoder for one sequence of anything else.
 void Utf8ToUtf16(std::string_view utf8, std::u16string& out) {
     out.resize(utf8.size());
     char16_t* to = out.data();
@@ -68,36 +134,20 @@ void Utf8ToUtf16(std::string_view utf8, std::u16string& out) {
     const auto* const end = begin + utf8.size();
     const unsigned char* from = begin;
     while (from < end) {
-        if (end - from >= 8) {
-            std::uint64_t eight;
-            std::memcpy(&eight, from, sizeof eight);
-            if ((eight & 0x8080808080808080ull) == 0) {
-                for (int k = 0; k < 8; ++k) {
-                    to[k] = from[k];
-                }
-                from += 8;
-                to += 8;
-                continue;
-            }
+        DecodeBlocks(from, end, to);
+        from = DecodeTwoByteRun(WidenAscii(from, end, to), end, to);
+        if (from == end || *from < 0x80) {
+            continue;
         }
-        const unsigned lead = *from;
-        if (lead < 0x80) {
-            *to++ = static_cast<char16_t>(lead);
-            ++from;
-        } else if (lead >= 0xC2 && lead <= 0xDF && end - from >= 2 && (from[1] & 0xC0) == 0x80) {
-            *to++ = static_cast<char16_t>(((lead & 0x1F) << 6) | (from[1] & 0x3F));
-            from += 2;
+        std::size_t i = static_cast<std::size_t>(from - begin);
+        char32_t cp = DecodeOne(utf8, i);
+        from = begin + i;
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            *to++ = static_cast<char16_t>(0xD800 + (cp >> 10));
+            *to++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
         } else {
-            std::size_t i = static_cast<std::size_t>(from - begin);
-            char32_t cp = DecodeOne(utf8, i);
-            from = begin + i;
-            if (cp >= 0x10000) {
-                cp -= 0x10000;
-                *to++ = static_cast<char16_t>(0xD800 + (cp >> 10));
-                *to++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
-            } else {
-                *to++ = static_cast<char16_t>(cp);
-            }
+            *to++ = static_cast<char16_t>(cp);
         }
     }
     out.resize(static_cast<std::size_t>(to - out.data()));

@@ -145,6 +145,29 @@ TEST_F(DictionarySetTest, NameKeepsEverythingBeforeTheLastDot) {
     EXPECT_EQ(set_.At(0)->Title(false), u"Companion");
 }
 
+// A folder with many other files is read once, not once per dictionary, and every
+// dictionary still finds its companions whatever their case.
+TEST_F(DictionarySetTest, OneListingServesEveryDictionaryAndItsCompanions) {
+    File("a.dic", "a=1\r\n");
+    File("A.CFG", "title=First");
+    File("a.ico", "icon");
+    File("b.dic", "b=2\r\n");
+    File("b.cfg", "title=Second");
+    File("B.Ico", "icon");
+    File("c.dic", "c=3\r\n");
+    File("notes.txt", "x");
+    File("c.cfg.bak", "title=Not this");
+    Load();
+    EXPECT_EQ(files_.listings, 1);
+    ASSERT_EQ(set_.Count(), 3u);
+    EXPECT_EQ(set_.At(0)->Title(false), u"First");
+    EXPECT_EQ(set_.At(0)->IconPath(), folder_ / "a.ico");
+    EXPECT_EQ(set_.At(1)->Title(false), u"Second");
+    EXPECT_EQ(set_.At(1)->IconPath(), folder_ / "B.Ico");
+    EXPECT_EQ(set_.At(2)->Title(false), u"c");
+    EXPECT_EQ(set_.At(2)->IconPath(), folder_ / "c.ico");
+}
+
 TEST_F(DictionarySetTest, MissingFolderGivesAnEmptySet) {
     Load();
     EXPECT_EQ(set_.Count(), 0u);

@@ -31,6 +31,8 @@ public:
     // Targets replaced by a rename.
     std::vector<std::filesystem::path> writes;
     std::string_view lastMapped;
+    // Passes over a folder, so that tests can tell one scan from one per dictionary.
+    int listings = 0;
     int steps = 0;
     int failAtStep = 0;
     int killAtStep = 0;
@@ -64,12 +66,14 @@ public:
         return found->second;
     }
 
-    std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder,
-                                                 std::u16string_view suffix) override {
+    std::vector<std::filesystem::path> ListFiles(
+        const std::filesystem::path& folder,
+        std::initializer_list<std::u16string_view> suffixes) override {
+        ++listings;
         std::vector<std::filesystem::path> names;
         for (const auto& [path, contents] : files) {
             if (path.parent_path() == folder &&
-                EndsWithIgnoringAsciiCase(path.filename().u16string(), suffix)) {
+                EndsWithAnyIgnoringAsciiCase(path.filename().u16string(), suffixes)) {
                 names.push_back(path.filename());
             }
         }

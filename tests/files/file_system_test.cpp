@@ -67,17 +67,34 @@ TEST_F(FileSystemTest, ListFiles_MatchesTheSuffixIgnoringCaseAndSkipsFolders) {
     Write("c.cfg", "");
     Write("x.y.dic", "");
     std::filesystem::create_directory(folder_.path() / "folder.dic");
-    auto names = fs_.ListFiles(folder_.path(), u".dic");
+    auto names = fs_.ListFiles(folder_.path(), {u".dic"});
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::filesystem::path>{"B.DIC", "a.dic", "x.y.dic"}));
-    EXPECT_TRUE(fs_.ListFiles(folder_.path() / "missing", u".dic").empty());
+    EXPECT_TRUE(fs_.ListFiles(folder_.path() / "missing", {u".dic"}).empty());
 }
+
+#ifndef _WIN32
+// One pass takes every suffix asked for; a link counts as what it leads to.
+TEST_F(FileSystemTest, ListFiles_TakesSeveralSuffixesAndFollowsLinks) {
+    Write("a.dic", "");
+    Write("a.CFG", "");
+    Write("a.ico", "");
+    Write("notes.txt", "");
+    std::filesystem::create_directory(folder_.path() / "sub.cfg");
+    std::filesystem::create_symlink("a.dic", folder_.path() / "link.dic");
+    std::filesystem::create_symlink("sub.cfg", folder_.path() / "folder-link.cfg");
+    std::filesystem::create_symlink("nowhere", folder_.path() / "dangling.dic");
+    auto names = fs_.ListFiles(folder_.path(), {u".dic", u".cfg"});
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::filesystem::path>{"a.CFG", "a.dic", "link.dic"}));
+}
+#endif
 
 TEST_F(FileSystemTest, ReplaceFileContents_ReplacesAndLeavesNoTemporary) {
     Write("a.dic", "old");
     ASSERT_TRUE(ReplaceFileContents(fs_, folder_.path() / "a.dic", "new contents"));
     EXPECT_EQ(Read("a.dic"), "new contents");
-    EXPECT_EQ(fs_.ListFiles(folder_.path(), u"").size(), 1u);
+    EXPECT_EQ(fs_.ListFiles(folder_.path(), {u""}).size(), 1u);
 }
 
 TEST_F(FileSystemTest, ReplaceFileContents_FailureKeepsTheOldFileAndLeavesNoTemporary) {
@@ -111,7 +128,7 @@ TEST_F(FileSystemTest, ReadersTakeOnlyPlainFiles) {
     ASSERT_EQ(::mkfifo((folder_.path() / "fifo").c_str(), 0600), 0);
     EXPECT_EQ(fs_.ReadSmallFile(folder_.path() / "fifo", 100), std::nullopt);
     EXPECT_EQ(fs_.MapReadOnly(folder_.path() / "fifo"), nullptr);
-    EXPECT_TRUE(fs_.ListFiles(folder_.path(), u"fifo").empty());
+    EXPECT_TRUE(fs_.ListFiles(folder_.path(), {u"fifo"}).empty());
 }
 #endif
 

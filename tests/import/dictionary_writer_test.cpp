@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "dictionaries/fake_file_system.h"
 #include "import/import_test_support.h"
 #include "temp_folder.h"
 #include "text/code_page.h"
+#include "text/utf8.h"
 
 namespace vokabix {
 namespace {
@@ -97,6 +99,34 @@ TEST_F(WriteImportedDictionaryTest, Write_KeepsAnExistingDictionaryUnlessForced)
     ASSERT_EQ(WriteImportedDictionary(SampleBuilder(1251), Target(true), RealFileSystem()),
               std::nullopt);
     EXPECT_EQ(ReadAll(folder_.path() / "sample.dic"), DicContents(SampleBuilder(1251)));
+}
+
+// Megabytes of entries go out in several pieces: the file is the layout all the same, and
+// a write failing in a later piece leaves the old file alone and no temporary behind.
+TEST_F(WriteImportedDictionaryTest, Write_ALargeDictionaryGoesOutInPiecesAsTheLayout) {
+    for (const int codePage : {kUtf16CodePage, 1251}) {
+        DictionaryBuilder builder(codePage);
+        builder.Add({u"яюх", {u"the first headword begins with the mark's bytes in 1251"}});
+        for (int i = 0; i < 60000; ++i) {
+            builder.Add({u"слово" + Utf8ToUtf16(std::to_string(i * 7919 % 60000)),
+                         {u"перевод номер " + Utf8ToUtf16(std::to_string(i)), u"второй"}});
+        }
+        ASSERT_EQ(WriteImportedDictionary(builder, Target(true), RealFileSystem()), std::nullopt);
+        const std::string expected = DicContents(builder);
+        ASSERT_GT(expected.size(), std::size_t{2} << 20);
+        EXPECT_EQ(ReadAll(folder_.path() / "sample.dic"), expected) << codePage;
+
+        FakeFileSystem files;
+        files.files["/d/sample.dic"] = "old=старый\r\n";
+        // Creating the temporary and its first piece go well; the second piece fails.
+        files.failAtStep = 3;
+        ImportTarget target = Target(true);
+        target.folder = "/d";
+        ASSERT_TRUE(WriteImportedDictionary(builder, target, files)) << codePage;
+        EXPECT_EQ(files.files, (std::map<std::filesystem::path, std::string>{
+                                   {"/d/sample.dic", "old=старый\r\n"}}))
+            << codePage;
+    }
 }
 
 TEST_F(WriteImportedDictionaryTest, Write_LeavesNothingBehindWhenTheFolderCannotBeWritten) {

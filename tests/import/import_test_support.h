@@ -40,7 +40,7 @@ public:
         info_ = info;
         ++describes_;
     }
-    void Add(ImportEntry entry) override {
+    void Add(const ImportEntry& entry) override {
         Entry recorded{Utf16ToUtf8(entry.headword), {}};
         for (const std::u16string& line : entry.lines) {
             recorded.lines.push_back(Utf16ToUtf8(line));

@@ -107,7 +107,7 @@ TEST(RealDictionaryReverseTest, Reverse_OfMuellerFindsTheEnglishWordsOfRussianOn
     }
     struct Sink final : ImportSink {
         void Describe(const SourceInfo&) override {}
-        void Add(ImportEntry entry) override {
+        void Add(const ImportEntry& entry) override {
             if (entry.headword == u"кошка" || entry.headword == u"собака") {
                 found[entry.headword] = entry.lines;
             }

@@ -61,8 +61,8 @@ public:
     std::optional<std::string> ReadSmallFile(const std::filesystem::path&, std::size_t) override {
         return std::nullopt;
     }
-    std::vector<std::filesystem::path> ListFiles(const std::filesystem::path&,
-                                                 std::u16string_view) override {
+    std::vector<std::filesystem::path> ListFiles(
+        const std::filesystem::path&, std::initializer_list<std::u16string_view>) override {
         return {};
     }
     std::unique_ptr<NewFile> CreateNew(const std::filesystem::path&,

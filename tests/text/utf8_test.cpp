@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+
 namespace vokabix {
 namespace {
 
@@ -38,6 +41,46 @@ TEST(Utf8, ConvertsEverySequenceAtEveryPlaceOfTheFastSteps) {
         EXPECT_EQ(Utf8ToUtf16(ascii + "\x80"
                                       "abcdefgh"),
                   std::u16string(lead, u'x') + u"\uFFFDabcdefgh");
+    }
+}
+
+// Runs of every kind and length, side by side: each piece converts on its own, so the
+// whole must be the pieces' conversions one after the other.
+TEST(Utf8, MixedRunsConvertAsTheirPieces) {
+    struct Piece {
+        std::string_view utf8;
+        std::u16string_view text;
+    };
+    const Piece pieces[] = {{"a", u"a"},
+                            {" ", u" "},
+                            {"0123456789", u"0123456789"},
+                            {"слово", u"слово"},
+                            {"Ж", u"Ж"},
+                            {"я", u"я"},
+                            {"\xC2\x80", u"\u0080"},
+                            {"\xDF\xBF", u"\u07FF"},
+                            {"中", u"中"},
+                            {"\xF0\x9F\x98\x80", u"\U0001F600"},
+                            {"\xFF", u"\uFFFD"},
+                            {"\xC1\xBF", u"\uFFFD"},
+                            {"\xD0"
+                             "a",
+                             u"\uFFFDa"},
+                            {"\x80", u"\uFFFD"}};
+    std::mt19937 random(8);
+    for (int round = 0; round < 3000; ++round) {
+        std::string utf8;
+        std::u16string expected;
+        const std::size_t count = random() % 60;
+        // Long runs of one kind as well as a mix, so that the sixteen-byte step is taken.
+        const std::size_t kinds = round % 3 == 0 ? 1 : std::size(pieces);
+        const std::size_t first = random() % std::size(pieces);
+        for (std::size_t i = 0; i < count; ++i) {
+            const Piece& piece = pieces[(first + random() % kinds) % std::size(pieces)];
+            utf8 += piece.utf8;
+            expected += piece.text;
+        }
+        ASSERT_EQ(Utf8ToUtf16(utf8), expected) << round;
     }
 }
 

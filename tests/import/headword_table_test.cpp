@@ -1,0 +1,37 @@
+#include "import/headword_table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace vokabix {
+namespace {
+
+// Grown from nothing and reserved ahead alike, every headword added is found under its
+// own number, and none of its near neighbours is.
+TEST(HeadwordTableTest, FindsEveryAddedHeadwordAndNothingElse) {
+    std::vector<std::string> headwords;
+    for (int i = 0; i < 5000; ++i) {
+        headwords.push_back("word" + std::to_string(i));
+    }
+    for (const bool reserved : {false, true}) {
+        HeadwordTable table;
+        if (reserved) {
+            table.Reserve(headwords.size());
+        }
+        EXPECT_EQ(table.Find("word0"), std::nullopt);
+        for (const std::string& headword : headwords) {
+            table.Add(headword);
+        }
+        for (std::size_t i = 0; i < headwords.size(); ++i) {
+            ASSERT_EQ(table.Find(headwords[i]), i) << headwords[i];
+            ASSERT_EQ(table.Find(headwords[i] + "x"), std::nullopt) << headwords[i];
+        }
+        EXPECT_EQ(table.Find("word"), std::nullopt);
+        EXPECT_EQ(table.Find(""), std::nullopt);
+    }
+}
+
+}  // namespace
+}  // namespace vokabix

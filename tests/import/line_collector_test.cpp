@@ -1,0 +1,116 @@
+#include "import/line_collector.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+namespace vokabix {
+namespace {
+
+// The rule spelled out unit by unit: runs of white space become one space, none at the ends.
+std::u16string Collapsed(std::u16string_view text) {
+    std::u16string out;
+    bool owed = false;
+    for (const char16_t unit : text) {
+        if (IsImportSpace(unit)) {
+            owed = !out.empty();
+        } else {
+            if (owed) {
+                out += u' ';
+            }
+            owed = false;
+            out += unit;
+        }
+    }
+    return out;
+}
+
+struct OneLineCase {
+    std::u16string text;
+    std::u16string expected;
+};
+
+class OneLineTable : public testing::TestWithParam<OneLineCase> {};
+
+TEST_P(OneLineTable, CollapsesAndTrims) {
+    const OneLineCase& c = GetParam();
+    EXPECT_EQ(OneLine(c.text), c.expected);
+    EXPECT_EQ(IsOneLine(c.text), c.text == c.expected);
+    EXPECT_EQ(HasText(c.text), !c.expected.empty());
+}
+
+// Eight units go in one step where nothing changes, so the cases put spaces, breaks and
+// separators at both sides of the eighth and ninth unit.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OneLineTable,
+    testing::Values(OneLineCase{u"", u""}, OneLineCase{u" \t\r\n", u""},
+                    OneLineCase{u"one two", u"one two"},
+                    OneLineCase{u"  padded  word ", u"padded word"},
+                    OneLineCase{u" abcdefgh ijklmnop", u"abcdefgh ijklmnop"},
+                    OneLineCase{u"abcdefg  hijklmnopq", u"abcdefg hijklmnopq"},
+                    OneLineCase{u"abcdefgh  ijklmnopq", u"abcdefgh ijklmnopq"},
+                    OneLineCase{u"abcdefgh\tijklmnopq", u"abcdefgh ijklmnopq"},
+                    OneLineCase{u"abcdefg \u2028hijklmnopq", u"abcdefg hijklmnopq"},
+                    OneLineCase{u"слово\u2029слово слово слово", u"слово слово слово слово"},
+                    OneLineCase{std::u16string(u"nul\0end of a longer line", 24),
+                                u"nul end of a longer line"},
+                    OneLineCase{u"a\u0001b kept controls are no space", u"a\u0001b kept controls are no space"},
+                    OneLineCase{u"long line of words ending in a space ", u"long line of words ending in a space"}));
+
+// Every mix of the kinds of unit the collapse tells apart, in lengths around the step.
+TEST(LineCollectorTest, OneLineAgreesWithTheRuleOnMixedText) {
+    const char16_t kinds[] = {u'a', u'я', u' ', u' ', u'\t', u'\n', u'\r', 0, 0x2028, 0x2029, 1, u'_'};
+    std::mt19937 random(17);
+    for (int round = 0; round < 20000; ++round) {
+        std::u16string text(random() % 40, u'x');
+        for (char16_t& unit : text) {
+            unit = random() % (round % 2 == 0 ? 3 : 12) == 0 ? kinds[random() % std::size(kinds)] : u'b';
+        }
+        const std::u16string expected = Collapsed(text);
+        ASSERT_EQ(OneLine(text), expected) << round;
+        ASSERT_EQ(IsOneLine(text), text == expected) << round;
+        ASSERT_EQ(HasText(text), !expected.empty()) << round;
+        // Cut anywhere, the pieces give the same line: the space owed crosses the cut.
+        const std::size_t cut = text.empty() ? 0 : random() % text.size();
+        LineCollector collector;
+        collector.Append(std::u16string_view(text).substr(0, cut));
+        collector.Append(std::u16string_view(text).substr(cut));
+        const std::vector<std::u16string> lines = collector.Take();
+        ASSERT_EQ(lines, expected.empty() ? std::vector<std::u16string>{}
+                                          : std::vector<std::u16string>{expected})
+            << round;
+    }
+}
+
+TEST(LineCollectorTest, EndLineStartsANewLineAndDropsEmptyOnes) {
+    LineCollector collector;
+    collector.Append(u"first line that is long ");
+    collector.EndLine();
+    collector.EndLine();
+    collector.Append(u' ');
+    collector.Append(u"second");
+    collector.Append(u'\t');
+    EXPECT_EQ(collector.Take(), (std::vector<std::u16string>{u"first line that is long", u"second"}));
+    collector.Append(u"third");
+    EXPECT_EQ(collector.Take(), (std::vector<std::u16string>{u"third"}));
+}
+
+// The caller's lines are replaced whole, whatever they held, from article to article.
+TEST(LineCollectorTest, TakeIntoReplacesTheLinesHeldBefore) {
+    const std::vector<std::vector<std::u16string>> articles = {
+        {u"one", u"two", u"three with more words than the others"}, {u"four"}, {}, {u"five", u"six"}};
+    LineCollector collector;
+    std::vector<std::u16string> lines = {u"held before"};
+    for (const std::vector<std::u16string>& article : articles) {
+        for (const std::u16string& line : article) {
+            collector.Append(line);
+            collector.EndLine();
+        }
+        collector.TakeInto(lines);
+        EXPECT_EQ(lines, article);
+    }
+}
+
+}  // namespace
+}  // namespace vokabix
