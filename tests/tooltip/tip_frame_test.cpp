@@ -293,7 +293,7 @@ TEST(PlaceTipTable, NeverCoversTheCursorOrTheLineAndStaysOnTheMonitor) {
                          {kTipBelowRight, kTipBelowLeft, kTipAboveRight, kTipAboveLeft}) {
                         for (const bool balloon : {false, true}) {
                             for (const int shadow : {0, 6}) {
-                                for (const auto [width, height] : sizes) {
+                                for (const auto& [width, height] : sizes) {
                                     SCOPED_TRACE(testing::Message()
                                                  << monitor.name << " cursor (" << cursor.x << ", "
                                                  << cursor.y << ") " << bandCase.name << " dpi "
