@@ -12,7 +12,8 @@
 //     40 bytes per entry to new heap (what the page faults alone cost);
 //   - the sample dictionaries with and without 10,000 unrelated files beside them;
 //   - importing Mueller's dictionary from Debian's dictd files against zcat of its data,
-//     and loading the imported (UTF-16) file, when the package is installed.
+//     into a folder in memory (/dev/shm) and into the temporary folder on disk, and
+//     loading the imported (UTF-16) file, when the package is installed.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/mman.h>
@@ -28,6 +29,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +48,7 @@ using Clock = std::chrono::steady_clock;
 constexpr std::size_t kEntries = 1'000'000;
 constexpr int kUnrelatedFiles = 10'000;
 constexpr const char* kMuellerIndex = "/usr/share/dictd/mueller7.index";
+constexpr const char* kMemoryFolder = "/dev/shm";
 constexpr const char* kMuellerData = "/usr/share/dictd/mueller7.dict.dz";
 
 void WriteFile(const fs::path& path, std::string_view contents) {
@@ -282,17 +285,27 @@ int Main(int argc, char** argv) {
         std::printf("\nMueller's dictionary is not installed (mueller7-dict): import not timed\n");
         return 0;
     }
+    const auto importInto = [&tools](const fs::path& folder) {
+        return std::vector<std::string>{(tools / "vokabix-dict").string(),
+                                        "import",
+                                        "--format",
+                                        "dictd",
+                                        kMuellerIndex,
+                                        "--dicts",
+                                        folder.string(),
+                                        "--name",
+                                        "mueller",
+                                        "--force"};
+    };
     const fs::path imported = Folder(temp.path(), "mueller");
-    const std::vector<std::string> importMueller = {(tools / "vokabix-dict").string(),
-                                                    "import",
-                                                    "--format",
-                                                    "dictd",
-                                                    kMuellerIndex,
-                                                    "--dicts",
-                                                    imported.string(),
-                                                    "--name",
-                                                    "mueller",
-                                                    "--force"};
+    const std::vector<std::string> importMueller = importInto(imported);
+    // zcat writes to no disk; an import into a folder in memory (tmpfs) pays no flush
+    // either, so that ratio is the import's own work. The disk's flush and rename wait
+    // depends on the device and is shown beside it.
+    std::optional<TempFolder> memory;
+    if (fs::is_directory(kMemoryFolder)) {
+        memory.emplace(kMemoryFolder);
+    }
     // The lookup and its floor need the imported file before the first round.
     if (TimeProcess(importMueller) < 0) {
         std::fprintf(stderr, "load_bench: the import of Mueller failed\n");
@@ -300,6 +313,10 @@ int Main(int argc, char** argv) {
     }
     Bench mueller;
     mueller.Add("import Mueller (dictd)", importMueller);
+    if (memory) {
+        mueller.Add("import Mueller into memory (tmpfs)",
+                    importInto(Folder(memory->path(), "mueller")));
+    }
     mueller.Add("zcat mueller7.dict.dz", {"zcat", kMuellerData});
     mueller.Add("lookup in Mueller (UTF-16)",
                 {(tools / "vokabix-lookup").string(), "--dicts", imported.string(), "stopped"});
@@ -310,8 +327,13 @@ int Main(int argc, char** argv) {
         return 1;
     }
     std::printf("\nRatios of the medians:\n");
-    mueller.Ratio("import of Mueller / zcat of its .dict.dz", "import Mueller (dictd)",
-                  "zcat mueller7.dict.dz", "<= 2.5x");
+    if (memory) {
+        mueller.Ratio("import of Mueller into memory / zcat of its .dict.dz",
+                      "import Mueller into memory (tmpfs)", "zcat mueller7.dict.dz", "<= 2.5x");
+    }
+    mueller.Ratio("import of Mueller, flushed to disk / zcat of its .dict.dz",
+                  "import Mueller (dictd)", "zcat mueller7.dict.dz",
+                  memory ? "none: the disk's own wait" : "<= 2.5x");
     mueller.Ratio("lookup process on Mueller / map + memchr floor", "lookup in Mueller (UTF-16)",
                   "floor: map + memchr, Mueller", "none");
     return 0;

@@ -9,10 +9,10 @@ namespace vokabix {
 // A fresh folder per test, removed with everything in it afterwards.
 class TempFolder {
 public:
-    TempFolder() {
+    TempFolder() : TempFolder(std::filesystem::temp_directory_path()) {}
+    explicit TempFolder(const std::filesystem::path& root) {
         std::random_device seed;
-        path_ = std::filesystem::temp_directory_path() /
-                ("vokabix-test-" + std::to_string(seed()) + std::to_string(seed()));
+        path_ = root / ("vokabix-test-" + std::to_string(seed()) + std::to_string(seed()));
         std::filesystem::create_directories(path_);
     }
     TempFolder(const TempFolder&) = delete;
