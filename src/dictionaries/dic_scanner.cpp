@@ -167,6 +167,27 @@ const char* DicScanner::FindScalar(const char* from, char16_t separator, bool* m
 }
 
 // A NUL met on the way is the end of the text: end_ moves there.
+// The line from position_ to lineFeed, split at equals, without the CR before the LF;
+// position_ moves past the line. A line with an empty headword gives nothing.
+template <class Unit>
+std::optional<RawEntry> DicScanner::CutLine(const char* equals, const char* lineFeed,
+                                            bool marked) {
+    const char* translation = equals + Unit::kWidth;
+    const char* translationEnd = lineFeed;
+    if (translationEnd > translation &&
+        Unit::At(translationEnd - Unit::kWidth) == kCarriageReturn) {
+        translationEnd -= Unit::kWidth;
+    }
+    const char* headword = position_;
+    position_ = lineFeed == end_ ? end_ : lineFeed + Unit::kWidth;
+    if (equals == headword) {
+        return std::nullopt;
+    }
+    return RawEntry{{headword, static_cast<std::size_t>(equals - headword)},
+                    {translation, static_cast<std::size_t>(translationEnd - translation)},
+                    marked};
+}
+
 template <class Unit>
 std::optional<RawEntry> DicScanner::NextScalar() {
     while (position_ < end_) {
@@ -181,17 +202,8 @@ std::optional<RawEntry> DicScanner::NextScalar() {
         if (lineFeed != end_ && Unit::At(lineFeed) == 0) {
             end_ = lineFeed;
         }
-        const char* translationEnd = lineFeed;
-        if (translationEnd > translation &&
-            Unit::At(translationEnd - Unit::kWidth) == kCarriageReturn) {
-            translationEnd -= Unit::kWidth;
-        }
-        const char* headword = position_;
-        position_ = lineFeed == end_ ? end_ : lineFeed + Unit::kWidth;
-        if (equals > headword) {
-            return RawEntry{{headword, static_cast<std::size_t>(equals - headword)},
-                            {translation, static_cast<std::size_t>(translationEnd - translation)},
-                            marked};
+        if (std::optional<RawEntry> entry = CutLine<Unit>(equals, lineFeed, marked)) {
+            return entry;
         }
     }
     return std::nullopt;
@@ -270,7 +282,6 @@ std::optional<RawEntry> DicScanner::NextListed() {
             position_ = end_ = equals == nullptr ? end_ : equals;
             break;
         }
-        const char* translation = equals + Unit::kWidth;
         const char* lineFeed = nullptr;
         while ((lineFeed = NextListedUnit<Unit>()) != nullptr) {
             const char16_t unit = Unit::At(lineFeed);
@@ -283,17 +294,8 @@ std::optional<RawEntry> DicScanner::NextListed() {
         } else if (Unit::At(lineFeed) == 0) {
             end_ = lineFeed;
         }
-        const char* translationEnd = lineFeed;
-        if (translationEnd > translation &&
-            Unit::At(translationEnd - Unit::kWidth) == kCarriageReturn) {
-            translationEnd -= Unit::kWidth;
-        }
-        const char* headword = position_;
-        position_ = lineFeed == end_ ? end_ : lineFeed + Unit::kWidth;
-        if (equals > headword) {
-            return RawEntry{{headword, static_cast<std::size_t>(equals - headword)},
-                            {translation, static_cast<std::size_t>(translationEnd - translation)},
-                            marked};
+        if (std::optional<RawEntry> entry = CutLine<Unit>(equals, lineFeed, marked)) {
+            return entry;
         }
     }
     return std::nullopt;

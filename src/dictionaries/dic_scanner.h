@@ -44,6 +44,8 @@ private:
     template <class Unit>
     std::optional<RawEntry> NextListed();
     template <class Unit>
+    std::optional<RawEntry> CutLine(const char* equals, const char* lineFeed, bool marked);
+    template <class Unit>
     const char* NextListedUnit();
     template <class Unit>
     void ListBlocks();
