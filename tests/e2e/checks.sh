@@ -14,3 +14,11 @@ fail() {
     echo "  FAILED: $current: $*"
     failures=$((failures + 1))
 }
+
+# Keys reach Wine only while the pointer is over one of its windows: puts it over the tray.
+point_at_tray() {
+    local tray
+    tray="$(xwininfo -root -children | awk '/"Wine System Tray"/ { print $1; exit }')"
+    [ -n "$tray" ] && xdotool mousemove --window "$tray" 80 10
+    return 0
+}

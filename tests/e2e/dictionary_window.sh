@@ -103,10 +103,9 @@ hot_key_taken() { [ "$(probe hot-key-taken "$1" "$2")" = 1 ]; }
 # reaches Wine only while the pointer is over one of its windows, and in a fresh prefix a
 # press right after a start can still be lost: up to three presses, each said.
 press_hot_key() {
-    local keys=$1 check=$2 tray press
+    local keys=$1 check=$2 press
     for press in 1 2 3; do
-        tray="$(xwininfo -root -children | awk '/"Wine System Tray"/ { print $1; exit }')"
-        [ -n "$tray" ] && xdotool mousemove --window "$tray" 80 10
+        point_at_tray
         sleep 0.3
         xdotool key "$keys"
         vx_wait_for 8 "$check" && return 0

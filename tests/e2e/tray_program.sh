@@ -137,14 +137,6 @@ case_icon_clicks_toggle() {
     expect_value DictIsOn "REG_DWORD 0x0"
 }
 
-# Keys reach Wine only while the pointer is over one of its windows.
-point_at_tray() {
-    local tray
-    tray="$(xwininfo -root -children | awk '/"Wine System Tray"/ { print $1 }')"
-    [ -n "$tray" ] && xdotool mousemove --window "$tray" 80 10
-    return 0
-}
-
 # Starts the program with Ctrl+F8 as the Switch hot key and the pointer over the tray.
 start_with_switch_hot_key() {
     wine reg add "$key" /v Switch-VK /t REG_DWORD /d 0x77 /f >/dev/null 2>&1
