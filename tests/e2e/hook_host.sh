@@ -66,6 +66,21 @@ stop_program() {
     program_pid=""
 }
 
+# Starts the capture target; under load a fresh Wine process now and then never shows its
+# window, so a second start is tried, and said.
+start_target() {
+    local attempt
+    for attempt in 1 2; do
+        wine "$build/e2e/capture_target.exe" >"$work/target-places" 2>/dev/null &
+        target_pid=$!
+        vx_wait_for 20 grep -q '^empty ' "$work/target-places" && return 0
+        kill "$target_pid" 2>/dev/null
+        wait "$target_pid" 2>/dev/null
+        echo "  start $attempt of the capture target showed no window"
+    done
+    fail "the capture target did not start"
+}
+
 # Starts the host with KIND ACTION MS, the cursor outside it, and moves the cursor once
 # inside its window, since the hook library may miss the first move into a program started
 # a moment ago.
@@ -128,9 +143,7 @@ if [ "${VOKABIX_HOOK_COST_BOUND:-1}" != 0 ]; then
 fi
 
 begin "a host that hangs during the rest does not keep vokabix waiting"
-wine "$build/e2e/capture_target.exe" >"$work/target-places" 2>/dev/null &
-target_pid=$!
-vx_wait_for 20 grep -q '^empty ' "$work/target-places" || fail "the capture target did not start"
+start_target
 start_host edit hang 150
 grep -q '^entered' "$work/places" && fail "the host acted before the rest"
 rest_on_turn
@@ -170,9 +183,7 @@ program_answers 1000 || fail "vokabix does not answer"
 stop_host
 
 begin "a rich edit host that hangs before it answers: no late tip once the cursor moved on"
-wine "$build/e2e/capture_target.exe" >"$work/target-places" 2>/dev/null &
-target_pid=$!
-vx_wait_for 20 grep -q '^empty ' "$work/target-places" || fail "the capture target did not start"
+start_target
 start_host rich hang 150
 rest_on_turn
 sleep 1
