@@ -140,18 +140,22 @@ constexpr std::array<std::uint8_t, kCodedUnits + 1> MakeSingleByteCodes() {
 // One more entry, zero, for every unit above, so that the look-up needs no branch.
 constexpr std::array<std::uint8_t, kCodedUnits + 1> kSingleByteCodes = MakeSingleByteCodes();
 
-// Unit i of the key at byte i of the prefix, or zero when some unit's code is longer.
-template <std::size_t kUnits>
+// Unit i of the key at byte i of the prefix, or zero when some unit's code is longer; the
+// key has 1 to 8 units. Past the key's end the last unit is read again and its code masked
+// off, so that every length takes the same steps and no branch waits on it.
 std::uint64_t SingleBytePrefix(const unsigned char* bytes, std::size_t units) {
-    std::uint64_t prefix = 0;
-    bool single = true;
-    for (std::size_t i = 0; i < (kUnits != 0 ? kUnits : units); ++i) {
-        const char16_t unit = std::min(UnitAt(bytes, i), kCodedUnits);
-        const std::uint8_t code = kSingleByteCodes[unit];
-        single &= code != 0;
-        prefix |= static_cast<std::uint64_t>(code) << (56 - 8 * i);
+    const std::size_t last = units - 1;
+    std::uint64_t codes = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+        const char16_t unit = std::min(UnitAt(bytes, std::min(i, last)), kCodedUnits);
+        codes |= static_cast<std::uint64_t>(kSingleByteCodes[unit]) << (56 - 8 * i);
     }
-    return single ? prefix : 0;
+    // A zero byte among the codes: a longer code, in the key or repeated past it.
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    if (((codes - kOnes) & ~codes & (kOnes << 7)) != 0) {
+        return 0;
+    }
+    return codes & ~std::uint64_t{0} << (64 - 8 * units);
 }
 
 PrefixCode LowerCodeOf(char16_t unit) {
@@ -200,9 +204,10 @@ std::uint64_t KeyOrder::PrefixOf(std::string_view headword) const {
         // to one byte, as nearly all letters of English and Russian do, unit i is byte i:
         // one load each and no chain from a size to the next place.
         const std::size_t units = std::min<std::size_t>(headword.size() / 2, 8);
-        const std::uint64_t single =
-            units == 8 ? SingleBytePrefix<8>(bytes, 8) : SingleBytePrefix<0>(bytes, units);
-        if (single != 0 || units == 0) {
+        if (units == 0) {
+            return 0;
+        }
+        if (const std::uint64_t single = SingleBytePrefix(bytes, units); single != 0) {
             return single;
         }
         // Else a code that runs past the prefix's end is cut, and those after it add
