@@ -65,26 +65,37 @@ template <class Unit>
 class VectorMatcher {
 public:
     VectorMatcher(const char16_t (&marks)[2], bool marking)
-        : equals_(Splat(Unit{}, u'=')),
-          lineFeed_(Splat(Unit{}, u'\n')),
+        : equals_(Splat(Byte{}, u'=')),
+          lineFeed_(Splat(Byte{}, u'\n')),
           zero_(_mm_setzero_si128()),
           small_(Splat(Unit{}, marks[0])),
           capital_(Splat(Unit{}, marks[1])),
           marking_(marking) {}
 
-    // The same as ScalarBits for a whole block, 16 bytes per compare. UTF-16 lanes of all
-    // ones or zeros pack to a byte per unit, so that a block of either encoding is 64
-    // units and as few lists.
+    // The same as ScalarBits for a whole block, 16 bytes per compare. UTF-16 units are
+    // packed to a byte each first, so that a block of either encoding is 64 units and as
+    // few lists, and the separators take as many compares in either.
     std::uint64_t Bits(const char* block) const {
         const auto* chunks = reinterpret_cast<const __m128i*>(block);
         std::uint64_t bits = 0;
         for (int lane = 0; lane < 4; ++lane) {
             __m128i hits;
             if constexpr (Unit::kWidth == 2) {
-                hits = _mm_packs_epi16(Listed(_mm_loadu_si128(chunks + 2 * lane)),
-                                       Listed(_mm_loadu_si128(chunks + 2 * lane + 1)));
+                const __m128i low = _mm_loadu_si128(chunks + 2 * lane);
+                const __m128i high = _mm_loadu_si128(chunks + 2 * lane + 1);
+                // Signed saturation keeps the units below 0x7F as they are and makes every
+                // other one 0x7F or a byte of 0x80 and up, so the separators, all below
+                // 0x7F, are found among the packed bytes exactly; 0x3D3D is not '='.
+                hits = Separators(_mm_packs_epi16(low, high));
+                if (marking_) {
+                    hits = _mm_or_si128(hits, _mm_packs_epi16(Marked(low), Marked(high)));
+                }
             } else {
-                hits = Listed(_mm_loadu_si128(chunks + lane));
+                const __m128i chunk = _mm_loadu_si128(chunks + lane);
+                hits = Separators(chunk);
+                if (marking_) {
+                    hits = _mm_or_si128(hits, Marked(chunk));
+                }
             }
             bits |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(hits)))
                     << (16 * lane);
@@ -93,16 +104,16 @@ public:
     }
 
 private:
-    // Whether each unit of 16 bytes is listed, as lanes of all ones or zeros.
-    __m128i Listed(__m128i chunk) const {
-        const __m128i hits = _mm_or_si128(
-            _mm_or_si128(Equal(Unit{}, chunk, equals_), Equal(Unit{}, chunk, lineFeed_)),
-            Equal(Unit{}, chunk, zero_));
-        if (!marking_) {
-            return hits;
-        }
+    // Which bytes of 16 are '=', a line feed or NUL, as bytes of all ones or zeros.
+    __m128i Separators(__m128i bytes) const {
         return _mm_or_si128(
-            hits, _mm_or_si128(Equal(Unit{}, chunk, small_), Equal(Unit{}, chunk, capital_)));
+            _mm_or_si128(_mm_cmpeq_epi8(bytes, equals_), _mm_cmpeq_epi8(bytes, lineFeed_)),
+            _mm_cmpeq_epi8(bytes, zero_));
+    }
+
+    // Which units of 16 bytes are marked, as lanes of all ones or zeros.
+    __m128i Marked(__m128i chunk) const {
+        return _mm_or_si128(Equal(Unit{}, chunk, small_), Equal(Unit{}, chunk, capital_));
     }
 
     __m128i equals_;
