@@ -240,6 +240,25 @@ TEST(DicScanner, VectorAndScalarScansAgreeAcrossWholeBlocks) {
     }
 }
 
+// Every UTF-16 unit but NUL, a separator after every few, so that a unit whose bytes or
+// packed form resemble a separator or a marked unit would be listed by the vector scan
+// alone.
+TEST(DicScanner, VectorAndScalarScansAgreeOnEveryUtf16Unit) {
+    std::string file;
+    for (unsigned unit = 1; unit <= 0xFFFF; ++unit) {
+        file += static_cast<char>(unit & 0xFF);
+        file += static_cast<char>(unit >> 8);
+        if (unit % 7 == 0) {
+            file += unit % 14 == 0 ? Utf16Bytes("\n") : Utf16Bytes("=");
+        }
+    }
+    const Slices slices = SlicesOf(file, true, ScanMethod::Vector);
+    EXPECT_GT(slices.size(), 4000u);
+    EXPECT_EQ(slices, SlicesOf(file, true, ScanMethod::Scalar));
+    EXPECT_EQ(MarkedOf(file, true, ScanMethod::Vector, YoUnits(true)),
+              MarkedOf(file, true, ScanMethod::Scalar, YoUnits(true)));
+}
+
 TEST(StartsWithByteOrderMark, OnlyFfFeCounts) {
     EXPECT_TRUE(StartsWithByteOrderMark("\xFF\xFE"));
     EXPECT_FALSE(StartsWithByteOrderMark("\xFE\xFF"));
