@@ -132,6 +132,35 @@ TEST(KeyOrder, Utf16PrefixesAgreeAcrossTheEdgesOfTheirCode) {
     }
 }
 
+// Every unit first and last in keys of every length the prefix treats apart, among letters of
+// both cases and alphabets: sorted by the full order, the prefixes never go down, and keys
+// equal but for case share theirs. A unit coded wrongly lands among the wrong neighbours.
+TEST(KeyOrder, Utf16PrefixesOfEveryUnitFollowTheFullOrder) {
+    const std::u16string letters = u"AzЁбЯqЎfW";
+    const KeyOrder order(true);
+    for (std::size_t length = 1; length <= letters.size(); ++length) {
+        for (const std::size_t place : {std::size_t{0}, length - 1}) {
+            std::vector<std::string> keys;
+            for (unsigned unit = 0; unit <= 0xFFFF; ++unit) {
+                std::u16string key = letters.substr(0, length);
+                key[place] = static_cast<char16_t>(unit);
+                keys.push_back(TextToBytes(key, kUtf16CodePage).bytes);
+            }
+            std::sort(keys.begin(), keys.end(), [&order](const std::string& a, const std::string& b) {
+                return order.Compare(a, b) < 0;
+            });
+            for (std::size_t i = 1; i < keys.size(); ++i) {
+                const std::uint64_t before = order.PrefixOf(keys[i - 1]);
+                const std::uint64_t after = order.PrefixOf(keys[i]);
+                ASSERT_LE(before, after) << "length " << length << ", place " << place << ", key " << i;
+                if (order.EqualIgnoringCase(keys[i - 1], keys[i])) {
+                    ASSERT_EQ(before, after) << "length " << length << ", place " << place;
+                }
+            }
+        }
+    }
+}
+
 // Keys that differ only in their eighth letter are told apart by the prefix alone, in
 // either encoding, so that sorting them never reads their text.
 TEST(KeyOrder, PrefixHoldsEightLettersInEitherEncoding) {
