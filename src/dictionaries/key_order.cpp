@@ -191,9 +191,9 @@ std::uint64_t AsciiCyrillicPrefix(const unsigned char* bytes, std::size_t units)
     const __m128i ascii = InRange(unit, 0x20, 0x60);
     const __m128i cyrillic = InRange(unit, 0x400, 0x60);
     const __m128i coded = _mm_or_si128(ascii, cyrillic);
-    const __m128i past = _mm_cmpgt_epi16(_mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7),
-                                         _mm_set1_epi16(static_cast<short>(units - 1)));
-    if (_mm_movemask_epi8(_mm_or_si128(coded, past)) != 0xFFFF) {
+    // Two mask bits a lane; the zeros past the key are not coded and give zero bytes.
+    const unsigned inKey = (1u << (2 * units)) - 1;
+    if ((static_cast<unsigned>(_mm_movemask_epi8(coded)) & inKey) != inKey) {
         return 0;
     }
     // Lower-cased: A to Z and А to Я move up by 0x20, Ѐ to Џ by 0x50.
