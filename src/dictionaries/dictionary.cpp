@@ -224,7 +224,6 @@ bool Dictionary::AddSaveTo(FileReplacement& replacement) const {
 void Dictionary::Release() {
     index_.clear();
     yoPrefixes_.Clear();
-    owned_.Clear();
     view_.reset();
     dirty_ = false;
     fileUnread_ = false;

@@ -1,6 +1,8 @@
 #include "dictionaries/dictionary_index.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 #include <type_traits>
 
 namespace vokabix {
@@ -79,7 +81,7 @@ std::pair<const DictEntry*, bool> DictionaryIndex::Insert(std::string_view headw
             return {slots[position.slot].entry, false};
         }
     }
-    const DictEntry* entry = pools_->entries.Create(headword, translation);
+    const DictEntry* entry = pools_->entries.Create(LineOf(headword, translation));
     if (blocks_.empty()) {
         Append({key.prefix, entry});
     } else {
@@ -102,7 +104,7 @@ bool DictionaryIndex::TryAppend(const HeadwordKey& headword, std::string_view tr
 
 DictionaryIndex::Slot DictionaryIndex::MakeEntry(const HeadwordKey& headword,
                                                  std::string_view translation) {
-    return {headword.prefix, pools_->entries.Create(headword.bytes, translation)};
+    return {headword.prefix, pools_->entries.Create(LineOf(headword.bytes, translation))};
 }
 
 bool DictionaryIndex::TryAppend(const Slot& slot) {
@@ -116,7 +118,34 @@ bool DictionaryIndex::TryAppend(const Slot& slot) {
 }
 
 void DictionaryIndex::Discard(const DictEntry& entry) {
+    FreeLine(entry);
     pools_->entries.Destroy(const_cast<DictEntry*>(&entry));
+}
+
+void DictionaryIndex::SetTranslation(const DictEntry& entry, std::string_view translation) {
+    const DictEntry old = entry;
+    entry.MoveTo(LineOf(entry.Headword(), translation));
+    FreeLine(old);
+}
+
+DictEntry DictionaryIndex::LineOf(std::string_view headword, std::string_view translation) {
+    const std::size_t separator = order_.Utf16() ? 2 : 1;
+    const auto end = reinterpret_cast<std::uintptr_t>(headword.data()) + headword.size();
+    if (reinterpret_cast<std::uintptr_t>(translation.data()) == end + separator) {
+        return DictEntry(headword, translation);
+    }
+    std::string line;
+    line.reserve(headword.size() + separator + translation.size());
+    line.append(headword)
+        .append(separator == 2 ? std::string_view("=\0", 2) : std::string_view("="))
+        .append(translation);
+    const std::string_view kept = lines_.Keep(std::move(line));
+    return DictEntry(kept.substr(0, headword.size()), kept.substr(headword.size() + separator));
+}
+
+// Lines in the mapped file are no block of lines_, and releasing them does nothing.
+void DictionaryIndex::FreeLine(const DictEntry& entry) {
+    lines_.Release(entry.Headword().data());
 }
 
 std::vector<DictionaryIndex::Slot> DictionaryIndex::TakeSlots() {
@@ -147,6 +176,7 @@ bool DictionaryIndex::Erase(const DictEntry& entry) {
     } else if (position.slot == 0) {
         firsts_[position.block] = slots.front();
     }
+    FreeLine(entry);
     pools_->entries.Destroy(const_cast<DictEntry*>(&entry));
     --size_;
     return true;
@@ -159,6 +189,7 @@ void DictionaryIndex::clear() {
         pools_->entries.Clear();
         pools_->blocks.Clear();
     }
+    lines_.Clear();
     size_ = 0;
 }
 

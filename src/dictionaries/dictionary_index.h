@@ -12,6 +12,7 @@
 #include "dictionaries/key_order.h"
 #include "dictionaries/key_sort.h"
 #include "dictionaries/object_pool.h"
+#include "dictionaries/owned_bytes.h"
 #include "dictionaries/slot_block.h"
 
 namespace vokabix {
@@ -100,6 +101,8 @@ public:
     void Discard(const DictEntry& entry);
     // The slots in order, leaving no slot in the index but every entry made.
     std::vector<Slot> TakeSlots();
+    // Gives the entry another translation; its headword may move to a line the index keeps.
+    void SetTranslation(const DictEntry& entry, std::string_view translation);
     // False when the entry is not this index's.
     bool Erase(const DictEntry& entry);
     void clear();
@@ -123,9 +126,14 @@ private:
     void Split(std::size_t block);
     void Append(Slot slot);
     void FreeBlocks();
+    // The entry for the two slices: on their own line when the translation follows the
+    // headword's separator, as in a file, or else on a copy of both that the index keeps.
+    DictEntry LineOf(std::string_view headword, std::string_view translation);
+    void FreeLine(const DictEntry& entry);
 
     KeyOrder order_;
     std::unique_ptr<Pools> pools_;
+    OwnedBytes lines_;
     std::vector<Block*> blocks_;
     // The first prefix and entry of every block, searched before any block is touched.
     std::vector<Slot> firsts_;

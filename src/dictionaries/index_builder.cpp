@@ -7,6 +7,10 @@ namespace vokabix {
 IndexBuilder::IndexBuilder(DictionaryIndex& index) : index_(index) {}
 
 void IndexBuilder::Add(std::string_view headword, std::string_view translation) {
+    // Beyond what an entry can hold; no text on a screen could ever look it up.
+    if (headword.size() > kMaxHeadwordSize) {
+        return;
+    }
     const HeadwordKey key = index_.key_comp().KeyOf(headword);
     if (sorted_) {
         // A headword already present is a later copy; it changes nothing.
