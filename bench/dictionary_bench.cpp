@@ -80,14 +80,30 @@ void BM_Load(benchmark::State& state, const char16_t* name) {
     }
 }
 
-// Heap in use after loading, mapped file excluded: index nodes and their allocator overhead.
+// The process's anonymous resident memory, in bytes: heap and the index's own pages
+// (whole large pages where the system gave them), the mapped file excluded.
+std::size_t ResidentAnonymousBytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("RssAnon:", 0) == 0) {
+            return std::stoull(line.substr(8)) * 1024;
+        }
+    }
+    return 0;
+}
+
+// Memory in use after loading, mapped file excluded: index nodes and their allocator
+// overhead, and what the last large page of each pool holds unused.
 void BM_IndexMemory(benchmark::State& state, const char16_t* name) {
     for (auto _ : state) {
         malloc_trim(0);
-        const std::size_t before = mallinfo2().uordblks;
+        const std::size_t before = ResidentAnonymousBytes();
         auto dictionary = LoadDictionary(name);
-        const std::size_t after = mallinfo2().uordblks;
-        state.counters["heap_bytes_per_entry"] =
+        // The load's temporary buffers are freed, but the heap may still hold their pages.
+        malloc_trim(0);
+        const std::size_t after = ResidentAnonymousBytes();
+        state.counters["resident_bytes_per_entry"] =
             static_cast<double>(after - before) / static_cast<double>(dictionary->EntryCount());
         state.counters["entry_bytes"] = sizeof(DictEntry);
         state.PauseTiming();

@@ -120,7 +120,7 @@ void Dictionary::Load(std::u16string name, const std::filesystem::path& folder,
     // the same bytes, so noting it changes nothing.
     const YoSpelling yo(config_.headwordCodePage);
     DicScanner scanner(bytes, utf16, ScanMethod::Vector, yo.Units());
-    IndexBuilder builder(index_);
+    IndexBuilder builder(index_, bytes);
     while (const auto entry = scanner.Next()) {
         if (entry->marked) {
             NoteYo(entry->headword);
@@ -224,7 +224,6 @@ bool Dictionary::AddSaveTo(FileReplacement& replacement) const {
 void Dictionary::Release() {
     index_.clear();
     yoPrefixes_.Clear();
-    owned_.Clear();
     view_.reset();
     dirty_ = false;
     fileUnread_ = false;

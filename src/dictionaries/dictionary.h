@@ -13,7 +13,6 @@
 #include "dictionaries/encoded_unit.h"
 #include "dictionaries/find_observer.h"
 #include "dictionaries/lookup_result.h"
-#include "dictionaries/owned_bytes.h"
 #include "dictionaries/yo_prefix_filter.h"
 #include "files/file_replacement.h"
 #include "files/file_system.h"
@@ -120,7 +119,6 @@ private:
     FindObserver* findObserver_ = nullptr;
     // Declared before the index, so that the entries die before what they point into.
     std::unique_ptr<MappedFile> view_;
-    OwnedBytes owned_;
     DictionaryIndex index_;
     bool dirty_ = false;
     bool fileUnread_ = false;

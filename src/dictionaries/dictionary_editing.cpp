@@ -12,8 +12,8 @@ bool ContainsUnit(std::string_view bytes, char16_t unit, bool utf16) {
     return ContainsEncodedUnit(bytes, std::string_view(spelled, utf16 ? 2 : 1), utf16);
 }
 
-bool FitsSlice(std::string_view bytes, bool utf16) {
-    return bytes.size() <= kMaxSliceSize && (!utf16 || bytes.size() % 2 == 0);
+bool FitsSlice(std::string_view bytes, bool utf16, std::uint64_t maxSize = kMaxSliceSize) {
+    return bytes.size() <= maxSize && (!utf16 || bytes.size() % 2 == 0);
 }
 
 }  // namespace
@@ -22,14 +22,14 @@ bool FitsSlice(std::string_view bytes, bool utf16) {
 // the saved dictionary.
 const DictEntry* Dictionary::AddHeadword(std::string bytes) {
     const bool utf16 = Utf16();
-    if (bytes.empty() || !FitsSlice(bytes, utf16) || ContainsUnit(bytes, u'=', utf16) ||
+    if (bytes.empty() || !FitsSlice(bytes, utf16, kMaxHeadwordSize) || ContainsUnit(bytes, u'=', utf16) ||
         ContainsUnit(bytes, u'\0', utf16) || index_.Find(bytes) != nullptr) {
         return nullptr;
     }
     if (YoSpelling(config_.headwordCodePage).In(bytes)) {
         NoteYo(bytes);
     }
-    const DictEntry* entry = index_.Insert(owned_.Keep(std::move(bytes)), {}).first;
+    const DictEntry* entry = index_.Insert(bytes, {}).first;
     dirty_ = true;
     return entry;
 }
@@ -47,20 +47,15 @@ bool Dictionary::SetTranslation(const DictEntry& entry, std::string bytes) {
         ContainsUnit(bytes, u'\0', utf16)) {
         return false;
     }
-    owned_.Release(entry.Translation().data());
-    entry.ReplaceTranslation(owned_.Keep(std::move(bytes)));
+    index_.SetTranslation(entry, bytes);
     dirty_ = true;
     return true;
 }
 
 bool Dictionary::RemoveEntry(const DictEntry& entry) {
-    const char* headword = entry.Headword().data();
-    const char* translation = entry.Translation().data();
     if (!index_.Erase(entry)) {
         return false;
     }
-    owned_.Release(headword);
-    owned_.Release(translation);
     dirty_ = true;
     return true;
 }

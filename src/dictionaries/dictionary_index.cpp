@@ -1,15 +1,18 @@
 #include "dictionaries/dictionary_index.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 #include <type_traits>
 
 namespace vokabix {
 
-// clear() drops the pool's storage without running destructors.
+// clear() drops the pools' storage without running destructors.
 static_assert(std::is_trivially_destructible_v<DictEntry>);
+static_assert(std::is_trivially_destructible_v<SlotBlock>);
 
 DictionaryIndex::DictionaryIndex(KeyOrder order)
-    : order_(order), entries_(std::make_unique<ObjectPool<DictEntry>>()) {}
+    : order_(order), pools_(std::make_unique<Pools>()) {}
 
 DictionaryIndex::DictionaryIndex(DictionaryIndex&&) noexcept = default;
 
@@ -34,7 +37,7 @@ DictionaryIndex::Position DictionaryIndex::LowerBound(const HeadwordKey& key) co
         std::partition_point(firsts_.begin() + 1, firsts_.end(),
                              [&](const Slot& first) { return Order(first, key) <= 0; });
     const std::size_t block = static_cast<std::size_t>(after - firsts_.begin()) - 1;
-    const Block& slots = blocks_[block];
+    const Block& slots = *blocks_[block];
     const auto found = std::partition_point(slots.begin(), slots.end(),
                                             [&](const Slot& slot) { return Order(slot, key) < 0; });
     return {block, static_cast<std::size_t>(found - slots.begin())};
@@ -46,7 +49,7 @@ const DictEntry* DictionaryIndex::Find(std::string_view headword) const {
     if (position.block == blocks_.size()) {
         return nullptr;
     }
-    const Block& slots = blocks_[position.block];
+    const Block& slots = *blocks_[position.block];
     if (position.slot < slots.size() && Order(slots[position.slot], key) == 0) {
         return slots[position.slot].entry;
     }
@@ -56,12 +59,12 @@ const DictEntry* DictionaryIndex::Find(std::string_view headword) const {
 // Headwords that begin with the prefix, ignoring case, follow it at once in the order.
 bool DictionaryIndex::HoldsPrefix(std::string_view prefix) const {
     Position position = LowerBound(order_.KeyOf(prefix));
-    if (position.block < blocks_.size() && position.slot == blocks_[position.block].size()) {
+    if (position.block < blocks_.size() && position.slot == blocks_[position.block]->size()) {
         ++position.block;
         position.slot = 0;
     }
     return position.block < blocks_.size() &&
-           order_.StartsWith(blocks_[position.block][position.slot].entry->Headword(), prefix);
+           order_.StartsWith((*blocks_[position.block])[position.slot].entry->Headword(), prefix);
 }
 
 bool DictionaryIndex::Holds(const DictEntry& entry) const {
@@ -73,12 +76,12 @@ std::pair<const DictEntry*, bool> DictionaryIndex::Insert(std::string_view headw
     const HeadwordKey key = order_.KeyOf(headword);
     const Position position = LowerBound(key);
     if (position.block < blocks_.size()) {
-        const Block& slots = blocks_[position.block];
+        const Block& slots = *blocks_[position.block];
         if (position.slot < slots.size() && Order(slots[position.slot], key) == 0) {
             return {slots[position.slot].entry, false};
         }
     }
-    const DictEntry* entry = entries_->Create(headword, translation);
+    const DictEntry* entry = pools_->entries.Create(LineOf(headword, translation));
     if (blocks_.empty()) {
         Append({key.prefix, entry});
     } else {
@@ -92,7 +95,7 @@ bool DictionaryIndex::TryAppend(std::string_view headword, std::string_view tran
 }
 
 bool DictionaryIndex::TryAppend(const HeadwordKey& headword, std::string_view translation) {
-    if (!blocks_.empty() && Order(blocks_.back().back(), headword) >= 0) {
+    if (!blocks_.empty() && Order(blocks_.back()->back(), headword) >= 0) {
         return false;
     }
     Append(MakeEntry(headword, translation));
@@ -101,13 +104,13 @@ bool DictionaryIndex::TryAppend(const HeadwordKey& headword, std::string_view tr
 
 DictionaryIndex::Slot DictionaryIndex::MakeEntry(const HeadwordKey& headword,
                                                  std::string_view translation) {
-    return {headword.prefix, entries_->Create(headword.bytes, translation)};
+    return {headword.prefix, pools_->entries.Create(LineOf(headword.bytes, translation))};
 }
 
 bool DictionaryIndex::TryAppend(const Slot& slot) {
     // The prefixes decide most of the time, without touching the entry.
-    if (!blocks_.empty() && blocks_.back().back().prefix >= slot.prefix &&
-        Order(blocks_.back().back(), {slot.prefix, slot.entry->Headword()}) >= 0) {
+    if (!blocks_.empty() && blocks_.back()->back().prefix >= slot.prefix &&
+        Order(blocks_.back()->back(), {slot.prefix, slot.entry->Headword()}) >= 0) {
         return false;
     }
     Append(slot);
@@ -115,18 +118,43 @@ bool DictionaryIndex::TryAppend(const Slot& slot) {
 }
 
 void DictionaryIndex::Discard(const DictEntry& entry) {
-    entries_->Destroy(const_cast<DictEntry*>(&entry));
+    FreeLine(entry);
+    pools_->entries.Destroy(const_cast<DictEntry*>(&entry));
+}
+
+void DictionaryIndex::SetTranslation(const DictEntry& entry, std::string_view translation) {
+    const DictEntry old = entry;
+    entry.MoveTo(LineOf(entry.Headword(), translation));
+    FreeLine(old);
+}
+
+DictEntry DictionaryIndex::LineOf(std::string_view headword, std::string_view translation) {
+    const std::size_t separator = order_.Utf16() ? 2 : 1;
+    const auto end = reinterpret_cast<std::uintptr_t>(headword.data()) + headword.size();
+    if (reinterpret_cast<std::uintptr_t>(translation.data()) == end + separator) {
+        return DictEntry(headword, translation);
+    }
+    std::string line;
+    line.reserve(headword.size() + separator + translation.size());
+    line.append(headword)
+        .append(separator == 2 ? std::string_view("=\0", 2) : std::string_view("="))
+        .append(translation);
+    const std::string_view kept = lines_.Keep(std::move(line));
+    return DictEntry(kept.substr(0, headword.size()), kept.substr(headword.size() + separator));
+}
+
+// Lines in the mapped file are no block of lines_, and releasing them does nothing.
+void DictionaryIndex::FreeLine(const DictEntry& entry) {
+    lines_.Release(entry.Headword().data());
 }
 
 std::vector<DictionaryIndex::Slot> DictionaryIndex::TakeSlots() {
     std::vector<Slot> slots;
     slots.reserve(size_);
-    for (const Block& block : blocks_) {
-        slots.insert(slots.end(), block.begin(), block.end());
+    for (const Block* block : blocks_) {
+        slots.insert(slots.end(), block->begin(), block->end());
     }
-    blocks_.clear();
-    firsts_.clear();
-    size_ = 0;
+    FreeBlocks();
     return slots;
 }
 
@@ -136,18 +164,20 @@ bool DictionaryIndex::Erase(const DictEntry& entry) {
     if (position.block == blocks_.size()) {
         return false;
     }
-    Block& slots = blocks_[position.block];
+    Block& slots = *blocks_[position.block];
     if (position.slot == slots.size() || slots[position.slot].entry != &entry) {
         return false;
     }
-    slots.erase(slots.begin() + static_cast<std::ptrdiff_t>(position.slot));
+    slots.Erase(position.slot);
     if (slots.empty()) {
+        pools_->blocks.Destroy(&slots);
         blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(position.block));
         firsts_.erase(firsts_.begin() + static_cast<std::ptrdiff_t>(position.block));
     } else if (position.slot == 0) {
         firsts_[position.block] = slots.front();
     }
-    entries_->Destroy(const_cast<DictEntry*>(&entry));
+    FreeLine(entry);
+    pools_->entries.Destroy(const_cast<DictEntry*>(&entry));
     --size_;
     return true;
 }
@@ -155,42 +185,48 @@ bool DictionaryIndex::Erase(const DictEntry& entry) {
 void DictionaryIndex::clear() {
     blocks_.clear();
     firsts_.clear();
-    if (entries_) {
-        entries_->Clear();
+    if (pools_) {
+        pools_->entries.Clear();
+        pools_->blocks.Clear();
     }
+    lines_.Clear();
+    size_ = 0;
+}
+
+void DictionaryIndex::FreeBlocks() {
+    for (Block* block : blocks_) {
+        pools_->blocks.Destroy(block);
+    }
+    blocks_.clear();
+    firsts_.clear();
     size_ = 0;
 }
 
 void DictionaryIndex::InsertAt(Position position, Slot slot) {
-    Block& slots = blocks_[position.block];
-    slots.insert(slots.begin() + static_cast<std::ptrdiff_t>(position.slot), slot);
+    Block& slots = *blocks_[position.block];
+    slots.Insert(position.slot, slot);
     if (position.slot == 0) {
         firsts_[position.block] = slot;
     }
     ++size_;
-    if (slots.size() > kBlockSlots) {
+    if (slots.size() > Block::kSlots) {
         Split(position.block);
     }
 }
 
 void DictionaryIndex::Split(std::size_t block) {
-    Block upper;
-    upper.reserve(kBlockSlots);
-    Block& lower = blocks_[block];
-    const auto middle = lower.begin() + static_cast<std::ptrdiff_t>(lower.size() / 2);
-    upper.assign(middle, lower.end());
-    lower.erase(middle, lower.end());
-    const Slot first = upper.front();
-    blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(block) + 1, std::move(upper));
-    firsts_.insert(firsts_.begin() + static_cast<std::ptrdiff_t>(block) + 1, first);
+    Block* upper = pools_->blocks.Create();
+    blocks_[block]->SplitInto(*upper);
+    blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(block) + 1, upper);
+    firsts_.insert(firsts_.begin() + static_cast<std::ptrdiff_t>(block) + 1, upper->front());
 }
 
 void DictionaryIndex::Append(Slot slot) {
-    if (blocks_.empty() || blocks_.back().size() == kBlockSlots) {
-        blocks_.emplace_back().reserve(kBlockSlots);
+    if (blocks_.empty() || blocks_.back()->full()) {
+        blocks_.push_back(pools_->blocks.Create());
         firsts_.push_back(slot);
     }
-    blocks_.back().push_back(slot);
+    blocks_.back()->push_back(slot);
     ++size_;
 }
 

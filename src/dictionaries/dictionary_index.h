@@ -12,16 +12,19 @@
 #include "dictionaries/key_order.h"
 #include "dictionaries/key_sort.h"
 #include "dictionaries/object_pool.h"
+#include "dictionaries/owned_bytes.h"
+#include "dictionaries/slot_block.h"
 
 namespace vokabix {
 
 // The ordered index of a dictionary. Entries live in a pool and keep their address while
 // others come and go; the order is kept in blocks of {search prefix, entry} slots, a
 // B+-tree of two levels. A million slots take 16 MB, which stays in cache where a tree
-// of 64-byte nodes would not, and a sorted file is appended block by block. Additions and
-// removals invalidate iterators, never entries.
+// of 64-byte nodes would not, and a sorted file is appended block by block. Entries and
+// blocks come from pools of large pages (see PageMemory). Additions and removals
+// invalidate iterators, never entries.
 class DictionaryIndex {
-    using Block = std::vector<KeyedEntry>;
+    using Block = SlotBlock;
 
 public:
     using Slot = KeyedEntry;
@@ -35,10 +38,10 @@ public:
         using reference = const DictEntry&;
 
         const_iterator() = default;
-        reference operator*() const { return *(*blocks_)[block_][slot_].entry; }
-        pointer operator->() const { return (*blocks_)[block_][slot_].entry; }
+        reference operator*() const { return *(*(*blocks_)[block_])[slot_].entry; }
+        pointer operator->() const { return (*(*blocks_)[block_])[slot_].entry; }
         const_iterator& operator++() {
-            if (++slot_ == (*blocks_)[block_].size()) {
+            if (++slot_ == (*blocks_)[block_]->size()) {
                 ++block_;
                 slot_ = 0;
             }
@@ -55,10 +58,10 @@ public:
 
     private:
         friend class DictionaryIndex;
-        const_iterator(const std::vector<Block>* blocks, std::size_t block, std::size_t slot)
+        const_iterator(const std::vector<Block*>* blocks, std::size_t block, std::size_t slot)
             : blocks_(blocks), block_(block), slot_(slot) {}
 
-        const std::vector<Block>* blocks_ = nullptr;
+        const std::vector<Block*>* blocks_ = nullptr;
         std::size_t block_ = 0;
         std::size_t slot_ = 0;
     };
@@ -98,13 +101,17 @@ public:
     void Discard(const DictEntry& entry);
     // The slots in order, leaving no slot in the index but every entry made.
     std::vector<Slot> TakeSlots();
+    // Gives the entry another translation; its headword may move to a line the index keeps.
+    void SetTranslation(const DictEntry& entry, std::string_view translation);
     // False when the entry is not this index's.
     bool Erase(const DictEntry& entry);
     void clear();
 
 private:
-    // Blocks are split beyond this; 2 KB of slots each.
-    static constexpr std::size_t kBlockSlots = 128;
+    struct Pools {
+        ObjectPool<DictEntry> entries;
+        ObjectPool<Block> blocks;
+    };
 
     struct Position {
         std::size_t block;
@@ -118,10 +125,16 @@ private:
     void InsertAt(Position position, Slot slot);
     void Split(std::size_t block);
     void Append(Slot slot);
+    void FreeBlocks();
+    // The entry for the two slices: on their own line when the translation follows the
+    // headword's separator, as in a file, or else on a copy of both that the index keeps.
+    DictEntry LineOf(std::string_view headword, std::string_view translation);
+    void FreeLine(const DictEntry& entry);
 
     KeyOrder order_;
-    std::unique_ptr<ObjectPool<DictEntry>> entries_;
-    std::vector<Block> blocks_;
+    std::unique_ptr<Pools> pools_;
+    OwnedBytes lines_;
+    std::vector<Block*> blocks_;
     // The first prefix and entry of every block, searched before any block is touched.
     std::vector<Slot> firsts_;
     std::size_t size_ = 0;

@@ -1,12 +1,40 @@
 #include "dictionaries/index_builder.h"
 
+#include <cstdint>
+
 #include "dictionaries/key_sort.h"
 
 namespace vokabix {
+namespace {
 
-IndexBuilder::IndexBuilder(DictionaryIndex& index) : index_(index) {}
+// The shortest line, "a=" and a line feed, bounds the count from above.
+constexpr std::size_t kShortestLine = 3;
+
+}  // namespace
+
+IndexBuilder::IndexBuilder(DictionaryIndex& index, std::string_view source)
+    : index_(index), source_(source) {}
+
+// The entries still to come, guessed from the bytes each took so far, with a margin: a
+// load that guesses well copies no slot array.
+std::size_t IndexBuilder::ExpectedEntries(std::size_t entries, const char* at) const {
+    const auto start = reinterpret_cast<std::uintptr_t>(source_.data());
+    const auto place = reinterpret_cast<std::uintptr_t>(at);
+    if (source_.empty() || place <= start || place - start > source_.size()) {
+        return 0;
+    }
+    const std::size_t consumed = place - start;
+    const std::size_t bound = source_.size() / kShortestLine + 1;
+    const double perEntry = static_cast<double>(consumed) / static_cast<double>(entries + 1);
+    const auto guess = static_cast<std::size_t>(static_cast<double>(source_.size()) / perEntry * 1.25);
+    return std::min(guess, bound);
+}
 
 void IndexBuilder::Add(std::string_view headword, std::string_view translation) {
+    // Beyond what an entry can hold; no text on a screen could ever look it up.
+    if (headword.size() > kMaxHeadwordSize) {
+        return;
+    }
     const HeadwordKey key = index_.key_comp().KeyOf(headword);
     if (sorted_) {
         // A headword already present is a later copy; it changes nothing.
@@ -14,8 +42,9 @@ void IndexBuilder::Add(std::string_view headword, std::string_view translation) 
             return;
         }
         sorted_ = false;
+        unordered_.reserve(ExpectedEntries(index_.size(), headword.data()));
         // The entries so far came first in the file; they are sorted again with the rest.
-        unordered_ = index_.TakeSlots();
+        unordered_.Append(index_.TakeSlots());
     }
     unordered_.push_back(index_.MakeEntry(key, translation));
 }
@@ -23,14 +52,13 @@ void IndexBuilder::Add(std::string_view headword, std::string_view translation) 
 // The sort keeps equal headwords in file order, so the first one is appended and the
 // later copies are dropped.
 void IndexBuilder::Finish() {
-    SortByKey(unordered_, index_.key_comp());
+    SortByKey(unordered_.Items(), index_.key_comp());
     for (const DictionaryIndex::Slot& slot : unordered_) {
         if (!index_.TryAppend(slot)) {
             index_.Discard(*slot.entry);
         }
     }
     unordered_.clear();
-    unordered_.shrink_to_fit();
 }
 
 }  // namespace vokabix

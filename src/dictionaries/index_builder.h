@@ -1,9 +1,9 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
 
 #include "dictionaries/dictionary_index.h"
+#include "dictionaries/page_vector.h"
 
 namespace vokabix {
 
@@ -13,7 +13,8 @@ namespace vokabix {
 // than a million inserts.
 class IndexBuilder {
 public:
-    explicit IndexBuilder(DictionaryIndex& index);
+    // Source, when given, holds the entries' bytes: its size tells how many to expect.
+    explicit IndexBuilder(DictionaryIndex& index, std::string_view source = {});
     IndexBuilder(const IndexBuilder&) = delete;
     IndexBuilder& operator=(const IndexBuilder&) = delete;
 
@@ -21,9 +22,12 @@ public:
     void Finish();
 
 private:
+    std::size_t ExpectedEntries(std::size_t entries, const char* at) const;
+
     DictionaryIndex& index_;
+    std::string_view source_;
     // Once out of order: the slots of every entry kept so far, in file order.
-    std::vector<DictionaryIndex::Slot> unordered_;
+    PageVector<DictionaryIndex::Slot> unordered_;
     bool sorted_ = true;
 };
 

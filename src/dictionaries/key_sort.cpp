@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <memory>
 #include <numeric>
 #include <utility>
 #include <vector>
+
+#include "files/page_memory.h"
 
 namespace vokabix {
 namespace {
@@ -104,7 +105,9 @@ void SortByKey(std::span<KeyedEntry> entries, const KeyOrder& order) {
         ++starts[(item.prefix >> (64 - kTopBits)) + 1];
     }
     std::partial_sum(starts.begin(), starts.end(), starts.begin());
-    const auto split = std::make_unique_for_overwrite<KeyedEntry[]>(count);
+    // Large pages where the system gives them: the array is as big as the index's slots.
+    PageMemory splitMemory(count * sizeof(KeyedEntry));
+    auto* const split = reinterpret_cast<KeyedEntry*>(splitMemory.data());
     {
         std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
         for (const KeyedEntry& item : entries) {

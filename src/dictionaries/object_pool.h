@@ -1,14 +1,18 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "files/page_memory.h"
+
 namespace vokabix {
 
 // Objects that never move: made in chunks, without a heap header each, in the order they
-// were made; freed ones are reused.
+// were made; freed ones are reused. Chunks come from the system and double up to a large
+// page, so that a small pool stays small and a big one takes few page faults.
 template <class T>
 class ObjectPool {
 public:
@@ -32,7 +36,7 @@ public:
     // already destroyed.
     void Clear() {
         chunks_.clear();
-        used_ = kPerChunk;
+        used_ = capacity_ = 0;
         free_ = nullptr;
     }
 
@@ -46,18 +50,23 @@ private:
         T object;
         FreeSlot free;
     };
-    static constexpr std::size_t kPerChunk = 4096;
+    static constexpr std::size_t kFirstChunkBytes = std::size_t{64} << 10;
 
     void* Fresh() {
-        if (used_ == kPerChunk) {
-            chunks_.push_back(std::make_unique_for_overwrite<Storage[]>(kPerChunk));
+        if (used_ == capacity_) {
+            const std::size_t bytes =
+                chunks_.empty() ? kFirstChunkBytes
+                                : std::min(2 * chunks_.back().size(), PageMemory::kLargePageBytes);
+            chunks_.emplace_back(bytes);
+            capacity_ = bytes / sizeof(Storage);
             used_ = 0;
         }
-        return &chunks_.back()[used_++];
+        return reinterpret_cast<Storage*>(chunks_.back().data()) + used_++;
     }
 
-    std::vector<std::unique_ptr<Storage[]>> chunks_;
-    std::size_t used_ = kPerChunk;
+    std::vector<PageMemory> chunks_;
+    std::size_t used_ = 0;
+    std::size_t capacity_ = 0;
     FreeSlot* free_ = nullptr;
 };
 

@@ -7,8 +7,8 @@
 
 namespace vokabix {
 
-// The blocks behind headwords and translations made in the program; slices that are not
-// here borrow from the mapped file and are never released.
+// The blocks behind lines made in the program; slices that are not here borrow from the
+// mapped file and are never released.
 class OwnedBytes {
 public:
     // A view of the kept bytes that stays valid until released; empty bytes keep nothing.

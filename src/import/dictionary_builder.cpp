@@ -61,15 +61,21 @@ void DictionaryBuilder::Encode(std::u16string_view text, std::string& out) {
     }
 }
 
-std::string_view DictionaryBuilder::Keep(std::string_view bytes) {
-    if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < bytes.size()) {
-        blocks_.emplace_back().reserve(std::max(kBlockSize, bytes.size()));
+// Headword, "=" and translation side by side, as on a line of the file, so that the index
+// borrows both without a copy.
+BuiltEntry DictionaryBuilder::KeepLine(std::string_view headword, std::string_view translation) {
+    const std::string_view equals =
+        codePage_ == kUtf16CodePage ? std::string_view("=\0", 2) : std::string_view("=");
+    const std::size_t size = headword.size() + equals.size() + translation.size();
+    if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < size) {
+        blocks_.emplace_back().reserve(std::max(kBlockSize, size));
     }
     std::string& block = blocks_.back();
     const std::size_t at = block.size();
     // Within the reserved room: the block's earlier bytes stay where they are.
-    block.append(bytes);
-    return std::string_view(block).substr(at);
+    block.append(headword).append(equals).append(translation);
+    const std::string_view line = std::string_view(block).substr(at);
+    return {line.substr(0, headword.size()), line.substr(headword.size() + equals.size())};
 }
 
 void DictionaryBuilder::Add(const ImportEntry& entry) {
@@ -111,7 +117,7 @@ void DictionaryBuilder::Add(const ImportEntry& entry) {
     }
     // Headword, "=", translation and the line end, each unit of the file's width.
     textBytes_ += key_.size() + translation_.size() + 3 * separator_.size();
-    const BuiltEntry& added = entries_.emplace_back(BuiltEntry{Keep(key_), Keep(translation_)});
+    const BuiltEntry& added = entries_.emplace_back(KeepLine(key_, translation_));
     byHeadword_.Add(added.headword);
 }
 

@@ -58,7 +58,7 @@ private:
     void Skip(std::u16string_view headword, std::string reason);
     // Appends the text in the code page, counting what it cannot hold.
     void Encode(std::u16string_view text, std::string& out);
-    std::string_view Keep(std::string_view bytes);
+    BuiltEntry KeepLine(std::string_view headword, std::string_view translation);
     void Merge(std::size_t entry, std::string_view translation);
 
     int codePage_;

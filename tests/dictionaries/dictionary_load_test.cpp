@@ -40,6 +40,26 @@ TEST_F(DictionaryLoad, KeepsTheFirstOfEqualHeadwordsAmongThoseSortedLater) {
     EXPECT_EQ(Translation(u"m"), "first");
 }
 
+// The slot array is sized from the bytes per entry before the file turned unsorted: long
+// lines first make that guess far too small, and the array must grow without losing any.
+TEST_F(DictionaryLoad, AFileThatTurnsUnsortedAfterLongLinesKeepsEveryEntry) {
+    std::string file;
+    for (int i = 0; i < 100; ++i) {
+        file.append("b").append(std::to_string(1000 + i)).append("=");
+        file.append(2000, 't').append("\r\n");
+    }
+    for (int i = 20000; i > 0; --i) {
+        file.append("a").append(std::to_string(i)).append("=x\r\n");
+    }
+    Load(file);
+    ASSERT_EQ(dictionary_.EntryCount(), 20100u);
+    EXPECT_EQ(Translation(u"a1"), "x");
+    EXPECT_EQ(Translation(u"a20000"), "x");
+    EXPECT_EQ(Translation(u"b1099"), std::string(2000, 't'));
+    std::vector<std::string> headwords = Headwords();
+    EXPECT_TRUE(std::is_sorted(headwords.begin(), headwords.end()));
+}
+
 // Small files are sorted whole, large ones split by their first two bytes first: both ways.
 TEST_F(DictionaryLoad, ShuffledFileGivesTheSameIndexAsTheSortedOne) {
     const KeyOrder order(false);

@@ -90,6 +90,26 @@ TEST_F(DictionarySave, SavedFileReadsBackAsTheEditedIndex) {
     EXPECT_EQ(reloaded.Find(u"яблоко"), nullptr);
 }
 
+// Edited lines are joined copies in the program, with a separator of two bytes.
+TEST_F(DictionarySave, Utf16EditsReadAndSaveAsWholeUnits) {
+    Load(ByteOrderMark() + Utf16Bytes("a=1\r\nb=22\r\n"));
+    const DictEntry* a = dictionary_.Find(u"a");
+    ASSERT_TRUE(dictionary_.SetTranslation(*a, Utf16Bytes("xyz")));
+    ASSERT_TRUE(dictionary_.SetTranslation(*a, Utf16Bytes("uv")));
+    const DictEntry* c = dictionary_.AddHeadword(Utf16Bytes("c"));
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->Translation(), "");
+    ASSERT_TRUE(dictionary_.SetTranslation(*c, Utf16Bytes("w")));
+    EXPECT_EQ(dictionary_.Find(u"a"), a);
+    EXPECT_EQ(a->Headword(), Utf16Bytes("a"));
+    EXPECT_EQ(a->Translation(), Utf16Bytes("uv"));
+    EXPECT_EQ(c->Headword(), Utf16Bytes("c"));
+    EXPECT_EQ(c->Translation(), Utf16Bytes("w"));
+    EXPECT_EQ(dictionary_.Find(u"b")->Translation(), Utf16Bytes("22"));
+    ASSERT_TRUE(dictionary_.Close());
+    EXPECT_EQ(Saved(), ByteOrderMark() + Utf16Bytes("a=uv\r\nb=22\r\nc=w\r\n"));
+}
+
 TEST_F(DictionarySave, Utf16WritesTheMarkAndUnitLineEnds) {
     Load(ByteOrderMark() + Utf16Bytes("b=2\na=1"));
     dictionary_.MarkDirty();
