@@ -146,13 +146,15 @@ TEST(KeyOrder, Utf16PrefixesOfEveryUnitFollowTheFullOrder) {
                 key[place] = static_cast<char16_t>(unit);
                 keys.push_back(TextToBytes(key, kUtf16CodePage).bytes);
             }
-            std::sort(keys.begin(), keys.end(), [&order](const std::string& a, const std::string& b) {
-                return order.Compare(a, b) < 0;
-            });
+            std::sort(keys.begin(), keys.end(),
+                      [&order](const std::string& a, const std::string& b) {
+                          return order.Compare(a, b) < 0;
+                      });
             for (std::size_t i = 1; i < keys.size(); ++i) {
                 const std::uint64_t before = order.PrefixOf(keys[i - 1]);
                 const std::uint64_t after = order.PrefixOf(keys[i]);
-                ASSERT_LE(before, after) << "length " << length << ", place " << place << ", key " << i;
+                ASSERT_LE(before, after)
+                    << "length " << length << ", place " << place << ", key " << i;
                 if (order.EqualIgnoringCase(keys[i - 1], keys[i])) {
                     ASSERT_EQ(before, after) << "length " << length << ", place " << place;
                 }
