@@ -83,6 +83,11 @@ std::pair<const DictEntry*, bool> DictionaryIndex::Insert(std::string_view headw
     return {entry, true};
 }
 
+void DictionaryIndex::Reserve(std::size_t entries) {
+    pools_->entries.Reserve(entries);
+    pools_->blocks.Reserve(entries / Block::kSlots + 1);
+}
+
 bool DictionaryIndex::TryAppend(std::string_view headword, std::string_view translation) {
     return TryAppend(order_.KeyOf(headword), translation);
 }

@@ -86,6 +86,8 @@ public:
     // The new entry, or the one already holding an equal headword and false.
     std::pair<const DictEntry*, bool> Insert(std::string_view headword,
                                              std::string_view translation);
+    // Room for about this many more entries before the index asks the system again.
+    void Reserve(std::size_t entries);
     // For entries in order: true when the headword comes after every one present, and
     // then it is added at the end; false changes nothing.
     bool TryAppend(std::string_view headword, std::string_view translation);
