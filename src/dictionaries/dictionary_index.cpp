@@ -20,13 +20,6 @@ DictionaryIndex& DictionaryIndex::operator=(DictionaryIndex&&) noexcept = defaul
 
 DictionaryIndex::~DictionaryIndex() = default;
 
-int DictionaryIndex::Order(const Slot& slot, const HeadwordKey& key) const {
-    if (slot.prefix != key.prefix) {
-        return slot.prefix < key.prefix ? -1 : 1;
-    }
-    return order_.Compare(slot.entry->Headword(), key.bytes);
-}
-
 DictionaryIndex::Position DictionaryIndex::LowerBound(const HeadwordKey& key) const {
     if (blocks_.empty()) {
         return {0, 0};
@@ -90,21 +83,13 @@ std::pair<const DictEntry*, bool> DictionaryIndex::Insert(std::string_view headw
     return {entry, true};
 }
 
+void DictionaryIndex::Reserve(std::size_t entries) {
+    pools_->entries.Reserve(entries);
+    pools_->blocks.Reserve(entries / Block::kSlots + 1);
+}
+
 bool DictionaryIndex::TryAppend(std::string_view headword, std::string_view translation) {
     return TryAppend(order_.KeyOf(headword), translation);
-}
-
-bool DictionaryIndex::TryAppend(const HeadwordKey& headword, std::string_view translation) {
-    if (!blocks_.empty() && Order(blocks_.back()->back(), headword) >= 0) {
-        return false;
-    }
-    Append(MakeEntry(headword, translation));
-    return true;
-}
-
-DictionaryIndex::Slot DictionaryIndex::MakeEntry(const HeadwordKey& headword,
-                                                 std::string_view translation) {
-    return {headword.prefix, pools_->entries.Create(LineOf(headword.bytes, translation))};
 }
 
 bool DictionaryIndex::TryAppend(const Slot& slot) {
@@ -128,12 +113,8 @@ void DictionaryIndex::SetTranslation(const DictEntry& entry, std::string_view tr
     FreeLine(old);
 }
 
-DictEntry DictionaryIndex::LineOf(std::string_view headword, std::string_view translation) {
+DictEntry DictionaryIndex::CopiedLine(std::string_view headword, std::string_view translation) {
     const std::size_t separator = order_.Utf16() ? 2 : 1;
-    const auto end = reinterpret_cast<std::uintptr_t>(headword.data()) + headword.size();
-    if (reinterpret_cast<std::uintptr_t>(translation.data()) == end + separator) {
-        return DictEntry(headword, translation);
-    }
     std::string line;
     line.reserve(headword.size() + separator + translation.size());
     line.append(headword)
@@ -221,13 +202,9 @@ void DictionaryIndex::Split(std::size_t block) {
     firsts_.insert(firsts_.begin() + static_cast<std::ptrdiff_t>(block) + 1, upper->front());
 }
 
-void DictionaryIndex::Append(Slot slot) {
-    if (blocks_.empty() || blocks_.back()->full()) {
-        blocks_.push_back(pools_->blocks.Create());
-        firsts_.push_back(slot);
-    }
-    blocks_.back()->push_back(slot);
-    ++size_;
+void DictionaryIndex::StartBlock(Slot first) {
+    blocks_.push_back(pools_->blocks.Create());
+    firsts_.push_back(first);
 }
 
 }  // namespace vokabix

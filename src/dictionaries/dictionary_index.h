@@ -86,6 +86,8 @@ public:
     // The new entry, or the one already holding an equal headword and false.
     std::pair<const DictEntry*, bool> Insert(std::string_view headword,
                                              std::string_view translation);
+    // Room for about this many more entries before the index asks the system again.
+    void Reserve(std::size_t entries);
     // For entries in order: true when the headword comes after every one present, and
     // then it is added at the end; false changes nothing.
     bool TryAppend(std::string_view headword, std::string_view translation);
@@ -125,10 +127,12 @@ private:
     void InsertAt(Position position, Slot slot);
     void Split(std::size_t block);
     void Append(Slot slot);
+    void StartBlock(Slot first);
     void FreeBlocks();
     // The entry for the two slices: on their own line when the translation follows the
     // headword's separator, as in a file, or else on a copy of both that the index keeps.
     DictEntry LineOf(std::string_view headword, std::string_view translation);
+    DictEntry CopiedLine(std::string_view headword, std::string_view translation);
     void FreeLine(const DictEntry& entry);
 
     KeyOrder order_;
@@ -139,5 +143,46 @@ private:
     std::vector<Slot> firsts_;
     std::size_t size_ = 0;
 };
+
+// The steps of loading a sorted file, defined here so that they compile into its loop.
+
+inline int DictionaryIndex::Order(const Slot& slot, const HeadwordKey& key) const {
+    if (slot.prefix != key.prefix) {
+        return slot.prefix < key.prefix ? -1 : 1;
+    }
+    return order_.Compare(slot.entry->Headword(), key.bytes);
+}
+
+inline bool DictionaryIndex::TryAppend(const HeadwordKey& headword,
+                                       std::string_view translation) {
+    if (!blocks_.empty() && Order(blocks_.back()->back(), headword) >= 0) {
+        return false;
+    }
+    Append(MakeEntry(headword, translation));
+    return true;
+}
+
+inline DictionaryIndex::Slot DictionaryIndex::MakeEntry(const HeadwordKey& headword,
+                                                        std::string_view translation) {
+    return {headword.prefix, pools_->entries.Create(LineOf(headword.bytes, translation))};
+}
+
+inline DictEntry DictionaryIndex::LineOf(std::string_view headword,
+                                         std::string_view translation) {
+    const std::size_t separator = order_.Utf16() ? 2 : 1;
+    const auto end = reinterpret_cast<std::uintptr_t>(headword.data()) + headword.size();
+    if (reinterpret_cast<std::uintptr_t>(translation.data()) == end + separator) {
+        return DictEntry(headword, translation);
+    }
+    return CopiedLine(headword, translation);
+}
+
+inline void DictionaryIndex::Append(Slot slot) {
+    if (blocks_.empty() || blocks_.back()->full()) {
+        StartBlock(slot);
+    }
+    blocks_.back()->push_back(slot);
+    ++size_;
+}
 
 }  // namespace vokabix

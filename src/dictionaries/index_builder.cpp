@@ -9,11 +9,16 @@ namespace {
 
 // The shortest line, "a=" and a line feed, bounds the count from above.
 constexpr std::size_t kShortestLine = 3;
+// Real lines are longer: the index reserves for this many bytes an entry, at most a large
+// page more than a load needs.
+constexpr std::size_t kTypicalLine = 64;
 
 }  // namespace
 
 IndexBuilder::IndexBuilder(DictionaryIndex& index, std::string_view source)
-    : index_(index), source_(source) {}
+    : index_(index), source_(source) {
+    index_.Reserve(source.size() / kTypicalLine);
+}
 
 // The entries still to come, guessed from the bytes each took so far, with a margin: a
 // load that guesses well copies no slot array.

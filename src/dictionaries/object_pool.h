@@ -32,11 +32,20 @@ public:
         free_ = std::construct_at(reinterpret_cast<FreeSlot*>(object), FreeSlot{free_});
     }
 
+    // Room for about this many objects before the pool grows again: a big load's first
+    // chunk is then a large page at once.
+    void Reserve(std::size_t objects) {
+        if (capacity_ - used_ < objects) {
+            wanted_ = std::min(objects, PageMemory::kLargePageBytes / sizeof(Storage)) *
+                      sizeof(Storage);
+        }
+    }
+
     // Frees the storage of every object; the objects must be trivially destructible or
     // already destroyed.
     void Clear() {
         chunks_.clear();
-        used_ = capacity_ = 0;
+        used_ = capacity_ = wanted_ = 0;
         free_ = nullptr;
     }
 
@@ -54,9 +63,10 @@ private:
 
     void* Fresh() {
         if (used_ == capacity_) {
-            const std::size_t bytes =
+            const std::size_t grown =
                 chunks_.empty() ? kFirstChunkBytes
                                 : std::min(2 * chunks_.back().size(), PageMemory::kLargePageBytes);
+            const std::size_t bytes = std::max(grown, std::exchange(wanted_, 0));
             chunks_.emplace_back(bytes);
             capacity_ = bytes / sizeof(Storage);
             used_ = 0;
@@ -67,6 +77,7 @@ private:
     std::vector<PageMemory> chunks_;
     std::size_t used_ = 0;
     std::size_t capacity_ = 0;
+    std::size_t wanted_ = 0;
     FreeSlot* free_ = nullptr;
 };
 
