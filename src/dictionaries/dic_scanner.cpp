@@ -52,13 +52,6 @@ inline __m128i Splat(Byte, char16_t unit) {
 inline __m128i Splat(Unit16, char16_t unit) {
     return _mm_set1_epi16(static_cast<short>(unit));
 }
-inline __m128i Equal(Byte, __m128i a, __m128i b) {
-    return _mm_cmpeq_epi8(a, b);
-}
-// x86 is little-endian, so the lanes are the file's UTF-16LE units.
-inline __m128i Equal(Unit16, __m128i a, __m128i b) {
-    return _mm_cmpeq_epi16(a, b);
-}
 
 // The compares of the vector scan, their operands made once per stretch of blocks.
 template <class Unit>
@@ -70,6 +63,7 @@ public:
           zero_(_mm_setzero_si128()),
           small_(Splat(Unit{}, marks[0])),
           capital_(Splat(Unit{}, marks[1])),
+          apart_(_mm_set1_epi8(static_cast<char>(marks[1] - marks[0]))),
           marking_(marking) {}
 
     // The same as ScalarBits for a whole block, 16 bytes per compare. UTF-16 units are
@@ -88,7 +82,7 @@ public:
                 // 0x7F, are found among the packed bytes exactly; 0x3D3D is not '='.
                 hits = Separators(_mm_packs_epi16(low, high));
                 if (marking_) {
-                    hits = _mm_or_si128(hits, _mm_packs_epi16(Marked(low), Marked(high)));
+                    hits = _mm_or_si128(hits, MarkedUnits(low, high));
                 }
             } else {
                 const __m128i chunk = _mm_loadu_si128(chunks + lane);
@@ -111,9 +105,19 @@ private:
             _mm_cmpeq_epi8(bytes, zero_));
     }
 
-    // Which units of 16 bytes are marked, as lanes of all ones or zeros.
-    __m128i Marked(__m128i chunk) const {
-        return _mm_or_si128(Equal(Unit{}, chunk, small_), Equal(Unit{}, chunk, capital_));
+    // Which bytes of 16 are marked, as bytes of all ones or zeros.
+    __m128i Marked(__m128i bytes) const {
+        return _mm_or_si128(_mm_cmpeq_epi8(bytes, small_), _mm_cmpeq_epi8(bytes, capital_));
+    }
+
+    // Which of 16 UTF-16 units are marked, a byte each: their differences from the first
+    // mark, packed with signed saturation, are exact from -127 to 126, where the marks lie
+    // apart by no more (MarksPackTogether), and nothing else packs to zero or to the second
+    // mark's difference.
+    __m128i MarkedUnits(__m128i low, __m128i high) const {
+        const __m128i apart =
+            _mm_packs_epi16(_mm_sub_epi16(low, small_), _mm_sub_epi16(high, small_));
+        return _mm_or_si128(_mm_cmpeq_epi8(apart, zero_), _mm_cmpeq_epi8(apart, apart_));
     }
 
     __m128i equals_;
@@ -121,9 +125,16 @@ private:
     __m128i zero_;
     __m128i small_;
     __m128i capital_;
+    __m128i apart_;
     bool marking_;
 };
 #endif
+
+// Whether the vector scan finds both marks in one pack of their differences.
+bool MarksPackTogether(const char16_t (&marks)[2]) {
+    const int apart = marks[1] - marks[0];
+    return apart >= -127 && apart <= 126;
+}
 
 // std::popcount calls a library routine where the target has no instruction for it.
 int CountBits(std::uint64_t bits) {
@@ -158,6 +169,11 @@ DicScanner::DicScanner(std::string_view fileBytes, bool utf16, ScanMethod method
         marking_ = true;
         marks_[0] = marked.front();
         marks_[1] = marked.size() > 1 ? marked[1] : marked.front();
+        // Marks far apart would cost the vector scan of UTF-16 a second pack on every
+        // block; none that a load asks for are.
+        if (utf16_ && !MarksPackTogether(marks_)) {
+            method_ = ScanMethod::Scalar;
+        }
     }
 }
 

@@ -20,7 +20,8 @@ bool StartsWithByteOrderMark(std::string_view fileBytes);
 // How the scanner looks for separators: unit by unit, or by listing first where in each
 // 64-byte block the units that matter lie, found with vector compares where the target has
 // them (SSE2 on x86-64) and unit by unit elsewhere. Both give the same slices; Scalar is
-// there to check the other against.
+// there to check the other against. UTF-16 with two marked units more than 126 apart is
+// scanned unit by unit whatever the method.
 enum class ScanMethod { Scalar, Vector };
 
 // Walks the entries of a .dic file in file order, as slices of its bytes. Entries with an

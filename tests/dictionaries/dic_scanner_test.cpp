@@ -255,8 +255,16 @@ TEST(DicScanner, VectorAndScalarScansAgreeOnEveryUtf16Unit) {
     const Slices slices = SlicesOf(file, true, ScanMethod::Vector);
     EXPECT_GT(slices.size(), 4000u);
     EXPECT_EQ(slices, SlicesOf(file, true, ScanMethod::Scalar));
-    EXPECT_EQ(MarkedOf(file, true, ScanMethod::Vector, YoUnits(true)),
-              MarkedOf(file, true, ScanMethod::Scalar, YoUnits(true)));
+    // Marks close enough to be found in one pack of their differences, at its edges, and
+    // too far apart for it, which are read unit by unit.
+    for (const std::u16string& marks :
+         {YoUnits(true), std::u16string(u"\u0100\u017E"), std::u16string(u"\u017F\u0100"),
+          std::u16string(u"\u0100\u017F"), std::u16string(u"\u0180\u0100"),
+          std::u16string(u"aё")}) {
+        EXPECT_EQ(MarkedOf(file, true, ScanMethod::Vector, marks),
+                  MarkedOf(file, true, ScanMethod::Scalar, marks))
+            << static_cast<int>(marks[0]) << " " << static_cast<int>(marks[1]);
+    }
 }
 
 TEST(StartsWithByteOrderMark, OnlyFfFeCounts) {
