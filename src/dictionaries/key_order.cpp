@@ -188,23 +188,27 @@ __m128i InRange(__m128i units, int from, int size) {
 // each is ASCII or Cyrillic, whose codes are sums; zero when another unit comes first.
 std::uint64_t AsciiCyrillicPrefix(const unsigned char* bytes, std::size_t units) {
     const __m128i unit = LoadUnits(bytes, units);
-    const __m128i ascii = InRange(unit, 0x20, 0x60);
-    const __m128i cyrillic = InRange(unit, 0x400, 0x60);
-    const __m128i coded = _mm_or_si128(ascii, cyrillic);
-    // Two mask bits a lane; the zeros past the key are not coded and give zero bytes.
+    // Two mask bits a lane; the zeros past the key code to nothing, which packs to zero.
     const unsigned inKey = (1u << (2 * units)) - 1;
-    if ((static_cast<unsigned>(_mm_movemask_epi8(coded)) & inKey) != inKey) {
-        return 0;
-    }
+    const __m128i ascii = InRange(unit, 0x20, 0x60);
     // Lower-cased: A to Z and А to Я move up by 0x20, Ѐ to Џ by 0x50.
-    const __m128i byTwenty = _mm_or_si128(InRange(unit, 'A', 26), InRange(unit, 0x410, 0x20));
-    const __m128i lift =
-        _mm_or_si128(_mm_and_si128(byTwenty, _mm_set1_epi16(0x20)),
-                     _mm_and_si128(InRange(unit, 0x400, 0x10), _mm_set1_epi16(0x50)));
-    const __m128i start =
-        _mm_or_si128(_mm_and_si128(ascii, _mm_set1_epi16(0x02 - 0x20)),
-                     _mm_and_si128(cyrillic, _mm_set1_epi16(static_cast<short>(0x87 - 0x430))));
-    const __m128i codes = _mm_and_si128(_mm_add_epi16(_mm_add_epi16(unit, lift), start), coded);
+    __m128i lift = _mm_and_si128(InRange(unit, 'A', 26), _mm_set1_epi16(0x20));
+    __m128i start = _mm_set1_epi16(0x02 - 0x20);
+    // The headwords of an English dictionary skip the Cyrillic steps.
+    if ((static_cast<unsigned>(_mm_movemask_epi8(ascii)) & inKey) != inKey) {
+        const __m128i cyrillic = InRange(unit, 0x400, 0x60);
+        if ((static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(ascii, cyrillic))) & inKey) !=
+            inKey) {
+            return 0;
+        }
+        lift = _mm_or_si128(
+            lift, _mm_or_si128(_mm_and_si128(InRange(unit, 0x410, 0x20), _mm_set1_epi16(0x20)),
+                               _mm_and_si128(InRange(unit, 0x400, 0x10), _mm_set1_epi16(0x50))));
+        start = _mm_or_si128(
+            _mm_and_si128(ascii, start),
+            _mm_and_si128(cyrillic, _mm_set1_epi16(static_cast<short>(0x87 - 0x430))));
+    }
+    const __m128i codes = _mm_add_epi16(_mm_add_epi16(unit, lift), start);
     std::uint64_t little;
     _mm_storel_epi64(reinterpret_cast<__m128i*>(&little), _mm_packus_epi16(codes, codes));
     // Unit 0 is the lowest byte; the prefix wants it highest.

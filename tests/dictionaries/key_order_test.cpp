@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -132,31 +133,45 @@ TEST(KeyOrder, Utf16PrefixesAgreeAcrossTheEdgesOfTheirCode) {
     }
 }
 
-// Every unit first and last in keys of every length the prefix treats apart, among letters of
-// both cases and alphabets: sorted by the full order, the prefixes never go down, and keys
-// equal but for case share theirs. A unit coded wrongly lands among the wrong neighbours.
+// Whether the bytes of the shorter prefix, up to its last that is not zero, begin the longer.
+bool BeginsWith(std::uint64_t longer, std::uint64_t shorter) {
+    const int cut = shorter == 0 ? 64 : std::countr_zero(shorter) / 8 * 8;
+    return cut == 64 || longer >> cut == shorter >> cut;
+}
+
+// Every unit first and last in keys of every length the prefix treats apart, among ASCII
+// letters and among letters of both cases and alphabets: sorted by the full order, the
+// prefixes never go down, keys equal but for case share theirs, and each begins with the
+// prefix of its key one unit shorter. A unit coded wrongly lands among the wrong neighbours.
 TEST(KeyOrder, Utf16PrefixesOfEveryUnitFollowTheFullOrder) {
-    const std::u16string letters = u"AzЁбЯqЎfW";
     const KeyOrder order(true);
-    for (std::size_t length = 1; length <= letters.size(); ++length) {
-        for (const std::size_t place : {std::size_t{0}, length - 1}) {
-            std::vector<std::string> keys;
-            for (unsigned unit = 0; unit <= 0xFFFF; ++unit) {
-                std::u16string key = letters.substr(0, length);
-                key[place] = static_cast<char16_t>(unit);
-                keys.push_back(TextToBytes(key, kUtf16CodePage).bytes);
-            }
-            std::sort(keys.begin(), keys.end(),
-                      [&order](const std::string& a, const std::string& b) {
-                          return order.Compare(a, b) < 0;
-                      });
-            for (std::size_t i = 1; i < keys.size(); ++i) {
-                const std::uint64_t before = order.PrefixOf(keys[i - 1]);
-                const std::uint64_t after = order.PrefixOf(keys[i]);
-                ASSERT_LE(before, after)
-                    << "length " << length << ", place " << place << ", key " << i;
-                if (order.EqualIgnoringCase(keys[i - 1], keys[i])) {
-                    ASSERT_EQ(before, after) << "length " << length << ", place " << place;
+    for (const std::u16string letters : {u"AzqFbWxMy", u"AzЁбЯqЎfW"}) {
+        for (std::size_t length = 1; length <= letters.size(); ++length) {
+            for (const std::size_t place : {std::size_t{0}, length - 1}) {
+                std::vector<std::string> keys;
+                for (unsigned unit = 0; unit <= 0xFFFF; ++unit) {
+                    std::u16string key = letters.substr(0, length);
+                    key[place] = static_cast<char16_t>(unit);
+                    keys.push_back(TextToBytes(key, kUtf16CodePage).bytes);
+                }
+                std::sort(keys.begin(), keys.end(),
+                          [&order](const std::string& a, const std::string& b) {
+                              return order.Compare(a, b) < 0;
+                          });
+                for (std::size_t i = 0; i < keys.size(); ++i) {
+                    const std::uint64_t prefix = order.PrefixOf(keys[i]);
+                    const std::string shorter = keys[i].substr(0, keys[i].size() - 2);
+                    ASSERT_TRUE(BeginsWith(prefix, order.PrefixOf(shorter)))
+                        << "length " << length << ", place " << place << ", key " << i;
+                    if (i == 0) {
+                        continue;
+                    }
+                    const std::uint64_t before = order.PrefixOf(keys[i - 1]);
+                    ASSERT_LE(before, prefix)
+                        << "length " << length << ", place " << place << ", key " << i;
+                    if (order.EqualIgnoringCase(keys[i - 1], keys[i])) {
+                        ASSERT_EQ(before, prefix) << "length " << length << ", place " << place;
+                    }
                 }
             }
         }
