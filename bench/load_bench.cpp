@@ -8,8 +8,9 @@
 // with the same driver and the same files. Figures:
 //   - a million entries in Windows-1251 and in UTF-16, sorted and shuffled, loaded by
 //     "vokabix-dict list", against this driver mapping the file and finding every "=" and
-//     line end with memchr (the floor), and doing the same while writing the index's
-//     40 bytes per entry to new heap (what the page faults alone cost);
+//     line end with memchr (the floor), and doing the same while writing as many bytes
+//     per entry as the index keeps to new memory got as the index gets it (what fresh
+//     memory alone costs);
 //   - the sample dictionaries with and without 10,000 unrelated files beside them;
 //   - importing Mueller's dictionary from Debian's dictd files against zcat of its data,
 //     into a folder in memory (/dev/shm) and into the temporary folder on disk, and
@@ -28,13 +29,15 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "dictionaries/dict_entry.h"
+#include "dictionaries/key_sort.h"
 #include "dictionary_generator.h"
+#include "files/page_memory.h"
 #include "temp_folder.h"
 
 extern char** environ;
@@ -80,8 +83,9 @@ double TimeProcess(const std::vector<std::string>& command) {
 }
 
 // The floor, run as a process of its own: map the file, find every "=" and line end. With
-// index memory it also writes as many bytes per line to fresh heap as the index keeps per
-// entry, which a process pays for in page faults whatever it computes.
+// index memory it also writes as many bytes per line as the index keeps per entry (an
+// entry and its slot) to memory got as the index gets it, in large pages where the system
+// gives them, which a process pays for whatever it computes.
 int ScanFile(const char* path, bool indexMemory) {
     const int fd = ::open(path, O_RDONLY);
     struct stat info {};
@@ -97,9 +101,9 @@ int ScanFile(const char* path, bool indexMemory) {
     const char* position = static_cast<const char*>(mapped);
     const char* const end = position + size;
     std::size_t lines = 0;
-    constexpr std::size_t kBytesPerEntry = 40;
-    constexpr std::size_t kChunkEntries = 4096;
-    std::vector<std::unique_ptr<char[]>> chunks;
+    constexpr std::size_t kBytesPerEntry = sizeof(DictEntry) + sizeof(KeyedEntry);
+    constexpr std::size_t kChunkEntries = PageMemory::kLargePageBytes / kBytesPerEntry;
+    std::vector<PageMemory> chunks;
     while (position < end) {
         const void* equals = std::memchr(position, '=', static_cast<std::size_t>(end - position));
         if (equals == nullptr) {
@@ -112,10 +116,9 @@ int ScanFile(const char* path, bool indexMemory) {
         }
         if (indexMemory) {
             if (lines % kChunkEntries == 0) {
-                chunks.push_back(
-                    std::make_unique_for_overwrite<char[]>(kChunkEntries * kBytesPerEntry));
+                chunks.emplace_back(PageMemory::kLargePageBytes);
             }
-            std::memset(chunks.back().get() + lines % kChunkEntries * kBytesPerEntry,
+            std::memset(chunks.back().data() + lines % kChunkEntries * kBytesPerEntry,
                         static_cast<int>(lines | 1), kBytesPerEntry);
         }
         position = static_cast<const char*>(lineFeed) + 1;
@@ -123,11 +126,11 @@ int ScanFile(const char* path, bool indexMemory) {
     }
     ::munmap(mapped, size);
     // Reads the heap back, so that no write can be left out as unused.
-    char written = 0;
-    for (const auto& chunk : chunks) {
-        written |= chunk[0];
+    std::byte written{0};
+    for (const PageMemory& chunk : chunks) {
+        written |= chunk.data()[0];
     }
-    return lines > 0 && (chunks.empty() || written != 0) ? 0 : 2;
+    return lines > 0 && (chunks.empty() || written != std::byte{0}) ? 0 : 2;
 }
 
 struct Configuration {
@@ -274,7 +277,7 @@ int Main(int argc, char** argv) {
     load.Ratio("1M UTF-16 sorted / 1M 1251 sorted", "utf16-sorted", "1251-sorted", "<= 1.1x");
     load.Ratio("1M 1251 sorted / map + memchr floor", "1251-sorted",
                "floor: map + memchr, 1251-sorted", "<= 2.5x");
-    load.Ratio("1M 1251 sorted / floor writing 40 B a line to new heap", "1251-sorted",
+    load.Ratio("1M 1251 sorted / floor writing the index's bytes to new memory", "1251-sorted",
                "floor + index memory, 1251-sorted", "none");
     load.Ratio("1M 1251 shuffled / sorted", "1251-shuffled", "1251-sorted", "<= 2.5x");
     load.Ratio("1M UTF-16 shuffled / sorted", "utf16-shuffled", "utf16-sorted", "<= 2.5x");
