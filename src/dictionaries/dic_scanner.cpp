@@ -128,20 +128,28 @@ private:
     __m128i apart_;
     bool marking_;
 };
+template <class Unit>
+using BlockMatcher = VectorMatcher<Unit>;
+#else
+// Where the target has no vector compares, whole blocks are listed unit by unit too.
+template <class Unit>
+class BlockMatcher {
+public:
+    BlockMatcher(const char16_t (&marks)[2], bool marking) : marks_(marks), marking_(marking) {}
+    std::uint64_t Bits(const char* block) const {
+        return ScalarBits<Unit>(block, kBlockUnits * Unit::kWidth, marks_, marking_);
+    }
+
+private:
+    const char16_t (&marks_)[2];
+    bool marking_;
+};
 #endif
 
 // Whether the vector scan finds both marks in one pack of their differences.
 bool MarksPackTogether(const char16_t (&marks)[2]) {
     const int apart = marks[1] - marks[0];
     return apart >= -127 && apart <= 126;
-}
-
-// std::popcount calls a library routine where the target has no instruction for it.
-int CountBits(std::uint64_t bits) {
-    bits -= (bits >> 1) & 0x5555555555555555u;
-    bits = (bits & 0x3333333333333333u) + ((bits >> 2) & 0x3333333333333333u);
-    bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
-    return static_cast<int>((bits * 0x0101010101010101u) >> 56);
 }
 
 }  // namespace
@@ -236,69 +244,41 @@ std::optional<RawEntry> DicScanner::NextScalar() {
     return std::nullopt;
 }
 
-// Lists the blocks from listedTo_ on while the list has room for a whole block. Eight
-// offsets are written whatever the block holds, so that the usual few cost no branch each.
-template <class Unit>
-void DicScanner::ListBlocks() {
-    constexpr std::size_t kBlockBytes = kBlockUnits * Unit::kWidth;
-#if defined(__SSE2__)
-    const VectorMatcher<Unit> matcher(marks_, marking_);
-#endif
-    // Locals: for all the compiler knows, the list's stores could change the members.
-    const char* const text = text_;
-    const auto size = static_cast<std::size_t>(end_ - text_);
-    std::size_t* const list = listed_.data();
-    std::size_t count = 0;
-    std::size_t at = listedTo_;
-    while (at < size && count + kBlockUnits <= kListed) {
-        const std::size_t left = size - at;
-#if defined(__SSE2__)
-        std::uint64_t bits = left >= kBlockBytes
-                                 ? matcher.Bits(text + at)
-                                 : ScalarBits<Unit>(text + at, left, marks_, marking_);
-#else
-        std::uint64_t bits =
-            ScalarBits<Unit>(text + at, std::min(left, kBlockBytes), marks_, marking_);
-#endif
-        const int found = CountBits(bits);
-        std::size_t* out = list + count;
-        for (int i = 0; i < 8; ++i) {
-            out[i] = at + static_cast<std::size_t>(std::countr_zero(bits)) * Unit::kWidth;
-            bits &= bits - 1;
-        }
-        for (int i = 8; i < found; ++i) {
-            out[i] = at + static_cast<std::size_t>(std::countr_zero(bits)) * Unit::kWidth;
-            bits &= bits - 1;
-        }
-        count += static_cast<std::size_t>(found);
-        at += kBlockBytes;
-    }
-    count_ = count;
-    next_ = 0;
-    listedTo_ = at;
-}
-
-// The next listed unit, or null after the last.
-template <class Unit>
-const char* DicScanner::NextListedUnit() {
-    while (next_ == count_) {
-        if (listedTo_ >= static_cast<std::size_t>(end_ - text_)) {
-            return nullptr;
-        }
-        ListBlocks<Unit>();
-    }
-    return text_ + listed_[next_++];
-}
-
-// NextScalar's steps over the list: the units between those listed are plain text. The
-// list's units lie in order, and those before position_ are used, so each search starts
-// where the scalar one would.
+// NextScalar's steps over the listed units: the units between them are plain text. They
+// come in order, and those before position_ are used, so each search starts where the
+// scalar one would.
 template <class Unit>
 std::optional<RawEntry> DicScanner::NextListed() {
-    while (position_ < end_) {
+    constexpr std::size_t kBlockBytes = kBlockUnits * Unit::kWidth;
+    const BlockMatcher<Unit> matcher(marks_, marking_);
+    // The walk's place in locals, stored back at the end, so that it stays in registers.
+    std::uint64_t bits = bits_;
+    std::size_t blockAt = blockAt_;
+    std::size_t nextBlock = nextBlock_;
+    // The next listed unit, or null after the last: the lowest bit left of the block, the
+    // blocks' bits made one at a time, the last, short one unit by unit.
+    const auto nextUnit = [&]() -> const char* {
+        while (bits == 0) {
+            const auto size = static_cast<std::size_t>(end_ - text_);
+            if (nextBlock >= size) {
+                return nullptr;
+            }
+            blockAt = nextBlock;
+            nextBlock += kBlockBytes;
+            bits = nextBlock <= size
+                       ? matcher.Bits(text_ + blockAt)
+                       : ScalarBits<Unit>(text_ + blockAt, size - blockAt, marks_, marking_);
+        }
+        const char* unit =
+            text_ + blockAt + static_cast<std::size_t>(std::countr_zero(bits)) * Unit::kWidth;
+        bits &= bits - 1;
+        return unit;
+    };
+    std::optional<RawEntry> entry;
+    while (!entry && position_ < end_) {
         bool marked = false;
         const char* equals = nullptr;
-        while ((equals = NextListedUnit<Unit>()) != nullptr) {
+        while ((equals = nextUnit()) != nullptr) {
             const char16_t unit = Unit::At(equals);
             if (unit == u'=' || unit == 0) {
                 break;
@@ -310,7 +290,7 @@ std::optional<RawEntry> DicScanner::NextListed() {
             break;
         }
         const char* lineFeed = nullptr;
-        while ((lineFeed = NextListedUnit<Unit>()) != nullptr) {
+        while ((lineFeed = nextUnit()) != nullptr) {
             const char16_t unit = Unit::At(lineFeed);
             if (unit == u'\n' || unit == 0) {
                 break;
@@ -321,11 +301,12 @@ std::optional<RawEntry> DicScanner::NextListed() {
         } else if (Unit::At(lineFeed) == 0) {
             end_ = lineFeed;
         }
-        if (std::optional<RawEntry> entry = CutLine<Unit>(equals, lineFeed, marked)) {
-            return entry;
-        }
+        entry = CutLine<Unit>(equals, lineFeed, marked);
     }
-    return std::nullopt;
+    bits_ = bits;
+    blockAt_ = blockAt;
+    nextBlock_ = nextBlock;
+    return entry;
 }
 
 std::optional<RawEntry> DicScanner::Next() {

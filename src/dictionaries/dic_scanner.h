@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -46,10 +46,6 @@ private:
     std::optional<RawEntry> NextListed();
     template <class Unit>
     std::optional<RawEntry> CutLine(const char* equals, const char* lineFeed, bool marked);
-    template <class Unit>
-    const char* NextListedUnit();
-    template <class Unit>
-    void ListBlocks();
 
     const char* text_;
     const char* position_;
@@ -58,13 +54,11 @@ private:
     ScanMethod method_;
     char16_t marks_[2] = {};
     bool marking_ = false;
-    // The vector scan's list: offsets from text_ of every '=', line feed, NUL and marked
-    // unit in the blocks up to listedTo_, in order; those before next_ are used.
-    static constexpr std::size_t kListed = 512;
-    std::array<std::size_t, kListed> listed_;
-    std::size_t count_ = 0;
-    std::size_t next_ = 0;
-    std::size_t listedTo_ = 0;
+    // The listed scan's place: a bit for every '=', line feed, NUL and marked unit of the
+    // block at blockAt_ (an offset from text_) not yet used, and the next block's offset.
+    std::uint64_t bits_ = 0;
+    std::size_t blockAt_ = 0;
+    std::size_t nextBlock_ = 0;
 };
 
 }  // namespace vokabix
