@@ -139,10 +139,36 @@ bool BeginsWith(std::uint64_t longer, std::uint64_t shorter) {
     return cut == 64 || longer >> cut == shorter >> cut;
 }
 
+// Keys sorted by the full order: the prefixes never go down, keys equal but for case
+// share theirs, and each begins with the prefix of its key one unit shorter. A unit coded
+// wrongly lands among the wrong neighbours.
+void ExpectPrefixesFollowTheFullOrder(const KeyOrder& order, std::vector<std::string> keys,
+                                      const std::string& label) {
+    std::sort(keys.begin(), keys.end(), [&order](const std::string& a, const std::string& b) {
+        return order.Compare(a, b) < 0;
+    });
+    const std::size_t unitBytes = order.Utf16() ? 2 : 1;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const std::uint64_t prefix = order.PrefixOf(keys[i]);
+        const std::string shorter = keys[i].substr(0, keys[i].size() - unitBytes);
+        ASSERT_TRUE(BeginsWith(prefix, order.PrefixOf(shorter))) << label << ", key " << i;
+        if (i == 0) {
+            continue;
+        }
+        const std::uint64_t before = order.PrefixOf(keys[i - 1]);
+        ASSERT_LE(before, prefix) << label << ", key " << i;
+        if (order.EqualIgnoringCase(keys[i - 1], keys[i])) {
+            ASSERT_EQ(before, prefix) << label << ", key " << i;
+        }
+    }
+}
+
+std::string Place(std::size_t length, std::size_t place) {
+    return "length " + std::to_string(length) + ", place " + std::to_string(place);
+}
+
 // Every unit first and last in keys of every length the prefix treats apart, among ASCII
-// letters and among letters of both cases and alphabets: sorted by the full order, the
-// prefixes never go down, keys equal but for case share theirs, and each begins with the
-// prefix of its key one unit shorter. A unit coded wrongly lands among the wrong neighbours.
+// letters and among letters of both cases and alphabets.
 TEST(KeyOrder, Utf16PrefixesOfEveryUnitFollowTheFullOrder) {
     const KeyOrder order(true);
     for (const std::u16string letters : {u"AzqFbWxMy", u"AzЁбЯqЎfW"}) {
@@ -154,25 +180,26 @@ TEST(KeyOrder, Utf16PrefixesOfEveryUnitFollowTheFullOrder) {
                     key[place] = static_cast<char16_t>(unit);
                     keys.push_back(TextToBytes(key, kUtf16CodePage).bytes);
                 }
-                std::sort(keys.begin(), keys.end(),
-                          [&order](const std::string& a, const std::string& b) {
-                              return order.Compare(a, b) < 0;
-                          });
-                for (std::size_t i = 0; i < keys.size(); ++i) {
-                    const std::uint64_t prefix = order.PrefixOf(keys[i]);
-                    const std::string shorter = keys[i].substr(0, keys[i].size() - 2);
-                    ASSERT_TRUE(BeginsWith(prefix, order.PrefixOf(shorter)))
-                        << "length " << length << ", place " << place << ", key " << i;
-                    if (i == 0) {
-                        continue;
-                    }
-                    const std::uint64_t before = order.PrefixOf(keys[i - 1]);
-                    ASSERT_LE(before, prefix)
-                        << "length " << length << ", place " << place << ", key " << i;
-                    if (order.EqualIgnoringCase(keys[i - 1], keys[i])) {
-                        ASSERT_EQ(before, prefix) << "length " << length << ", place " << place;
-                    }
+                ExpectPrefixesFollowTheFullOrder(order, std::move(keys), Place(length, place));
+            }
+        }
+    }
+}
+
+// The same for every byte of an 8-bit key, among ASCII letters and among letters with the
+// table's own lower cases (0x80 to 0xBF) and those 0x20 up.
+TEST(KeyOrder, EightBitPrefixesOfEveryByteFollowTheFullOrder) {
+    const KeyOrder order(false);
+    for (const std::string letters : {"AzqFbWxMy", "Az\xC0\xE1\xA8q\x8A" "f\xDF"}) {
+        for (std::size_t length = 1; length <= letters.size(); ++length) {
+            for (const std::size_t place : {std::size_t{0}, length - 1}) {
+                std::vector<std::string> keys;
+                for (unsigned byte = 1; byte <= 0xFF; ++byte) {
+                    std::string key = letters.substr(0, length);
+                    key[place] = static_cast<char>(byte);
+                    keys.push_back(key);
                 }
+                ExpectPrefixesFollowTheFullOrder(order, std::move(keys), Place(length, place));
             }
         }
     }
