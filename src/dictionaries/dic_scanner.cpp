@@ -59,12 +59,17 @@ class VectorMatcher {
 public:
     VectorMatcher(const char16_t (&marks)[2], bool marking)
         : equals_(Splat(Byte{}, u'=')),
-          lineFeed_(Splat(Byte{}, u'\n')),
+          notLineFeed_(_mm_set1_epi8(static_cast<char>(~'\n'))),
           zero_(_mm_setzero_si128()),
           small_(Splat(Unit{}, marks[0])),
           capital_(Splat(Unit{}, marks[1])),
           apart_(_mm_set1_epi8(static_cast<char>(marks[1] - marks[0]))),
-          marking_(marking) {}
+          markBit_(OneBitApart(marks)),
+          marking_(marking) {
+        if (markBit_ != 0) {
+            capital_ = Splat(Unit{}, marks[0] | marks[1]);
+        }
+    }
 
     // The same as ScalarBits for a whole block, 16 bytes per compare. UTF-16 units are
     // packed to a byte each first, so that a block of either encoding is 64 units and as
@@ -98,15 +103,20 @@ public:
     }
 
 private:
-    // Which bytes of 16 are '=', a line feed or NUL, as bytes of all ones or zeros.
+    // Which bytes of 16 are '=', a line feed or NUL, as bytes of all ones or zeros; also
+    // 0x02 and 0x08, which share the zeros of 0x0A's bits: one compare for both ends, and
+    // the walk tells the units apart anyway.
     __m128i Separators(__m128i bytes) const {
-        return _mm_or_si128(
-            _mm_or_si128(_mm_cmpeq_epi8(bytes, equals_), _mm_cmpeq_epi8(bytes, lineFeed_)),
-            _mm_cmpeq_epi8(bytes, zero_));
+        return _mm_or_si128(_mm_cmpeq_epi8(bytes, equals_),
+                            _mm_cmpeq_epi8(_mm_and_si128(bytes, notLineFeed_), zero_));
     }
 
-    // Which bytes of 16 are marked, as bytes of all ones or zeros.
+    // Which bytes of 16 are marked, as bytes of all ones or zeros: in one compare where the
+    // marks differ in one bit, as ё and Ё do in every Cyrillic code page.
     __m128i Marked(__m128i bytes) const {
+        if (markBit_ != 0) {
+            return _mm_cmpeq_epi8(_mm_or_si128(bytes, _mm_set1_epi8(markBit_)), capital_);
+        }
         return _mm_or_si128(_mm_cmpeq_epi8(bytes, small_), _mm_cmpeq_epi8(bytes, capital_));
     }
 
@@ -120,12 +130,20 @@ private:
         return _mm_or_si128(_mm_cmpeq_epi8(apart, zero_), _mm_cmpeq_epi8(apart, apart_));
     }
 
+    // The bit the two 8-bit marks differ in, when that is all; else zero.
+    static char OneBitApart(const char16_t (&marks)[2]) {
+        const unsigned apart = static_cast<unsigned>(marks[0] ^ marks[1]);
+        const bool oneBit = Unit::kWidth == 1 && apart != 0 && (apart & (apart - 1)) == 0;
+        return oneBit ? static_cast<char>(apart) : 0;
+    }
+
     __m128i equals_;
-    __m128i lineFeed_;
+    __m128i notLineFeed_;
     __m128i zero_;
     __m128i small_;
     __m128i capital_;
     __m128i apart_;
+    char markBit_;
     bool marking_;
 };
 template <class Unit>
@@ -248,7 +266,7 @@ std::optional<RawEntry> DicScanner::NextScalar() {
 // come in order, and those before position_ are used, so each search starts where the
 // scalar one would.
 template <class Unit>
-std::optional<RawEntry> DicScanner::NextListed() {
+std::size_t DicScanner::NextListed(std::span<RawEntry> entries) {
     constexpr std::size_t kBlockBytes = kBlockUnits * Unit::kWidth;
     const BlockMatcher<Unit> matcher(marks_, marking_);
     // The walk's place in locals, stored back at the end, so that it stays in registers.
@@ -274,8 +292,8 @@ std::optional<RawEntry> DicScanner::NextListed() {
         bits &= bits - 1;
         return unit;
     };
-    std::optional<RawEntry> entry;
-    while (!entry && position_ < end_) {
+    std::size_t count = 0;
+    while (count < entries.size() && position_ < end_) {
         bool marked = false;
         const char* equals = nullptr;
         while ((equals = nextUnit()) != nullptr) {
@@ -283,7 +301,7 @@ std::optional<RawEntry> DicScanner::NextListed() {
             if (unit == u'=' || unit == 0) {
                 break;
             }
-            marked |= unit != u'\n';
+            marked |= unit == marks_[0] || unit == marks_[1];
         }
         if (equals == nullptr || Unit::At(equals) == 0) {
             position_ = end_ = equals == nullptr ? end_ : equals;
@@ -301,19 +319,34 @@ std::optional<RawEntry> DicScanner::NextListed() {
         } else if (Unit::At(lineFeed) == 0) {
             end_ = lineFeed;
         }
-        entry = CutLine<Unit>(equals, lineFeed, marked);
+        if (const std::optional<RawEntry> entry = CutLine<Unit>(equals, lineFeed, marked)) {
+            entries[count++] = *entry;
+        }
     }
     bits_ = bits;
     blockAt_ = blockAt;
     nextBlock_ = nextBlock;
-    return entry;
+    return count;
 }
 
 std::optional<RawEntry> DicScanner::Next() {
+    RawEntry entry;
+    return Next(std::span(&entry, 1)) == 1 ? std::optional(entry) : std::nullopt;
+}
+
+std::size_t DicScanner::Next(std::span<RawEntry> entries) {
     if (method_ == ScanMethod::Vector) {
-        return utf16_ ? NextListed<Unit16>() : NextListed<Byte>();
+        return utf16_ ? NextListed<Unit16>(entries) : NextListed<Byte>(entries);
     }
-    return utf16_ ? NextScalar<Unit16>() : NextScalar<Byte>();
+    std::size_t count = 0;
+    while (count < entries.size()) {
+        const std::optional<RawEntry> entry = utf16_ ? NextScalar<Unit16>() : NextScalar<Byte>();
+        if (!entry) {
+            break;
+        }
+        entries[count++] = *entry;
+    }
+    return count;
 }
 
 }  // namespace vokabix

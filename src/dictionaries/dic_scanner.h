@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace vokabix {
@@ -36,6 +37,10 @@ public:
                std::u16string_view marked = {});
 
     std::optional<RawEntry> Next();
+    // The next entries, as many as fit in the span, fewer only at the end of the text;
+    // how many. A load reads them so, in batches, which spares a call and the scan's set-up
+    // per entry.
+    std::size_t Next(std::span<RawEntry> entries);
 
 private:
     template <class Unit>
@@ -43,7 +48,7 @@ private:
     template <class Unit>
     const char* FindScalar(const char* from, char16_t separator, bool* marked) const;
     template <class Unit>
-    std::optional<RawEntry> NextListed();
+    std::size_t NextListed(std::span<RawEntry> entries);
     template <class Unit>
     std::optional<RawEntry> CutLine(const char* equals, const char* lineFeed, bool marked);
 

@@ -1,7 +1,9 @@
 #include "dictionaries/dictionary.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -17,6 +19,9 @@
 
 namespace vokabix {
 namespace {
+
+// Entries a load takes from the scanner at once: 2.5 KB, which stays in cache.
+constexpr std::size_t kScanBatch = 64;
 
 std::u16string LowerCased(std::u16string_view text) {
     std::u16string lower(text);
@@ -121,11 +126,14 @@ void Dictionary::Load(std::u16string name, const std::filesystem::path& folder,
     const YoSpelling yo(config_.headwordCodePage);
     DicScanner scanner(bytes, utf16, ScanMethod::Vector, yo.Units());
     IndexBuilder builder(index_, bytes);
-    while (const auto entry = scanner.Next()) {
-        if (entry->marked) {
-            NoteYo(entry->headword);
+    std::array<RawEntry, kScanBatch> batch;
+    while (const std::size_t count = scanner.Next(batch)) {
+        for (const RawEntry& entry : std::span(batch).first(count)) {
+            if (entry.marked) {
+                NoteYo(entry.headword);
+            }
+            builder.Add(entry.headword, entry.translation);
         }
-        builder.Add(entry->headword, entry->translation);
     }
     builder.Finish();
 }

@@ -267,6 +267,52 @@ TEST(DicScanner, VectorAndScalarScansAgreeOnEveryUtf16Unit) {
     }
 }
 
+// Every byte but NUL in headwords and translations, with marks one bit apart (ё and Ё
+// in Windows-1251, found in one compare), several bits apart, and equal; 0x02 and 0x08
+// share a compare with the line feed and must not pass for one or for a mark.
+TEST(DicScanner, VectorAndScalarScansAgreeOnEveryByte) {
+    std::string file;
+    for (int round = 0; round < 3; ++round) {
+        for (unsigned byte = 1; byte <= 0xFF; ++byte) {
+            file += static_cast<char>(byte);
+            if (byte % (5 + round) == 0) {
+                file += byte % 2 == 0 ? "\n" : "=";
+            }
+        }
+    }
+    const Slices slices = SlicesOf(file, false, ScanMethod::Vector);
+    EXPECT_GT(slices.size(), 40u);
+    EXPECT_EQ(slices, SlicesOf(file, false, ScanMethod::Scalar));
+    for (const std::u16string& marks :
+         {YoUnits(false), std::u16string(u"\u0002\u0008"), std::u16string(u"\u00C0\u003F"),
+          std::u16string(u"\u00B8\u00B8")}) {
+        EXPECT_EQ(MarkedOf(file, false, ScanMethod::Vector, marks),
+                  MarkedOf(file, false, ScanMethod::Scalar, marks))
+            << static_cast<int>(marks[0]) << " " << static_cast<int>(marks[1]);
+    }
+}
+
+// A load reads the entries in batches: any batch size gives the entries one at a time do.
+TEST(DicScanner, BatchesGiveTheEntriesOneAtATime) {
+    const std::string file = ReadSample("ru-en.dic");
+    for (const bool utf16 : {false, true}) {
+        const std::string bytes =
+            utf16 ? TextToBytes(BytesToText(file, 1251), kUtf16CodePage).bytes : file;
+        const Marked single = MarkedOf(bytes, utf16, ScanMethod::Vector, YoUnits(utf16));
+        for (const std::size_t size : {std::size_t{1}, std::size_t{3}, std::size_t{64}}) {
+            DicScanner scanner(bytes, utf16, ScanMethod::Vector, YoUnits(utf16));
+            std::vector<RawEntry> batch(size);
+            Marked batched;
+            while (const std::size_t count = scanner.Next(batch)) {
+                for (std::size_t i = 0; i < count; ++i) {
+                    batched.emplace_back(batch[i].headword, batch[i].marked);
+                }
+            }
+            EXPECT_EQ(batched, single) << "batches of " << size << (utf16 ? ", UTF-16" : "");
+        }
+    }
+}
+
 TEST(StartsWithByteOrderMark, OnlyFfFeCounts) {
     EXPECT_TRUE(StartsWithByteOrderMark("\xFF\xFE"));
     EXPECT_FALSE(StartsWithByteOrderMark("\xFE\xFF"));
