@@ -223,8 +223,7 @@ const char* DicScanner::FindScalar(const char* from, char16_t separator, bool* m
 // The line from position_ to lineFeed, split at equals, without the CR before the LF;
 // position_ moves past the line. A line with an empty headword gives nothing.
 template <class Unit>
-std::optional<RawEntry> DicScanner::CutLine(const char* equals, const char* lineFeed,
-                                            bool marked) {
+std::optional<RawEntry> DicScanner::CutLine(const char* equals, const char* lineFeed, bool marked) {
     const char* translation = equals + Unit::kWidth;
     const char* translationEnd = lineFeed;
     if (translationEnd > translation &&

@@ -22,8 +22,9 @@ bool FitsSlice(std::string_view bytes, bool utf16, std::uint64_t maxSize = kMaxS
 // the saved dictionary.
 const DictEntry* Dictionary::AddHeadword(std::string bytes) {
     const bool utf16 = Utf16();
-    if (bytes.empty() || !FitsSlice(bytes, utf16, kMaxHeadwordSize) || ContainsUnit(bytes, u'=', utf16) ||
-        ContainsUnit(bytes, u'\0', utf16) || index_.Find(bytes) != nullptr) {
+    if (bytes.empty() || !FitsSlice(bytes, utf16, kMaxHeadwordSize) ||
+        ContainsUnit(bytes, u'=', utf16) || ContainsUnit(bytes, u'\0', utf16) ||
+        index_.Find(bytes) != nullptr) {
         return nullptr;
     }
     if (YoSpelling(config_.headwordCodePage).In(bytes)) {

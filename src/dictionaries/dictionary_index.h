@@ -153,8 +153,7 @@ inline int DictionaryIndex::Order(const Slot& slot, const HeadwordKey& key) cons
     return order_.Compare(slot.entry->Headword(), key.bytes);
 }
 
-inline bool DictionaryIndex::TryAppend(const HeadwordKey& headword,
-                                       std::string_view translation) {
+inline bool DictionaryIndex::TryAppend(const HeadwordKey& headword, std::string_view translation) {
     if (!blocks_.empty() && Order(blocks_.back()->back(), headword) >= 0) {
         return false;
     }
@@ -167,8 +166,7 @@ inline DictionaryIndex::Slot DictionaryIndex::MakeEntry(const HeadwordKey& headw
     return {headword.prefix, pools_->entries.Create(LineOf(headword.bytes, translation))};
 }
 
-inline DictEntry DictionaryIndex::LineOf(std::string_view headword,
-                                         std::string_view translation) {
+inline DictEntry DictionaryIndex::LineOf(std::string_view headword, std::string_view translation) {
     const std::size_t separator = order_.Utf16() ? 2 : 1;
     const auto end = reinterpret_cast<std::uintptr_t>(headword.data()) + headword.size();
     if (reinterpret_cast<std::uintptr_t>(translation.data()) == end + separator) {

@@ -31,7 +31,8 @@ std::size_t IndexBuilder::ExpectedEntries(std::size_t entries, const char* at) c
     const std::size_t consumed = place - start;
     const std::size_t bound = source_.size() / kShortestLine + 1;
     const double perEntry = static_cast<double>(consumed) / static_cast<double>(entries + 1);
-    const auto guess = static_cast<std::size_t>(static_cast<double>(source_.size()) / perEntry * 1.25);
+    const auto guess =
+        static_cast<std::size_t>(static_cast<double>(source_.size()) / perEntry * 1.25);
     return std::min(guess, bound);
 }
 

@@ -204,9 +204,9 @@ std::uint64_t AsciiCyrillicPrefix(const unsigned char* bytes, std::size_t units)
         lift = _mm_or_si128(
             lift, _mm_or_si128(_mm_and_si128(InRange(unit, 0x410, 0x20), _mm_set1_epi16(0x20)),
                                _mm_and_si128(InRange(unit, 0x400, 0x10), _mm_set1_epi16(0x50))));
-        start = _mm_or_si128(
-            _mm_and_si128(ascii, start),
-            _mm_and_si128(cyrillic, _mm_set1_epi16(static_cast<short>(0x87 - 0x430))));
+        start =
+            _mm_or_si128(_mm_and_si128(ascii, start),
+                         _mm_and_si128(cyrillic, _mm_set1_epi16(static_cast<short>(0x87 - 0x430))));
     }
     const __m128i codes = _mm_add_epi16(_mm_add_epi16(unit, lift), start);
     std::uint64_t little;

@@ -36,8 +36,8 @@ public:
     // chunk is then a large page at once.
     void Reserve(std::size_t objects) {
         if (capacity_ - used_ < objects) {
-            wanted_ = std::min(objects, PageMemory::kLargePageBytes / sizeof(Storage)) *
-                      sizeof(Storage);
+            wanted_ =
+                std::min(objects, PageMemory::kLargePageBytes / sizeof(Storage)) * sizeof(Storage);
         }
     }
 

@@ -16,8 +16,8 @@ PageMemory::PageMemory(std::size_t bytes) {
     // A large block is cut out of a mapping one large page longer, so that it can start
     // on a boundary; the two ends are given back.
     const std::size_t mapped = large ? bytes + kLargePageBytes : bytes;
-    void* address = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS,
-                            -1, 0);
+    void* address =
+        ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (address == MAP_FAILED) {
         throw std::bad_alloc();
     }

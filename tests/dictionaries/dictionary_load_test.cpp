@@ -68,8 +68,9 @@ TEST_F(DictionaryLoad, ShuffledFileGivesTheSameIndexAsTheSortedOne) {
         std::vector<std::pair<std::string, std::string>> entries;
         for (int i = 0; i < count; ++i) {
             // Long shared prefixes, so that ordering is decided beyond the first eight bytes.
-            const char* stem =
-                i % 3 == 0 ? "Interpretation" : i % 3 == 1 ? "interpretation" : "INTER";
+            const char* stem = i % 3 == 0   ? "Interpretation"
+                               : i % 3 == 1 ? "interpretation"
+                                            : "INTER";
             entries.emplace_back(stem + std::to_string(i / 3), std::to_string(i));
         }
         std::sort(entries.begin(), entries.end(), [&order](const auto& a, const auto& b) {

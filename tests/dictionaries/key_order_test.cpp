@@ -190,7 +190,9 @@ TEST(KeyOrder, Utf16PrefixesOfEveryUnitFollowTheFullOrder) {
 // table's own lower cases (0x80 to 0xBF) and those 0x20 up.
 TEST(KeyOrder, EightBitPrefixesOfEveryByteFollowTheFullOrder) {
     const KeyOrder order(false);
-    for (const std::string letters : {"AzqFbWxMy", "Az\xC0\xE1\xA8q\x8A" "f\xDF"}) {
+    for (const std::string letters : {"AzqFbWxMy",
+                                      "Az\xC0\xE1\xA8q\x8A"
+                                      "f\xDF"}) {
         for (std::size_t length = 1; length <= letters.size(); ++length) {
             for (const std::size_t place : {std::size_t{0}, length - 1}) {
                 std::vector<std::string> keys;

@@ -31,8 +31,8 @@ TEST_P(PageMemorySizes, EveryByteIsZeroAndWritable) {
 
 // Odd sizes, a small block, and large ones just at and past a large page.
 INSTANTIATE_TEST_SUITE_P(Blocks, PageMemorySizes,
-                         ::testing::Values(std::size_t{1}, std::size_t{4097},
-                                           std::size_t{64} << 10, PageMemory::kLargePageBytes,
+                         ::testing::Values(std::size_t{1}, std::size_t{4097}, std::size_t{64} << 10,
+                                           PageMemory::kLargePageBytes,
                                            PageMemory::kLargePageBytes * 3 + 12345));
 
 TEST(PageMemory, MovingHandsOverTheBlockAndLeavesTheSourceEmpty) {
