@@ -11,10 +11,12 @@
 //     line end with memchr (the floor), and doing the same while writing as many bytes
 //     per entry as the index keeps to new memory got as the index gets it (what fresh
 //     memory alone costs);
-//   - the sample dictionaries with and without 10,000 unrelated files beside them;
+//   - the sample dictionaries with and without 10,000 unrelated files beside them, against
+//     this driver only reading the names of both folders (what the system's listing costs);
 //   - importing Mueller's dictionary from Debian's dictd files against zcat of its data,
 //     into a folder in memory (/dev/shm) and into the temporary folder on disk, and
 //     loading the imported (UTF-16) file, when the package is installed.
+#include <dirent.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/mman.h>
@@ -133,6 +135,20 @@ int ScanFile(const char* path, bool indexMemory) {
     return lines > 0 && (chunks.empty() || written != std::byte{0}) ? 0 : 2;
 }
 
+// The listing's floor, run as a process of its own: every name of the folder read once.
+int ListFolder(const char* path) {
+    DIR* folder = ::opendir(path);
+    if (folder == nullptr) {
+        return 2;
+    }
+    std::size_t names = 0;
+    while (::readdir(folder) != nullptr) {
+        ++names;
+    }
+    ::closedir(folder);
+    return names > 0 ? 0 : 2;
+}
+
 struct Configuration {
     std::string label;
     std::vector<std::string> command;
@@ -219,6 +235,9 @@ int Main(int argc, char** argv) {
         if (option == "--scan" || option == "--scan-index-memory") {
             return ScanFile(argv[i + 1], option == "--scan-index-memory");
         }
+        if (option == "--list") {
+            return ListFolder(argv[i + 1]);
+        }
         if (option == "--write") {
             writeOnly = argv[i + 1];
         }
@@ -266,6 +285,8 @@ int Main(int argc, char** argv) {
     }
     load.Add("samples", List(tools, samples));
     load.Add("samples + 10,000 unrelated files", List(tools, crowded));
+    load.Add("floor: list the samples' folder", {self, "--list", samples.string()});
+    load.Add("floor: list the crowded folder", {self, "--list", crowded.string()});
 
     std::printf("%zu entries: %.1f MB in 1251, %.1f MB in UTF-16; tools of %s\n", kEntries,
                 static_cast<double>(files.at("1251-sorted").size()) / 1e6,
@@ -283,6 +304,8 @@ int Main(int argc, char** argv) {
     load.Ratio("1M UTF-16 shuffled / sorted", "utf16-shuffled", "utf16-sorted", "<= 2.5x");
     load.Difference("10,000 unrelated files beside the samples", "samples + 10,000 unrelated files",
                     "samples", "<= +5 ms");
+    load.Difference("the system listing 10,000 more names (the floor)",
+                    "floor: list the crowded folder", "floor: list the samples' folder", "none");
 
     if (!fs::exists(kMuellerIndex) || !fs::exists(kMuellerData)) {
         std::printf("\nMueller's dictionary is not installed (mueller7-dict): import not timed\n");
