@@ -128,12 +128,13 @@ void Dictionary::Load(std::u16string name, const std::filesystem::path& folder,
     IndexBuilder builder(index_, bytes);
     std::array<RawEntry, kScanBatch> batch;
     while (const std::size_t count = scanner.Next(batch)) {
-        for (const RawEntry& entry : std::span(batch).first(count)) {
+        const std::span<const RawEntry> entries = std::span(batch).first(count);
+        for (const RawEntry& entry : entries) {
             if (entry.marked) {
                 NoteYo(entry.headword);
             }
-            builder.Add(entry.headword, entry.translation);
         }
+        builder.Add(entries);
     }
     builder.Finish();
 }

@@ -9,8 +9,8 @@
 #include "dictionaries/dictionary.h"
 #include "dictionaries/find_observer.h"
 #include "dictionaries/lookup_result.h"
-#include "words/word_candidate.h"
 #include "files/file_system.h"
+#include "words/word_candidate.h"
 
 namespace vokabix {
 

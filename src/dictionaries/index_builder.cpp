@@ -36,15 +36,22 @@ std::size_t IndexBuilder::ExpectedEntries(std::size_t entries, const char* at) c
     return std::min(guess, bound);
 }
 
-void IndexBuilder::Add(std::string_view headword, std::string_view translation) {
+void IndexBuilder::Add(std::span<const RawEntry> entries) {
+    for (const RawEntry& entry : entries) {
+        Add(entry.headword, entry.translation);
+    }
+}
+
+void IndexBuilder::AddOutOfOrder(const HeadwordKey& key, std::string_view translation) {
+    const std::string_view headword = key.bytes;
     // Beyond what an entry can hold; no text on a screen could ever look it up.
     if (headword.size() > kMaxHeadwordSize) {
         return;
     }
-    const HeadwordKey key = index_.key_comp().KeyOf(headword);
     if (sorted_) {
-        // A headword already present is a later copy; it changes nothing.
-        if (index_.TryAppend(key, translation) || index_.Find(headword) != nullptr) {
+        // Add found it out of order. A headword already present is a later copy; it
+        // changes nothing.
+        if (index_.Find(headword) != nullptr) {
             return;
         }
         sorted_ = false;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
+#include "dictionaries/dic_scanner.h"
 #include "dictionaries/dictionary_index.h"
 #include "dictionaries/page_vector.h"
 
@@ -18,10 +20,20 @@ public:
     IndexBuilder(const IndexBuilder&) = delete;
     IndexBuilder& operator=(const IndexBuilder&) = delete;
 
-    void Add(std::string_view headword, std::string_view translation);
+    void Add(std::string_view headword, std::string_view translation) {
+        const HeadwordKey key = index_.key_comp().KeyOf(headword);
+        // Inline, so that a sorted file's appends compile into the loop over a batch.
+        if (!sorted_ || headword.size() > kMaxHeadwordSize || !index_.TryAppend(key, translation)) {
+            AddOutOfOrder(key, translation);
+        }
+    }
+    // The entries of a batch, in file order.
+    void Add(std::span<const RawEntry> entries);
     void Finish();
 
 private:
+    // The rest of Add: a headword out of order, a later copy, or one too long to keep.
+    void AddOutOfOrder(const HeadwordKey& key, std::string_view translation);
     std::size_t ExpectedEntries(std::size_t entries, const char* at) const;
 
     DictionaryIndex& index_;

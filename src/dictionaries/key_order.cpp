@@ -214,36 +214,6 @@ std::uint64_t AsciiCyrillicPrefix(const unsigned char* bytes, std::size_t units)
     // Unit 0 is the lowest byte; the prefix wants it highest.
     return __builtin_bswap64(little);
 }
-// The first four to eight bytes of a key, byte 0 lowest, zeros after them, read in two
-// halves that overlap for fewer than eight: no byte past the key is touched, and the
-// bytes both halves hold are the same.
-std::uint64_t LoadBytes(const unsigned char* bytes, std::size_t size) {
-    std::uint32_t first;
-    std::uint32_t last;
-    std::memcpy(&first, bytes, sizeof first);
-    std::memcpy(&last, bytes + size - sizeof last, sizeof last);
-    return first | static_cast<std::uint64_t>(last) << (8 * (size - sizeof last));
-}
-
-// Bytes of all ones where from <= byte < from + size, in the signed range SSE2 compares.
-__m128i BytesInRange(__m128i bytes, int from, int size) {
-    const __m128i moved = _mm_add_epi8(bytes, _mm_set1_epi8(static_cast<char>(0x80 - from)));
-    return _mm_cmplt_epi8(moved, _mm_set1_epi8(static_cast<char>(size - 0x80)));
-}
-
-// The prefix of an 8-bit key of four bytes or more, all at once, where no byte lies in
-// 0x80 to 0xBF, whose lower cases take the table; zero when one does. Elsewhere only A to
-// Z and 0xC0 to 0xDF have lower cases, 0x20 up.
-std::uint64_t EightBitPrefix(const unsigned char* bytes, std::size_t size) {
-    const __m128i key = _mm_cvtsi64_si128(static_cast<long long>(LoadBytes(bytes, size)));
-    if ((_mm_movemask_epi8(BytesInRange(key, 0x80, 0x40)) & 0xFF) != 0) {
-        return 0;
-    }
-    const __m128i upper = _mm_or_si128(BytesInRange(key, 'A', 26), BytesInRange(key, 0xC0, 32));
-    const __m128i lower = _mm_add_epi8(key, _mm_and_si128(upper, _mm_set1_epi8(0x20)));
-    // Byte 0 is the lowest; the prefix wants it highest.
-    return __builtin_bswap64(static_cast<std::uint64_t>(_mm_cvtsi128_si64(lower)));
-}
 #endif
 
 PrefixCode LowerCodeOf(char16_t unit) {
@@ -284,50 +254,36 @@ bool KeyOrder::EqualIgnoringCase(std::string_view a, std::string_view b) const {
     return true;
 }
 
-std::uint64_t KeyOrder::PrefixOf(std::string_view headword) const {
-    std::uint64_t prefix = 0;
+std::uint64_t KeyOrder::Utf16PrefixOf(std::string_view headword) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(headword.data());
-    if (utf16_) {
-        // No unit takes less than a byte, so eight units fill the prefix. Where each codes
-        // to one byte, as nearly all letters of English and Russian do, unit i is byte i:
-        // one load each and no chain from a size to the next place.
-        const std::size_t units = std::min<std::size_t>(headword.size() / 2, 8);
-        if (units == 0) {
-            return 0;
-        }
+    // No unit takes less than a byte, so eight units fill the prefix. Where each codes to
+    // one byte, as nearly all letters of English and Russian do, unit i is byte i: one load
+    // each and no chain from a size to the next place.
+    const std::size_t units = std::min<std::size_t>(headword.size() / 2, 8);
+    if (units == 0) {
+        return 0;
+    }
 #if defined(__SSE2__)
-        if (units >= 4) {
-            if (const std::uint64_t coded = AsciiCyrillicPrefix(bytes, units); coded != 0) {
-                return coded;
-            }
+    if (units >= 4) {
+        if (const std::uint64_t coded = AsciiCyrillicPrefix(bytes, units); coded != 0) {
+            return coded;
         }
+    }
 #endif
-        if (const std::uint64_t single = SingleBytePrefix(bytes, units); single != 0) {
-            return single;
-        }
-        // Else a code that runs past the prefix's end is cut, and those after it add
-        // nothing; no branch on the codes' sizes, which would mispredict on most such keys.
-        int filled = 0;
-        for (std::size_t i = 0; i < units; ++i) {
-            const PrefixCode code = LowerCodeOf(UnitAt(bytes, i));
-            const std::uint64_t placed =
-                (static_cast<std::uint64_t>(code.value) << (64 - 8 * code.size)) >>
-                (8 * std::min(filled, 7));
-            prefix |= filled < 8 ? placed : 0;
-            filled += code.size;
-        }
-    } else {
-        const std::size_t units = std::min<std::size_t>(headword.size(), 8);
-#if defined(__SSE2__)
-        if (units >= 4) {
-            if (const std::uint64_t lowered = EightBitPrefix(bytes, units); lowered != 0) {
-                return lowered;
-            }
-        }
-#endif
-        for (std::size_t i = 0; i < units; ++i) {
-            prefix |= static_cast<std::uint64_t>(LowerByte(bytes[i])) << (56 - 8 * i);
-        }
+    if (const std::uint64_t single = SingleBytePrefix(bytes, units); single != 0) {
+        return single;
+    }
+    // Else a code that runs past the prefix's end is cut, and those after it add nothing;
+    // no branch on the codes' sizes, which would mispredict on most such keys.
+    std::uint64_t prefix = 0;
+    int filled = 0;
+    for (std::size_t i = 0; i < units; ++i) {
+        const PrefixCode code = LowerCodeOf(UnitAt(bytes, i));
+        const std::uint64_t placed =
+            (static_cast<std::uint64_t>(code.value) << (64 - 8 * code.size)) >>
+            (8 * std::min(filled, 7));
+        prefix |= filled < 8 ? placed : 0;
+        filled += code.size;
     }
     return prefix;
 }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "dictionaries/eight_bit_prefix.h"
+
 namespace vokabix {
 
 // A headword with its search prefix: its first lower-cased units packed big-endian and
@@ -34,11 +36,15 @@ public:
     bool EqualIgnoringCase(std::string_view a, std::string_view b) const;
     // Whether the headword begins with the prefix, units compared lower-cased.
     bool StartsWith(std::string_view headword, std::string_view prefix) const;
-    std::uint64_t PrefixOf(std::string_view headword) const;
+    std::uint64_t PrefixOf(std::string_view headword) const {
+        return utf16_ ? Utf16PrefixOf(headword) : EightBitPrefixOf(headword);
+    }
     HeadwordKey KeyOf(std::string_view headword) const { return {PrefixOf(headword), headword}; }
     bool Utf16() const { return utf16_; }
 
 private:
+    static std::uint64_t Utf16PrefixOf(std::string_view headword);
+
     bool utf16_;
 };
 
