@@ -8,10 +8,6 @@
 
 #include "text/case_map.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace vokabix {
 namespace {
 
@@ -162,60 +158,6 @@ std::uint64_t SingleBytePrefix(const unsigned char* bytes, std::size_t units) {
     return codes & ~std::uint64_t{0} << (64 - 8 * units);
 }
 
-#if defined(__SSE2__)
-// The first four to eight units of a key as lanes, zeros after them, read in two halves
-// that overlap for fewer than eight, so that no byte past the key is touched and the
-// length takes no branch.
-__m128i LoadUnits(const unsigned char* bytes, std::size_t units) {
-    std::uint64_t first;
-    std::uint64_t last;
-    std::memcpy(&first, bytes, sizeof first);
-    std::memcpy(&last, bytes + 2 * units - sizeof last, sizeof last);
-    // The units from the fifth on; in two shifts, as one of 64 bits would be undefined.
-    const unsigned half = 8 * static_cast<unsigned>(8 - units);
-    last = (last >> half) >> half;
-    return _mm_set_epi64x(static_cast<long long>(last), static_cast<long long>(first));
-}
-
-// Lanes of all ones where from <= unit < from + size: the range moved to the bottom of the
-// signed one, as SSE2 compares only signed.
-__m128i InRange(__m128i units, int from, int size) {
-    const __m128i moved = _mm_add_epi16(units, _mm_set1_epi16(static_cast<short>(0x8000 - from)));
-    return _mm_cmplt_epi16(moved, _mm_set1_epi16(static_cast<short>(size - 0x8000)));
-}
-
-// The same as SingleBytePrefix for a key of four to eight units, all at once, where
-// each is ASCII or Cyrillic, whose codes are sums; zero when another unit comes first.
-std::uint64_t AsciiCyrillicPrefix(const unsigned char* bytes, std::size_t units) {
-    const __m128i unit = LoadUnits(bytes, units);
-    // Two mask bits a lane; the zeros past the key code to nothing, which packs to zero.
-    const unsigned inKey = (1u << (2 * units)) - 1;
-    const __m128i ascii = InRange(unit, 0x20, 0x60);
-    // Lower-cased: A to Z and А to Я move up by 0x20, Ѐ to Џ by 0x50.
-    __m128i lift = _mm_and_si128(InRange(unit, 'A', 26), _mm_set1_epi16(0x20));
-    __m128i start = _mm_set1_epi16(0x02 - 0x20);
-    // The headwords of an English dictionary skip the Cyrillic steps.
-    if ((static_cast<unsigned>(_mm_movemask_epi8(ascii)) & inKey) != inKey) {
-        const __m128i cyrillic = InRange(unit, 0x400, 0x60);
-        if ((static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(ascii, cyrillic))) & inKey) !=
-            inKey) {
-            return 0;
-        }
-        lift = _mm_or_si128(
-            lift, _mm_or_si128(_mm_and_si128(InRange(unit, 0x410, 0x20), _mm_set1_epi16(0x20)),
-                               _mm_and_si128(InRange(unit, 0x400, 0x10), _mm_set1_epi16(0x50))));
-        start =
-            _mm_or_si128(_mm_and_si128(ascii, start),
-                         _mm_and_si128(cyrillic, _mm_set1_epi16(static_cast<short>(0x87 - 0x430))));
-    }
-    const __m128i codes = _mm_add_epi16(_mm_add_epi16(unit, lift), start);
-    std::uint64_t little;
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(&little), _mm_packus_epi16(codes, codes));
-    // Unit 0 is the lowest byte; the prefix wants it highest.
-    return __builtin_bswap64(little);
-}
-#endif
-
 PrefixCode LowerCodeOf(char16_t unit) {
     if (unit < kCodedUnits) {
         const std::uint32_t code = kLowerCodes[unit];
@@ -254,6 +196,7 @@ bool KeyOrder::EqualIgnoringCase(std::string_view a, std::string_view b) const {
     return true;
 }
 
+// Where the inline vector step gave nothing.
 std::uint64_t KeyOrder::Utf16PrefixOf(std::string_view headword) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(headword.data());
     // No unit takes less than a byte, so eight units fill the prefix. Where each codes to
@@ -263,13 +206,6 @@ std::uint64_t KeyOrder::Utf16PrefixOf(std::string_view headword) {
     if (units == 0) {
         return 0;
     }
-#if defined(__SSE2__)
-    if (units >= 4) {
-        if (const std::uint64_t coded = AsciiCyrillicPrefix(bytes, units); coded != 0) {
-            return coded;
-        }
-    }
-#endif
     if (const std::uint64_t single = SingleBytePrefix(bytes, units); single != 0) {
         return single;
     }

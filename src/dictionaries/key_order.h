@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "dictionaries/eight_bit_prefix.h"
+#include "dictionaries/key_prefix.h"
 
 namespace vokabix {
 
@@ -37,10 +37,26 @@ public:
     // Whether the headword begins with the prefix, units compared lower-cased.
     bool StartsWith(std::string_view headword, std::string_view prefix) const;
     std::uint64_t PrefixOf(std::string_view headword) const {
-        return utf16_ ? Utf16PrefixOf(headword) : EightBitPrefixOf(headword);
+        if (!utf16_) {
+            return EightBitPrefixOf(headword);
+        }
+#if defined(__SSE2__)
+        if (const std::size_t units = headword.size() / 2; units >= 4) {
+            const auto* bytes = reinterpret_cast<const unsigned char*>(headword.data());
+            if (const std::uint64_t coded = VectorUtf16Prefix(bytes, units < 8 ? units : 8);
+                coded != 0) {
+                return coded;
+            }
+        }
+#endif
+        return Utf16PrefixOf(headword);
     }
-    HeadwordKey KeyOf(std::string_view headword) const { return {PrefixOf(headword), headword}; }
-    bool Utf16() const { return utf16_; }
+    HeadwordKey KeyOf(std::string_view headword) const {
+        return {PrefixOf(headword), headword};
+    }
+    bool Utf16() const {
+        return utf16_;
+    }
 
 private:
     static std::uint64_t Utf16PrefixOf(std::string_view headword);
