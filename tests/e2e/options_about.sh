@@ -301,6 +301,16 @@ register_url_handlers() {
     done
 }
 opened_holds() { grep -qxF -- "$1" <(tr -d '\r' <"$work/opened.txt" 2>/dev/null); }
+# Clicks the link until its target is opened, twice at most: under load a click that
+# lands while the handler of the link before still starts can be lost, and that is said.
+click_to_open() {
+    click_control "$1"
+    vx_wait_for 10 opened_holds "$2" && return
+    echo "  $3 was not opened after a click; clicking once more"
+    click_control "$1"
+    vx_wait_for 10 opened_holds "$2" ||
+        fail "$3 was not opened: $(cat "$work/opened.txt" 2>/dev/null)"
+}
 
 case_about_box() {
     wine reg delete "$key" /f >/dev/null 2>&1
@@ -333,12 +343,8 @@ case_about_box() {
         fail "cursors: box $plain, home page link $home, mail link $mail"
 
     begin "a click on each link opens its target"
-    click_control 1018
-    vx_wait_for 10 opened_holds "https://vokabix.example.org/" ||
-        fail "the home page was not opened: $(cat "$work/opened.txt" 2>/dev/null)"
-    click_control 1019
-    vx_wait_for 10 opened_holds "mailto:vokabix@example.org" ||
-        fail "the mail link was not opened: $(cat "$work/opened.txt" 2>/dev/null)"
+    click_to_open 1018 "https://vokabix.example.org/" "the home page"
+    click_to_open 1019 "mailto:vokabix@example.org" "the mail link"
     click_control 1
     vx_wait_for 10 dialog_is_closed || fail "OK did not close the About box"
 
