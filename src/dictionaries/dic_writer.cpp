@@ -14,7 +14,7 @@ public:
     ContentsWriter(std::string& contents, std::string_view mappedFile, bool utf16)
         : contents_(contents),
           file_(mappedFile),
-          equals_(utf16 ? "=\0"sv : "="sv),
+          equals_(LineSeparator(utf16)),
           lineEnd_(utf16 ? "\r\0\n\0"sv : "\r\n"sv) {}
 
     void Add(const DictEntry& entry) {

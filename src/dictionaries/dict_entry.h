@@ -10,6 +10,11 @@ class Dictionary;
 class DictionaryIndex;
 
 inline constexpr std::uint64_t kMaxSliceSize = UINT32_MAX;
+
+// The "=" between headword and translation on a line, in the line's encoding.
+inline constexpr std::string_view LineSeparator(bool utf16) {
+    return utf16 ? std::string_view("=\0", 2) : std::string_view("=");
+}
 // A headword's size has 31 bits, the last one tells the separator's width.
 inline constexpr std::uint64_t kMaxHeadwordSize = INT32_MAX;
 

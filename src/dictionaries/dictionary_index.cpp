@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <type_traits>
 
@@ -114,14 +115,13 @@ void DictionaryIndex::SetTranslation(const DictEntry& entry, std::string_view tr
 }
 
 DictEntry DictionaryIndex::CopiedLine(std::string_view headword, std::string_view translation) {
-    const std::size_t separator = order_.Utf16() ? 2 : 1;
+    const std::string_view separator = LineSeparator(order_.Utf16());
     std::string line;
-    line.reserve(headword.size() + separator + translation.size());
-    line.append(headword)
-        .append(separator == 2 ? std::string_view("=\0", 2) : std::string_view("="))
-        .append(translation);
+    line.reserve(headword.size() + separator.size() + translation.size());
+    line.append(headword).append(separator).append(translation);
     const std::string_view kept = lines_.Keep(std::move(line));
-    return DictEntry(kept.substr(0, headword.size()), kept.substr(headword.size() + separator));
+    return DictEntry(kept.substr(0, headword.size()),
+                     kept.substr(headword.size() + separator.size()));
 }
 
 // Lines in the mapped file are no block of lines_, and releasing them does nothing.
@@ -129,14 +129,12 @@ void DictionaryIndex::FreeLine(const DictEntry& entry) {
     lines_.Release(entry.Headword().data());
 }
 
-std::vector<DictionaryIndex::Slot> DictionaryIndex::TakeSlots() {
-    std::vector<Slot> slots;
-    slots.reserve(size_);
+void DictionaryIndex::MoveSlotsTo(PageVector<Slot>& slots) {
+    slots.reserve(slots.size() + size_);
     for (const Block* block : blocks_) {
-        slots.insert(slots.end(), block->begin(), block->end());
+        slots.Append(std::span(block->begin(), block->end()));
     }
     FreeBlocks();
-    return slots;
 }
 
 bool DictionaryIndex::Erase(const DictEntry& entry) {

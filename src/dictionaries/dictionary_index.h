@@ -13,6 +13,7 @@
 #include "dictionaries/key_sort.h"
 #include "dictionaries/object_pool.h"
 #include "dictionaries/owned_bytes.h"
+#include "dictionaries/page_vector.h"
 #include "dictionaries/slot_block.h"
 
 namespace vokabix {
@@ -101,8 +102,9 @@ public:
     bool TryAppend(const Slot& slot);
     // Frees a made entry that was not appended.
     void Discard(const DictEntry& entry);
-    // The slots in order, leaving no slot in the index but every entry made.
-    std::vector<Slot> TakeSlots();
+    // Appends the slots in order to the array, leaving no slot in the index but every entry
+    // made.
+    void MoveSlotsTo(PageVector<Slot>& slots);
     // Gives the entry another translation; its headword may move to a line the index keeps.
     void SetTranslation(const DictEntry& entry, std::string_view translation);
     // False when the entry is not this index's.

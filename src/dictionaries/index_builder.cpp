@@ -57,7 +57,7 @@ void IndexBuilder::AddOutOfOrder(const HeadwordKey& key, std::string_view transl
         sorted_ = false;
         unordered_.reserve(ExpectedEntries(index_.size(), headword.data()));
         // The entries so far came first in the file; they are sorted again with the rest.
-        unordered_.Append(index_.TakeSlots());
+        index_.MoveSlotsTo(unordered_);
     }
     unordered_.push_back(index_.MakeEntry(key, translation));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dictionaries/dict_entry.h"
 #include "import/line_collector.h"
 #include "text/code_page.h"
 
@@ -64,8 +65,7 @@ void DictionaryBuilder::Encode(std::u16string_view text, std::string& out) {
 // Headword, "=" and translation side by side, as on a line of the file, so that the index
 // borrows both without a copy.
 BuiltEntry DictionaryBuilder::KeepLine(std::string_view headword, std::string_view translation) {
-    const std::string_view equals =
-        codePage_ == kUtf16CodePage ? std::string_view("=\0", 2) : std::string_view("=");
+    const std::string_view equals = LineSeparator(codePage_ == kUtf16CodePage);
     const std::size_t size = headword.size() + equals.size() + translation.size();
     if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < size) {
         blocks_.emplace_back().reserve(std::max(kBlockSize, size));

@@ -163,47 +163,44 @@ void ExpectPrefixesFollowTheFullOrder(const KeyOrder& order, std::vector<std::st
     }
 }
 
-std::string Place(std::size_t length, std::size_t place) {
-    return "length " + std::to_string(length) + ", place " + std::to_string(place);
+// Each unit up to lastUnit first and last in the keys cut from letters at every length the
+// prefix treats apart.
+template <class Text, class Encode>
+void ExpectEveryUnitFollowsTheFullOrder(const KeyOrder& order, const Text& letters,
+                                        unsigned firstUnit, unsigned lastUnit, Encode encode) {
+    for (std::size_t length = 1; length <= letters.size(); ++length) {
+        for (const std::size_t place : {std::size_t{0}, length - 1}) {
+            std::vector<std::string> keys;
+            for (unsigned unit = firstUnit; unit <= lastUnit; ++unit) {
+                Text key = letters.substr(0, length);
+                key[place] = static_cast<typename Text::value_type>(unit);
+                keys.push_back(encode(key));
+            }
+            ExpectPrefixesFollowTheFullOrder(
+                order, std::move(keys),
+                "length " + std::to_string(length) + ", place " + std::to_string(place));
+        }
+    }
 }
 
 // Every unit first and last in keys of every length the prefix treats apart, among ASCII
 // letters and among letters of both cases and alphabets.
 TEST(KeyOrder, Utf16PrefixesOfEveryUnitFollowTheFullOrder) {
-    const KeyOrder order(true);
     for (const std::u16string letters : {u"AzqFbWxMy", u"AzЁбЯqЎfW"}) {
-        for (std::size_t length = 1; length <= letters.size(); ++length) {
-            for (const std::size_t place : {std::size_t{0}, length - 1}) {
-                std::vector<std::string> keys;
-                for (unsigned unit = 0; unit <= 0xFFFF; ++unit) {
-                    std::u16string key = letters.substr(0, length);
-                    key[place] = static_cast<char16_t>(unit);
-                    keys.push_back(TextToBytes(key, kUtf16CodePage).bytes);
-                }
-                ExpectPrefixesFollowTheFullOrder(order, std::move(keys), Place(length, place));
-            }
-        }
+        ExpectEveryUnitFollowsTheFullOrder(
+            KeyOrder(true), letters, 0, 0xFFFF,
+            [](const std::u16string& key) { return TextToBytes(key, kUtf16CodePage).bytes; });
     }
 }
 
 // The same for every byte of an 8-bit key, among ASCII letters and among letters with the
 // table's own lower cases (0x80 to 0xBF) and those 0x20 up.
 TEST(KeyOrder, EightBitPrefixesOfEveryByteFollowTheFullOrder) {
-    const KeyOrder order(false);
     for (const std::string letters : {"AzqFbWxMy",
                                       "Az\xC0\xE1\xA8q\x8A"
                                       "f\xDF"}) {
-        for (std::size_t length = 1; length <= letters.size(); ++length) {
-            for (const std::size_t place : {std::size_t{0}, length - 1}) {
-                std::vector<std::string> keys;
-                for (unsigned byte = 1; byte <= 0xFF; ++byte) {
-                    std::string key = letters.substr(0, length);
-                    key[place] = static_cast<char>(byte);
-                    keys.push_back(key);
-                }
-                ExpectPrefixesFollowTheFullOrder(order, std::move(keys), Place(length, place));
-            }
-        }
+        ExpectEveryUnitFollowsTheFullOrder(KeyOrder(false), letters, 1, 0xFF,
+                                           [](const std::string& key) { return key; });
     }
 }
 
