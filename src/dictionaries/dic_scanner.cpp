@@ -219,11 +219,12 @@ const char* DicScanner::FindScalar(const char* from, char16_t separator, bool* m
     return end_;
 }
 
-// A NUL met on the way is the end of the text: end_ moves there.
 // The line from position_ to lineFeed, split at equals, without the CR before the LF;
-// position_ moves past the line. A line with an empty headword gives nothing.
+// position_ moves past the line. A line with an empty headword gives nothing: false. The
+// entry is written field by field where it goes, as a whole one built first and copied
+// stalls the load on the halves just stored.
 template <class Unit>
-std::optional<RawEntry> DicScanner::CutLine(const char* equals, const char* lineFeed, bool marked) {
+bool DicScanner::CutLine(const char* equals, const char* lineFeed, bool marked, RawEntry& entry) {
     const char* translation = equals + Unit::kWidth;
     const char* translationEnd = lineFeed;
     if (translationEnd > translation &&
@@ -233,13 +234,15 @@ std::optional<RawEntry> DicScanner::CutLine(const char* equals, const char* line
     const char* headword = position_;
     position_ = lineFeed == end_ ? end_ : lineFeed + Unit::kWidth;
     if (equals == headword) {
-        return std::nullopt;
+        return false;
     }
-    return RawEntry{{headword, static_cast<std::size_t>(equals - headword)},
-                    {translation, static_cast<std::size_t>(translationEnd - translation)},
-                    marked};
+    entry.headword = {headword, static_cast<std::size_t>(equals - headword)};
+    entry.translation = {translation, static_cast<std::size_t>(translationEnd - translation)};
+    entry.marked = marked;
+    return true;
 }
 
+// A NUL met on the way is the end of the text: end_ moves there.
 template <class Unit>
 std::optional<RawEntry> DicScanner::NextScalar() {
     while (position_ < end_) {
@@ -254,7 +257,7 @@ std::optional<RawEntry> DicScanner::NextScalar() {
         if (lineFeed != end_ && Unit::At(lineFeed) == 0) {
             end_ = lineFeed;
         }
-        if (std::optional<RawEntry> entry = CutLine<Unit>(equals, lineFeed, marked)) {
+        if (RawEntry entry; CutLine<Unit>(equals, lineFeed, marked, entry)) {
             return entry;
         }
     }
@@ -318,8 +321,8 @@ std::size_t DicScanner::NextListed(std::span<RawEntry> entries) {
         } else if (Unit::At(lineFeed) == 0) {
             end_ = lineFeed;
         }
-        if (const std::optional<RawEntry> entry = CutLine<Unit>(equals, lineFeed, marked)) {
-            entries[count++] = *entry;
+        if (CutLine<Unit>(equals, lineFeed, marked, entries[count])) {
+            ++count;
         }
     }
     bits_ = bits;

@@ -50,7 +50,7 @@ private:
     template <class Unit>
     std::size_t NextListed(std::span<RawEntry> entries);
     template <class Unit>
-    std::optional<RawEntry> CutLine(const char* equals, const char* lineFeed, bool marked);
+    bool CutLine(const char* equals, const char* lineFeed, bool marked, RawEntry& entry);
 
     const char* text_;
     const char* position_;

@@ -89,6 +89,11 @@ void DictionaryIndex::Reserve(std::size_t entries) {
     pools_->blocks.Reserve(entries / Block::kSlots + 1);
 }
 
+void DictionaryIndex::GrowAhead(bool ahead) {
+    pools_->entries.GrowAhead(ahead);
+    pools_->blocks.GrowAhead(ahead);
+}
+
 bool DictionaryIndex::TryAppend(std::string_view headword, std::string_view translation) {
     return TryAppend(order_.KeyOf(headword), translation);
 }

@@ -89,6 +89,8 @@ public:
                                              std::string_view translation);
     // Room for about this many more entries before the index asks the system again.
     void Reserve(std::size_t entries);
+    // While a load runs, the pools make their next large chunk ahead on another thread.
+    void GrowAhead(bool ahead);
     // For entries in order: true when the headword comes after every one present, and
     // then it is added at the end; false changes nothing.
     bool TryAppend(std::string_view headword, std::string_view translation);

@@ -18,6 +18,11 @@ constexpr std::size_t kTypicalLine = 64;
 IndexBuilder::IndexBuilder(DictionaryIndex& index, std::string_view source)
     : index_(index), source_(source) {
     index_.Reserve(source.size() / kTypicalLine);
+    index_.GrowAhead(true);
+}
+
+IndexBuilder::~IndexBuilder() {
+    index_.GrowAhead(false);
 }
 
 // The entries still to come, guessed from the bytes each took so far, with a margin: a

@@ -19,6 +19,7 @@ public:
     explicit IndexBuilder(DictionaryIndex& index, std::string_view source = {});
     IndexBuilder(const IndexBuilder&) = delete;
     IndexBuilder& operator=(const IndexBuilder&) = delete;
+    ~IndexBuilder();
 
     void Add(std::string_view headword, std::string_view translation) {
         const HeadwordKey key = index_.key_comp().KeyOf(headword);

@@ -4,15 +4,16 @@
 #include <cstddef>
 #include <memory>
 #include <utility>
-#include <vector>
 
+#include "dictionaries/pool_chunks.h"
 #include "files/page_memory.h"
 
 namespace vokabix {
 
 // Objects that never move: made in chunks, without a heap header each, in the order they
 // were made; freed ones are reused. Chunks come from the system and double up to a large
-// page, so that a small pool stays small and a big one takes few page faults.
+// page (see PoolChunks), so that a small pool stays small and a big one takes few page
+// faults.
 template <class T>
 class ObjectPool {
 public:
@@ -41,10 +42,14 @@ public:
         }
     }
 
+    // While a load runs, the next large chunk is made ahead on another thread.
+    void GrowAhead(bool ahead) { chunks_.GrowAhead(ahead); }
+
     // Frees the storage of every object; the objects must be trivially destructible or
     // already destroyed.
     void Clear() {
-        chunks_.clear();
+        chunks_.Clear();
+        chunk_ = nullptr;
         used_ = capacity_ = wanted_ = 0;
         free_ = nullptr;
     }
@@ -59,22 +64,24 @@ private:
         T object;
         FreeSlot free;
     };
-    static constexpr std::size_t kFirstChunkBytes = std::size_t{64} << 10;
 
     void* Fresh() {
         if (used_ == capacity_) {
-            const std::size_t grown =
-                chunks_.empty() ? kFirstChunkBytes
-                                : std::min(2 * chunks_.back().size(), PageMemory::kLargePageBytes);
-            const std::size_t bytes = std::max(grown, std::exchange(wanted_, 0));
-            chunks_.emplace_back(bytes);
-            capacity_ = bytes / sizeof(Storage);
-            used_ = 0;
+            NewChunk();
         }
-        return reinterpret_cast<Storage*>(chunks_.back().data()) + used_++;
+        return reinterpret_cast<Storage*>(chunk_) + used_++;
     }
 
-    std::vector<PageMemory> chunks_;
+    void NewChunk() {
+        const PageMemory& chunk = chunks_.Grow(std::exchange(wanted_, 0));
+        chunk_ = chunk.data();
+        capacity_ = chunk.size() / sizeof(Storage);
+        used_ = 0;
+    }
+
+    PoolChunks chunks_;
+    // The chunk objects are made in now.
+    std::byte* chunk_ = nullptr;
     std::size_t used_ = 0;
     std::size_t capacity_ = 0;
     std::size_t wanted_ = 0;

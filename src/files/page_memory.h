@@ -20,6 +20,10 @@ public:
     PageMemory& operator=(PageMemory&& other) noexcept;
     ~PageMemory();
 
+    // Writes every page once, so that the system maps them now rather than on each first
+    // write later: done on another thread, the zeroing of fresh pages runs beside the work.
+    void Touch();
+
     std::byte* data() const { return data_; }
     std::size_t size() const { return size_; }
 

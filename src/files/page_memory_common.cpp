@@ -16,6 +16,14 @@ PageMemory& PageMemory::operator=(PageMemory&& other) noexcept {
     return *this;
 }
 
+void PageMemory::Touch() {
+    // The smallest page of any system we build for; a large page is touched more than once.
+    constexpr std::size_t kSmallPageBytes = 4096;
+    for (std::size_t offset = 0; offset < size_; offset += kSmallPageBytes) {
+        data_[offset] = std::byte{0};
+    }
+}
+
 PageMemory::~PageMemory() {
     Release();
 }

@@ -29,6 +29,19 @@ TEST_P(PageMemorySizes, EveryByteIsZeroAndWritable) {
 #endif
 }
 
+TEST_P(PageMemorySizes, TouchingEveryPageKeepsItZero) {
+    PageMemory memory(GetParam());
+    memory.Touch();
+    std::size_t nonZero = 0;
+    for (std::size_t i = 0; i < memory.size(); ++i) {
+        nonZero += memory.data()[i] != std::byte{0};
+    }
+    EXPECT_EQ(nonZero, 0u);
+    PageMemory empty;
+    empty.Touch();
+    EXPECT_EQ(empty.data(), nullptr);
+}
+
 // Odd sizes, a small block, and large ones just at and past a large page.
 INSTANTIATE_TEST_SUITE_P(Blocks, PageMemorySizes,
                          ::testing::Values(std::size_t{1}, std::size_t{4097}, std::size_t{64} << 10,
