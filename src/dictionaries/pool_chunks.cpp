@@ -8,9 +8,9 @@ namespace vokabix {
 PoolChunks::~PoolChunks() = default;
 
 const PageMemory& PoolChunks::Grow(std::size_t wanted) {
-    const std::size_t grown = chunks_.empty()
-                                  ? kFirstChunkBytes
-                                  : std::min(2 * chunks_.back().size(), PageMemory::kLargePageBytes);
+    const std::size_t grown =
+        chunks_.empty() ? kFirstChunkBytes
+                        : std::min(2 * chunks_.back().size(), PageMemory::kLargePageBytes);
     const std::size_t bytes = std::max(grown, wanted);
     PageMemory chunk = next_.valid() ? next_.get() : PageMemory();
     if (chunk.size() < bytes) {

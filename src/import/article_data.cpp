@@ -1,6 +1,7 @@
 #include "import/article_data.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include "import/import_limits.h"
 
@@ -9,6 +10,9 @@ namespace {
 
 // Enough for the articles of an index in about the order of the text, a few chunks apart.
 constexpr std::size_t kCachedChunks = 8;
+// Chunks inflating ahead of the reads: one keeps up with an import on this machine, the
+// others cover a chunk that takes longer.
+constexpr std::size_t kChunksAhead = 3;
 
 }  // namespace
 
@@ -29,7 +33,7 @@ std::variant<ArticleData, ImportError> ArticleData::Open(const std::filesystem::
             return *error;
         }
         if (auto* opened = std::get_if<DictzipFile>(&dictzip)) {
-            data.dictzip_.emplace(std::move(*opened));
+            data.dictzip_ = std::make_unique<const DictzipFile>(std::move(*opened));
             return data;
         }
         data.mapped_.reset();
@@ -110,12 +114,62 @@ std::variant<const std::string*, ImportError> ArticleData::ChunkText(std::size_t
     Chunk& slot = cache_.back();
     // Until it has inflated, the slot holds no chunk.
     slot.index = dictzip_->ChunkCount();
-    if (ImportStatus error = dictzip_->Inflate(index, slot.text)) {
+    if (ImportStatus error = Inflate(index, slot.text)) {
         return *error;
     }
     slot.index = index;
     slot.lastUse = uses_;
+    ReadAhead(index);
     return &slot.text;
+}
+
+ImportStatus ArticleData::Inflate(std::size_t index, std::string& out) {
+    const auto ahead = std::find_if(ahead_.begin(), ahead_.end(), [index](const AheadChunk& chunk) {
+        return chunk.index == index;
+    });
+    if (ahead == ahead_.end()) {
+        return dictzip_->Inflate(index, out);
+    }
+    Inflated inflated = ahead->inflated.get();
+    ahead_.erase(ahead);
+    out = std::move(inflated.text);
+    return inflated.error;
+}
+
+void ArticleData::ReadAhead(std::size_t index) {
+    const bool inOrder = index == lastInflated_ + 1;
+    lastInflated_ = index;
+    if (!inOrder || !readAhead_) {
+        return;
+    }
+    const std::size_t end = std::min(index + 1 + kChunksAhead, dictzip_->ChunkCount());
+    for (std::size_t next = index + 1; next < end; ++next) {
+        if (Holds(next)) {
+            continue;
+        }
+        // Chunks left behind by a jump are waited for and dropped first.
+        if (ahead_.size() >= kChunksAhead) {
+            ahead_.pop_front();
+        }
+        try {
+            ahead_.push_back({next, std::async(std::launch::async, [file = dictzip_.get(), next] {
+                                  Inflated inflated;
+                                  inflated.error = file->Inflate(next, inflated.text);
+                                  return inflated;
+                              })});
+        } catch (const std::system_error&) {
+            // No thread to spare: the chunks inflate when they are read, as without.
+            readAhead_ = false;
+            return;
+        }
+    }
+}
+
+bool ArticleData::Holds(std::size_t index) const {
+    return std::any_of(cache_.begin(), cache_.end(),
+                       [index](const Chunk& chunk) { return chunk.index == index; }) ||
+           std::any_of(ahead_.begin(), ahead_.end(),
+                       [index](const AheadChunk& chunk) { return chunk.index == index; });
 }
 
 }  // namespace vokabix

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,7 +22,9 @@ namespace vokabix {
 // The text that a dictionary's index points into (dictd's .dict, StarDict's .dict), read
 // by offset and length. A dictzip file is inflated a chunk at a time, the last few chunks
 // kept, so that memory follows the chunk length and the articles read rather than the
-// whole text; any other file is as SourceData gives it (mapped, or inflated whole).
+// whole text; any other file is as SourceData gives it (mapped, or inflated whole). While
+// the articles come in the order of the text, the next few chunks inflate on other
+// threads ahead of the reads, so that the import's own work does not wait for them.
 class ArticleData {
 public:
     // Fails as SourceData::Load does, and when a dictzip chunk table is broken. The limit
@@ -41,19 +45,41 @@ private:
         std::string text;
     };
 
+    struct Inflated {
+        std::string text;
+        ImportStatus error;
+    };
+    struct AheadChunk {
+        std::size_t index = 0;
+        std::future<Inflated> inflated;
+    };
+
     ArticleData(std::filesystem::path file, std::uint64_t limit);
     std::variant<const std::string*, ImportError> ChunkText(std::size_t index);
+    // The chunk's text, from the one inflating ahead when there is one.
+    ImportStatus Inflate(std::size_t index, std::string& out);
+    // After reading chunk index that followed the chunk read before it: the next few start
+    // inflating.
+    void ReadAhead(std::size_t index);
+    bool Holds(std::size_t index) const;
 
     std::filesystem::path file_;
     std::uint64_t limit_;
     std::optional<SourceData> whole_;
     std::unique_ptr<MappedFile> mapped_;
-    std::optional<DictzipFile> dictzip_;
+    // Apart, so that it stays where the threads inflating ahead read it when this moves.
+    std::unique_ptr<const DictzipFile> dictzip_;
     std::vector<Chunk> cache_;
     std::uint64_t uses_ = 0;
     std::uint64_t inflated_ = 0;
+    // The chunk inflated last on a read, which tells a walk in the text's order; before
+    // the first, one before chunk 0.
+    std::size_t lastInflated_ = static_cast<std::size_t>(-1);
+    bool readAhead_ = true;
     // An article across chunk boundaries, put together.
     std::string joined_;
+    // Last, so that their threads have ended before the file they read goes.
+    std::deque<AheadChunk> ahead_;
 };
 
 }  // namespace vokabix

@@ -97,6 +97,24 @@ TEST_F(ArticleDataTest, Read_GivesTheSameBytesFromEveryKindOfFile) {
     }
 }
 
+// Articles in the order of the text, as most indexes list them, take the chunks that
+// inflated ahead of them; a jump back and a second walk read the same bytes.
+TEST_F(ArticleDataTest, Read_InTheOrderOfTheTextGivesTheChunksInflatedAhead) {
+    std::string text;
+    while (text.size() < 100 * kChunk) {
+        text += SampleText();
+    }
+    std::optional<ArticleData> data = Open(Write("a.dict.dz", Dictzip(text, kChunk)));
+    ASSERT_TRUE(data);
+    constexpr std::size_t kArticle = 23;
+    for (const std::size_t start : {std::size_t{0}, std::size_t{3000}, std::size_t{40}}) {
+        for (std::size_t at = start; at + kArticle <= text.size(); at += kArticle) {
+            ASSERT_EQ(ReadOrError(*data, at, kArticle), text.substr(at, kArticle))
+                << "from " << start << " at " << at;
+        }
+    }
+}
+
 TEST_F(ArticleDataTest, Read_FailsPastTheEndOfTheText) {
     const std::string text = SampleText();
     for (const std::filesystem::path& file :
