@@ -60,7 +60,11 @@ void IndexBuilder::AddOutOfOrder(const HeadwordKey& key, std::string_view transl
             return;
         }
         sorted_ = false;
-        unordered_.reserve(ExpectedEntries(index_.size(), headword.data()));
+        const std::size_t expected = ExpectedEntries(index_.size(), headword.data());
+        unordered_.reserve(expected);
+        if (expected * sizeof(DictionaryIndex::Slot) >= PageMemory::kLargePageBytes) {
+            sortRoom_ = PageMemory::MadeAhead(expected * sizeof(DictionaryIndex::Slot));
+        }
         // The entries so far came first in the file; they are sorted again with the rest.
         index_.MoveSlotsTo(unordered_);
     }
@@ -70,7 +74,7 @@ void IndexBuilder::AddOutOfOrder(const HeadwordKey& key, std::string_view transl
 // The sort keeps equal headwords in file order, so the first one is appended and the
 // later copies are dropped.
 void IndexBuilder::Finish() {
-    SortByKey(unordered_.Items(), index_.key_comp());
+    SortByKey(unordered_.Items(), index_.key_comp(), PageMemory::TakeIfMade(sortRoom_));
     for (const DictionaryIndex::Slot& slot : unordered_) {
         if (!index_.TryAppend(slot)) {
             index_.Discard(*slot.entry);

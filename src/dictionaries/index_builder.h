@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <span>
 #include <string_view>
 
@@ -41,6 +42,8 @@ private:
     std::string_view source_;
     // Once out of order: the slots of every entry kept so far, in file order.
     PageVector<DictionaryIndex::Slot> unordered_;
+    // The memory the sort of a big one splits into, made on another thread meanwhile.
+    std::future<PageMemory> sortRoom_;
     bool sorted_ = true;
 };
 

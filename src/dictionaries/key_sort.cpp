@@ -90,7 +90,7 @@ void SortNumbered(std::span<KeyedEntry> entries, const KeyOrder& order) {
 
 }  // namespace
 
-void SortByKey(std::span<KeyedEntry> entries, const KeyOrder& order) {
+void SortByKey(std::span<KeyedEntry> entries, const KeyOrder& order, PageMemory room) {
     const std::size_t count = entries.size();
     // A small dictionary is sorted whole: the split's passes over its 65,536 parts would
     // cost more than the sort.
@@ -106,7 +106,9 @@ void SortByKey(std::span<KeyedEntry> entries, const KeyOrder& order) {
     }
     std::partial_sum(starts.begin(), starts.end(), starts.begin());
     // Large pages where the system gives them: the array is as big as the index's slots.
-    PageMemory splitMemory(count * sizeof(KeyedEntry));
+    const std::size_t splitBytes = count * sizeof(KeyedEntry);
+    const PageMemory splitMemory =
+        room.size() >= splitBytes ? std::move(room) : PageMemory(splitBytes);
     auto* const split = reinterpret_cast<KeyedEntry*>(splitMemory.data());
     {
         std::vector<std::size_t> next(starts.begin(), starts.end() - 1);

@@ -5,6 +5,7 @@
 
 #include "dictionaries/dict_entry.h"
 #include "dictionaries/key_order.h"
+#include "files/page_memory.h"
 
 namespace vokabix {
 
@@ -17,6 +18,8 @@ struct KeyedEntry {
 // Puts the entries in key order; equal headwords keep the order they came in. The same
 // order as a stable sort comparing prefixes and then the headwords, reached by a radix
 // sort of the prefixes, so that the headwords' text is read only where prefixes tie.
-void SortByKey(std::span<KeyedEntry> entries, const KeyOrder& order);
+// Room, when it holds as many entries, is the memory a big sort splits into, made ahead by
+// the caller; else the sort takes its own.
+void SortByKey(std::span<KeyedEntry> entries, const KeyOrder& order, PageMemory room = {});
 
 }  // namespace vokabix

@@ -1,7 +1,6 @@
 #include "dictionaries/pool_chunks.h"
 
 #include <algorithm>
-#include <system_error>
 
 namespace vokabix {
 
@@ -12,21 +11,14 @@ const PageMemory& PoolChunks::Grow(std::size_t wanted) {
         chunks_.empty() ? kFirstChunkBytes
                         : std::min(2 * chunks_.back().size(), PageMemory::kLargePageBytes);
     const std::size_t bytes = std::max(grown, wanted);
-    PageMemory chunk = next_.valid() ? next_.get() : PageMemory();
+    PageMemory chunk = PageMemory::TakeIfMade(next_);
     if (chunk.size() < bytes) {
         chunk = PageMemory(bytes);
     }
     chunks_.push_back(std::move(chunk));
-    if (ahead_ && bytes >= PageMemory::kLargePageBytes) {
-        try {
-            next_ = std::async(std::launch::async, [bytes] {
-                PageMemory next(bytes);
-                next.Touch();
-                return next;
-            });
-        } catch (const std::system_error&) {
-            // No thread to spare: the next chunk is made when it is needed.
-        }
+    // One still being made is taken next time.
+    if (ahead_ && bytes >= PageMemory::kLargePageBytes && !next_.valid()) {
+        next_ = PageMemory::MadeAhead(bytes);
     }
     return chunks_.back();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <future>
 
 namespace vokabix {
 
@@ -20,8 +21,15 @@ public:
     PageMemory& operator=(PageMemory&& other) noexcept;
     ~PageMemory();
 
+    // A block made on another thread with every page written once, so that the system
+    // has zeroed and mapped them while the caller went on; no future when no thread could
+    // start, and the caller makes its own.
+    static std::future<PageMemory> MadeAhead(std::size_t bytes);
+    // The block made ahead when it is done; else none, and the caller makes its own rather
+    // than wait for a thread a busy machine has not run yet.
+    static PageMemory TakeIfMade(std::future<PageMemory>& ahead);
     // Writes every page once, so that the system maps them now rather than on each first
-    // write later: done on another thread, the zeroing of fresh pages runs beside the work.
+    // write later.
     void Touch();
 
     std::byte* data() const { return data_; }

@@ -1,3 +1,5 @@
+#include <chrono>
+#include <system_error>
 #include <utility>
 
 #include "files/page_memory.h"
@@ -14,6 +16,25 @@ PageMemory& PageMemory::operator=(PageMemory&& other) noexcept {
         size_ = std::exchange(other.size_, 0);
     }
     return *this;
+}
+
+std::future<PageMemory> PageMemory::MadeAhead(std::size_t bytes) {
+    try {
+        return std::async(std::launch::async, [bytes] {
+            PageMemory block(bytes);
+            block.Touch();
+            return block;
+        });
+    } catch (const std::system_error&) {
+        return {};
+    }
+}
+
+PageMemory PageMemory::TakeIfMade(std::future<PageMemory>& ahead) {
+    if (ahead.valid() && ahead.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        return ahead.get();
+    }
+    return {};
 }
 
 void PageMemory::Touch() {
