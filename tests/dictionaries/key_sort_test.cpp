@@ -59,14 +59,21 @@ TEST_P(SortByKeyTest, GivesTheOrderOfAStableSortByTheComparator) {
                              return order.Compare(HeadwordKey{a.prefix, a.entry->Headword()},
                                                   HeadwordKey{b.prefix, b.entry->Headword()}) < 0;
                          });
-        SortByKey(sorted, order);
-        ASSERT_EQ(sorted.size(), expected.size());
-        for (std::size_t i = 0; i < sorted.size(); ++i) {
-            ASSERT_EQ(sorted[i].entry, expected[i].entry)
-                << "count " << count << ", place " << i << ": "
-                << sorted[i].entry->Headword().size() << " bytes against "
-                << expected[i].entry->Headword().size();
-            ASSERT_EQ(sorted[i].prefix, expected[i].prefix);
+        // Without room, with room of its own written over, and with room one entry short.
+        const std::size_t roomBytes = count * sizeof(KeyedEntry);
+        for (const std::size_t room : {std::size_t{0}, roomBytes, roomBytes - sizeof(KeyedEntry)}) {
+            std::vector<KeyedEntry> sortedHere = sorted;
+            PageMemory memory(room);
+            std::fill_n(memory.data(), room, std::byte{0xAB});
+            SortByKey(sortedHere, order, std::move(memory));
+            ASSERT_EQ(sortedHere.size(), expected.size());
+            for (std::size_t i = 0; i < sortedHere.size(); ++i) {
+                ASSERT_EQ(sortedHere[i].entry, expected[i].entry)
+                    << "count " << count << ", room " << room << ", place " << i << ": "
+                    << sortedHere[i].entry->Headword().size() << " bytes against "
+                    << expected[i].entry->Headword().size();
+                ASSERT_EQ(sortedHere[i].prefix, expected[i].prefix);
+            }
         }
     }
 }
