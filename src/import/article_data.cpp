@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 #include "import/import_limits.h"
 
@@ -132,7 +133,9 @@ ImportStatus ArticleData::Inflate(std::size_t index, std::string& out) {
     }
     Inflated inflated = ahead->inflated.get();
     ahead_.erase(ahead);
-    out = std::move(inflated.text);
+    // The slot's old text is the buffer a later chunk inflates into: no fresh memory.
+    std::swap(out, inflated.text);
+    spare_ = std::move(inflated.text);
     return inflated.error;
 }
 
@@ -152,11 +155,14 @@ void ArticleData::ReadAhead(std::size_t index) {
             ahead_.pop_front();
         }
         try {
-            ahead_.push_back({next, std::async(std::launch::async, [file = dictzip_.get(), next] {
-                                  Inflated inflated;
-                                  inflated.error = file->Inflate(next, inflated.text);
-                                  return inflated;
-                              })});
+            ahead_.push_back({next, std::async(std::launch::async,
+                                               [file = dictzip_.get(), next,
+                                                buffer = std::exchange(spare_, {})]() mutable {
+                                                   Inflated inflated{std::move(buffer), {}};
+                                                   inflated.error =
+                                                       file->Inflate(next, inflated.text);
+                                                   return inflated;
+                                               })});
         } catch (const std::system_error&) {
             // No thread to spare: the chunks inflate when they are read, as without.
             readAhead_ = false;

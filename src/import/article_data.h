@@ -78,6 +78,8 @@ private:
     bool readAhead_ = true;
     // An article across chunk boundaries, put together.
     std::string joined_;
+    // A chunk's buffer, given to the next one inflating ahead.
+    std::string spare_;
     // Last, so that their threads have ended before the file they read goes.
     std::deque<AheadChunk> ahead_;
 };
