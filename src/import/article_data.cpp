@@ -1,7 +1,6 @@
 #include "import/article_data.h"
 
 #include <algorithm>
-#include <system_error>
 #include <utility>
 
 #include "import/import_limits.h"
@@ -11,8 +10,8 @@ namespace {
 
 // Enough for the articles of an index in about the order of the text, a few chunks apart.
 constexpr std::size_t kCachedChunks = 8;
-// Chunks inflating ahead of the reads: one keeps up with an import on this machine, the
-// others cover a chunk that takes longer.
+// Chunks asked for ahead of the reads: the thread inflates one while the import reads
+// another, and those in hand cover a chunk that takes longer.
 constexpr std::size_t kChunksAhead = 3;
 
 }  // namespace
@@ -35,6 +34,7 @@ std::variant<ArticleData, ImportError> ArticleData::Open(const std::filesystem::
         }
         if (auto* opened = std::get_if<DictzipFile>(&dictzip)) {
             data.dictzip_ = std::make_unique<const DictzipFile>(std::move(*opened));
+            data.ahead_ = std::make_unique<ChunkInflater>(*data.dictzip_);
             return data;
         }
         data.mapped_.reset();
@@ -125,18 +125,14 @@ std::variant<const std::string*, ImportError> ArticleData::ChunkText(std::size_t
 }
 
 ImportStatus ArticleData::Inflate(std::size_t index, std::string& out) {
-    const auto ahead = std::find_if(ahead_.begin(), ahead_.end(), [index](const AheadChunk& chunk) {
-        return chunk.index == index;
-    });
-    if (ahead == ahead_.end()) {
+    std::optional<ChunkInflater::Inflated> inflated = ahead_->Take(index);
+    if (!inflated) {
         return dictzip_->Inflate(index, out);
     }
-    Inflated inflated = ahead->inflated.get();
-    ahead_.erase(ahead);
     // The slot's old text is the buffer a later chunk inflates into: no fresh memory.
-    std::swap(out, inflated.text);
-    spare_ = std::move(inflated.text);
-    return inflated.error;
+    std::swap(out, inflated->text);
+    spare_ = std::move(inflated->text);
+    return inflated->error;
 }
 
 void ArticleData::ReadAhead(std::size_t index) {
@@ -150,20 +146,11 @@ void ArticleData::ReadAhead(std::size_t index) {
         if (Holds(next)) {
             continue;
         }
-        // Chunks left behind by a jump are waited for and dropped first.
-        if (ahead_.size() >= kChunksAhead) {
-            ahead_.pop_front();
+        // Chunks left behind by a jump are dropped first.
+        if (ahead_->Waiting() >= kChunksAhead) {
+            ahead_->DropOldest();
         }
-        try {
-            ahead_.push_back({next, std::async(std::launch::async,
-                                               [file = dictzip_.get(), next,
-                                                buffer = std::exchange(spare_, {})]() mutable {
-                                                   Inflated inflated{std::move(buffer), {}};
-                                                   inflated.error =
-                                                       file->Inflate(next, inflated.text);
-                                                   return inflated;
-                                               })});
-        } catch (const std::system_error&) {
+        if (!ahead_->Ask(next, std::exchange(spare_, {}))) {
             // No thread to spare: the chunks inflate when they are read, as without.
             readAhead_ = false;
             return;
@@ -174,8 +161,7 @@ void ArticleData::ReadAhead(std::size_t index) {
 bool ArticleData::Holds(std::size_t index) const {
     return std::any_of(cache_.begin(), cache_.end(),
                        [index](const Chunk& chunk) { return chunk.index == index; }) ||
-           std::any_of(ahead_.begin(), ahead_.end(),
-                       [index](const AheadChunk& chunk) { return chunk.index == index; });
+           ahead_->Asked(index);
 }
 
 }  // namespace vokabix

@@ -2,9 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <filesystem>
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "files/file_system.h"
+#include "import/chunk_inflater.h"
 #include "import/dictzip_file.h"
 #include "import/import_error.h"
 #include "import/source_data.h"
@@ -23,8 +22,9 @@ namespace vokabix {
 // by offset and length. A dictzip file is inflated a chunk at a time, the last few chunks
 // kept, so that memory follows the chunk length and the articles read rather than the
 // whole text; any other file is as SourceData gives it (mapped, or inflated whole). While
-// the articles come in the order of the text, the next few chunks inflate on other
-// threads ahead of the reads, so that the import's own work does not wait for them.
+// the articles come in the order of the text, the next few chunks inflate on a thread of
+// their own (ChunkInflater) ahead of the reads, so that the import's own work does not
+// wait for them.
 class ArticleData {
 public:
     // Fails as SourceData::Load does, and when a dictzip chunk table is broken. The limit
@@ -45,18 +45,9 @@ private:
         std::string text;
     };
 
-    struct Inflated {
-        std::string text;
-        ImportStatus error;
-    };
-    struct AheadChunk {
-        std::size_t index = 0;
-        std::future<Inflated> inflated;
-    };
-
     ArticleData(std::filesystem::path file, std::uint64_t limit);
     std::variant<const std::string*, ImportError> ChunkText(std::size_t index);
-    // The chunk's text, from the one inflating ahead when there is one.
+    // The chunk's text, from the thread inflating ahead when it was asked for there.
     ImportStatus Inflate(std::size_t index, std::string& out);
     // After reading chunk index that followed the chunk read before it: the next few start
     // inflating.
@@ -80,8 +71,8 @@ private:
     std::string joined_;
     // A chunk's buffer, given to the next one inflating ahead.
     std::string spare_;
-    // Last, so that their threads have ended before the file they read goes.
-    std::deque<AheadChunk> ahead_;
+    // Last, so that its thread has ended before the file it reads goes.
+    std::unique_ptr<ChunkInflater> ahead_;
 };
 
 }  // namespace vokabix
