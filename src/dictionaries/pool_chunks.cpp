@@ -1,6 +1,7 @@
 #include "dictionaries/pool_chunks.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vokabix {
 
