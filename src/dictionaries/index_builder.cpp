@@ -62,8 +62,9 @@ void IndexBuilder::AddOutOfOrder(const HeadwordKey& key, std::string_view transl
         sorted_ = false;
         const std::size_t expected = ExpectedEntries(index_.size(), headword.data());
         unordered_.reserve(expected);
-        if (expected * sizeof(DictionaryIndex::Slot) >= PageMemory::kLargePageBytes) {
-            sortRoom_ = PageMemory::MadeAhead(expected * sizeof(DictionaryIndex::Slot));
+        const std::size_t sortBytes = expected * sizeof(DictionaryIndex::Slot);
+        if (sortBytes >= PageMemory::kLargePageBytes) {
+            sortRoom_ = PageMemory::MadeAhead(sortBytes);
         }
         // The entries so far came first in the file; they are sorted again with the rest.
         index_.MoveSlotsTo(unordered_);

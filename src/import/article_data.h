@@ -58,7 +58,7 @@ private:
     std::uint64_t limit_;
     std::optional<SourceData> whole_;
     std::unique_ptr<MappedFile> mapped_;
-    // Apart, so that it stays where the threads inflating ahead read it when this moves.
+    // Apart, so that it stays where the thread inflating ahead reads it when this moves.
     std::unique_ptr<const DictzipFile> dictzip_;
     std::vector<Chunk> cache_;
     std::uint64_t uses_ = 0;

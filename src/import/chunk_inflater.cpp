@@ -29,7 +29,7 @@ bool ChunkInflater::Ask(std::size_t chunk, std::string buffer) {
     }
     {
         const std::lock_guard lock(mutex_);
-        jobs_.push_back({chunk, ++serials_, std::move(buffer), {}, {}, false, false});
+        jobs_.push_back({chunk, std::move(buffer), {}, {}, false, false});
     }
     changed_.notify_all();
     return true;
@@ -80,12 +80,12 @@ std::deque<ChunkInflater::Job>::iterator ChunkInflater::Find(std::size_t chunk) 
 }
 
 void ChunkInflater::Run() {
+    const auto next = [this] {
+        return std::find_if(jobs_.begin(), jobs_.end(),
+                            [](const Job& job) { return !job.started; });
+    };
     std::unique_lock lock(mutex_);
     while (true) {
-        const auto next = [&] {
-            return std::find_if(jobs_.begin(), jobs_.end(),
-                                [](const Job& job) { return !job.started; });
-        };
         changed_.wait(lock, [&] { return stopping_ || next() != jobs_.end(); });
         if (stopping_) {
             return;
@@ -93,7 +93,6 @@ void ChunkInflater::Run() {
         Job& job = *next();
         job.started = true;
         const std::size_t chunk = job.chunk;
-        const std::uint64_t serial = job.serial;
         std::string text = std::move(job.text);
         lock.unlock();
         ImportStatus error;
@@ -106,8 +105,7 @@ void ChunkInflater::Run() {
         }
         lock.lock();
         // A started job is neither taken nor dropped before it is done.
-        const auto done = std::find_if(jobs_.begin(), jobs_.end(),
-                                       [serial](const Job& item) { return item.serial == serial; });
+        const auto done = Find(chunk);
         done->text = std::move(text);
         done->error = std::move(error);
         done->failure = failure;

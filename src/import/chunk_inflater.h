@@ -2,7 +2,6 @@
 
 #include <condition_variable>
 #include <cstddef>
-#include <cstdint>
 #include <deque>
 #include <exception>
 #include <mutex>
@@ -30,7 +29,8 @@ public:
     ChunkInflater& operator=(const ChunkInflater&) = delete;
     ~ChunkInflater();
 
-    // False when no thread could start; nothing is asked then.
+    // False when no thread could start; nothing is asked then. A chunk is asked for again
+    // only once it has been taken or dropped.
     bool Ask(std::size_t chunk, std::string buffer);
     // Whether the chunk was asked for and not yet taken or dropped.
     bool Asked(std::size_t chunk) const;
@@ -44,8 +44,6 @@ public:
 private:
     struct Job {
         std::size_t chunk = 0;
-        // Tells the job apart from one asked for the same chunk again.
-        std::uint64_t serial = 0;
         std::string text;
         ImportStatus error;
         std::exception_ptr failure;
@@ -54,14 +52,13 @@ private:
     };
 
     void Run();
-    // The first job of the chunk; the lock is held.
+    // The job of the chunk; the lock is held.
     std::deque<Job>::iterator Find(std::size_t chunk);
 
     const DictzipFile& file_;
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<Job> jobs_;
-    std::uint64_t serials_ = 0;
     bool stopping_ = false;
     // Last, so that it starts after and stops before what it uses.
     std::thread thread_;
