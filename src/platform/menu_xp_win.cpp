@@ -66,7 +66,7 @@ void Fill(HDC dc, RECT area, COLORREF color) noexcept {
 }  // namespace
 
 CMenuXP::CMenuXP() {
-    SetDpi(USER_DEFAULT_SCREEN_DPI);
+    SetDpi(kBaseDpi);
 }
 
 void CMenuXP::SetDpi(int dpi) {
@@ -86,7 +86,7 @@ void CMenuXP::SetDpi(int dpi) {
 }
 
 int CMenuXP::Scaled(int length) const noexcept {
-    return ::MulDiv(length, dpi_, USER_DEFAULT_SCREEN_DPI);
+    return ScaleToDpi(length, dpi_);
 }
 
 int CMenuXP::IconSize() const noexcept {

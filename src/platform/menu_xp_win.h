@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "dpi/dpi_scale.h"
 #include "platform/gdi_handles_win.h"
 #include "platform/user_handles_win.h"
 
@@ -66,7 +67,7 @@ private:
     // embedded bitmaps): the default item's text is then struck twice, a pixel apart.
     bool overstrikeBold_ = false;
     UINT defaultId_ = 0;
-    int dpi_ = USER_DEFAULT_SCREEN_DPI;
+    int dpi_ = kBaseDpi;
 };
 
 }  // namespace vokabix

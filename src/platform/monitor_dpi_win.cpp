@@ -2,6 +2,8 @@
 
 #include <shellscalingapi.h>
 
+#include "dpi/dpi_scale.h"
+
 namespace vokabix {
 
 int MonitorDpi(HMONITOR monitor) noexcept {
@@ -10,15 +12,11 @@ int MonitorDpi(HMONITOR monitor) noexcept {
     if (SUCCEEDED(::GetDpiForMonitor(monitor, MDT_EFFECTIVE_DPI, &dpiX, &dpiY)) && dpiX > 0) {
         return static_cast<int>(dpiX);
     }
-    return USER_DEFAULT_SCREEN_DPI;
+    return kBaseDpi;
 }
 
 int DpiAt(POINT screenPoint) noexcept {
     return MonitorDpi(::MonitorFromPoint(screenPoint, MONITOR_DEFAULTTONEAREST));
-}
-
-int ScaledForDpi(int length, int dpi) noexcept {
-    return ::MulDiv(length, dpi, USER_DEFAULT_SCREEN_DPI);
 }
 
 }  // namespace vokabix

@@ -9,7 +9,4 @@ namespace vokabix {
 int MonitorDpi(HMONITOR monitor) noexcept;
 int DpiAt(POINT screenPoint) noexcept;
 
-// A length given for 96 DPI at another DPI, rounded to the nearest pixel.
-int ScaledForDpi(int length, int dpi) noexcept;
-
 }  // namespace vokabix

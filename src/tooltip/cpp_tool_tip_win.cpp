@@ -6,7 +6,7 @@
 
 #include "platform/monitor_dpi_win.h"
 #include "tooltip/cursor_image_win.h"
-#include "tooltip/dpi_scale.h"
+#include "dpi/dpi_scale.h"
 #include "tooltip/keep_clear_band.h"
 #include "tooltip/markup_parser.h"
 #include "tooltip/markup_plain_text.h"

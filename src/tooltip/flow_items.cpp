@@ -1,6 +1,6 @@
 #include "tooltip/flow_items.h"
 
-#include "tooltip/dpi_scale.h"
+#include "dpi/dpi_scale.h"
 
 #include <algorithm>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tooltip/dpi_scale.h"
+#include "dpi/dpi_scale.h"
 
 namespace vokabix {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "dpi/dpi_scale.h"
 #include "tooltip/tip_component.h"
 
 namespace vokabix {
@@ -13,7 +14,7 @@ struct TipFrameStyle {
     int borderHeight = 1;
     int shadowOffsetX = 0;
     int shadowOffsetY = 0;
-    int dpi = 96;
+    int dpi = kBaseDpi;
 };
 
 // Where a tip goes on screen and how its parts lie in its window.

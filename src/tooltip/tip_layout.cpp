@@ -5,7 +5,7 @@
 #include <map>
 #include <numeric>
 
-#include "tooltip/dpi_scale.h"
+#include "dpi/dpi_scale.h"
 #include "tooltip/flow_items.h"
 #include "tooltip/flow_layout.h"
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "dpi/dpi_scale.h"
 #include "tooltip/font_metrics.h"
 #include "tooltip/markup_node.h"
 #include "tooltip/style_sheet.h"
@@ -55,7 +56,7 @@ struct LayoutOptions {
     int defaultFontSize = 12;
     // Every size of the markup and the style sheet is scaled from 96 to this; the metrics
     // and the result are in device pixels.
-    int dpi = 96;
+    int dpi = kBaseDpi;
 };
 
 TipLayout LayoutMarkup(const std::vector<MarkupNode>& nodes, const StyleSheet& styles,

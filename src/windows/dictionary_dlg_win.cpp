@@ -50,7 +50,7 @@ ControlSize SizeOf(HWND control) {
 
 // A size measured at this DPI as the design's, so that it scales again on a DPI change.
 ControlSize ToDesign(ControlSize size, int dpi) {
-    return {::MulDiv(size.width, kDesignDpi, dpi), ::MulDiv(size.height, kDesignDpi, dpi)};
+    return {ScaleToBaseDpi(size.width, dpi), ScaleToBaseDpi(size.height, dpi)};
 }
 
 ControlSize ToDpi(ControlSize size, int dpi) {
@@ -171,7 +171,7 @@ void CDictionaryDlg::SetUpTips() {
 
 int CDictionaryDlg::Dpi() const noexcept {
     const UINT dpi = ::GetDpiForWindow(Handle());
-    return dpi != 0 ? static_cast<int>(dpi) : kDesignDpi;
+    return dpi != 0 ? static_cast<int>(dpi) : kBaseDpi;
 }
 
 void CDictionaryDlg::ApplyFont() {

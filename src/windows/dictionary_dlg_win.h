@@ -101,7 +101,7 @@ private:
     std::wstring changeTip_;
     // The search field's and the buttons' sizes at 96 DPI, from the template.
     KeptSizes designSizes_;
-    int dpi_ = kDesignDpi;
+    int dpi_ = kBaseDpi;
     bool laidOut_ = false;
 };
 

@@ -2,13 +2,6 @@
 
 namespace vokabix {
 
-int ScaleToDpi(int designPixels, int dpi) {
-    // Rounded like MulDiv, so that 96 DPI gives the design's numbers exactly.
-    const long long scaled = static_cast<long long>(designPixels) * dpi;
-    return static_cast<int>((scaled + (scaled >= 0 ? kDesignDpi / 2 : -kDesignDpi / 2)) /
-                            kDesignDpi);
-}
-
 int DictionaryListWidth(bool iconsOnly, bool scrollBarShown, int scrollBarWidth, int dpi) {
     if (!iconsOnly) {
         return ScaleToDpi(168, dpi);

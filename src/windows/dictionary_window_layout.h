@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dpi/dpi_scale.h"
+
 namespace vokabix {
 
 struct ControlRect {
@@ -43,11 +45,6 @@ struct SizeLimits {
     int minHeight = 0;
     int maxHeight = 0;
 };
-
-inline constexpr int kDesignDpi = 96;
-
-// A length of the design at the window's DPI.
-int ScaleToDpi(int designPixels, int dpi);
 
 // 168, or icons only 40 plus a vertical scroll bar when the list shows one.
 int DictionaryListWidth(bool iconsOnly, bool scrollBarShown, int scrollBarWidth, int dpi);
