@@ -2,17 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "resources/resource_ids.h"
+#include "tooltip/tip_look.h"
 
 namespace vokabix {
 namespace {
 
 constexpr std::array<std::u16string_view, 2> kShapes = {u"Balloon", u"Прямоугольная"};
-constexpr std::array<std::u16string_view, 4> kDirections = {u"Вверх + Влево", u"Вверх + Вправо",
-                                                            u"Вниз + Влево", u"Вниз + Вправо"};
-constexpr std::array<std::u16string_view, 3> kShadows = {u"Нет", u"Светлая", u"Темная"};
-constexpr std::array<std::u16string_view, 3> kColors = {u"Стандартная", u"Серебристая", u"Золотая"};
 
 constexpr int kBalloonItem = 0;
 constexpr int kRectangleItem = 1;
@@ -22,19 +20,31 @@ int ItemFor(std::int32_t value, std::size_t count) {
     return value >= 0 && static_cast<std::size_t>(value) < count ? static_cast<int>(value) : -1;
 }
 
+template <typename Row>
+std::vector<std::u16string_view> Labels(std::span<const Row> rows) {
+    std::vector<std::u16string_view> labels;
+    labels.reserve(rows.size());
+    for (const Row& row : rows) {
+        labels.push_back(row.label);
+    }
+    return labels;
+}
+
 }  // namespace
 
 void ToolTipViewPageLogic::OnFirstShow(PageControls& controls) {
     controls.FillList(IDC_TOOLTIP_SHAPE, kShapes);
-    controls.FillList(IDC_TOOLTIP_DIRECTION, kDirections);
-    controls.FillList(IDC_TOOLTIP_SHADOW, kShadows);
-    controls.FillList(IDC_TOOLTIP_COLORS, kColors);
+    controls.FillList(IDC_TOOLTIP_DIRECTION, Labels(TipDirectionLooks()));
+    controls.FillList(IDC_TOOLTIP_SHADOW, Labels(TipShadowLooks()));
+    controls.FillList(IDC_TOOLTIP_COLORS, Labels(TipColorLooks()));
     controls.SetSelection(IDC_TOOLTIP_SHAPE,
                           settings_.ToolTipBalloon != 0 ? kBalloonItem : kRectangleItem);
     controls.SetSelection(IDC_TOOLTIP_DIRECTION,
-                          ItemFor(settings_.ToolTipDirection, kDirections.size()));
-    controls.SetSelection(IDC_TOOLTIP_SHADOW, ItemFor(settings_.ToolTipShadow, kShadows.size()));
-    controls.SetSelection(IDC_TOOLTIP_COLORS, ItemFor(settings_.ToolTipColors, kColors.size()));
+                          ItemFor(settings_.ToolTipDirection, TipDirectionLooks().size()));
+    controls.SetSelection(IDC_TOOLTIP_SHADOW,
+                          ItemFor(settings_.ToolTipShadow, TipShadowLooks().size()));
+    controls.SetSelection(IDC_TOOLTIP_COLORS,
+                          ItemFor(settings_.ToolTipColors, TipColorLooks().size()));
 }
 
 void ToolTipViewPageLogic::Load(PageControls& controls) {
