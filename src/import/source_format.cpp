@@ -1,6 +1,7 @@
 #include "import/source_format.h"
 
 #include <array>
+#include <initializer_list>
 #include <string>
 
 #include "import/dictd_reader.h"
@@ -12,40 +13,43 @@
 namespace vokabix {
 namespace {
 
-struct FormatName {
+using Reader = ImportStatus (*)(const std::filesystem::path&, FileSystem&, ImportSink&);
+
+// One row a format: its name on the command line, its reader, and the endings of its
+// files, which a default dictionary name leaves out.
+struct FormatRow {
     std::string_view name;
     SourceFormat format;
+    Reader read;
+    std::initializer_list<std::u16string_view> suffixes;
 };
 
-constexpr std::array kFormats = {
-    FormatName{"dictd", SourceFormat::Dictd}, FormatName{"stardict", SourceFormat::Stardict},
-    FormatName{"dsl", SourceFormat::Dsl},     FormatName{"xdxf", SourceFormat::Xdxf},
-    FormatName{"tsv", SourceFormat::Tsv},
-};
+const std::array<FormatRow, 5> kFormats{{
+    {"dictd", SourceFormat::Dictd, ReadDictd, {u".index", u".dict.dz", u".dict"}},
+    {"stardict",
+     SourceFormat::Stardict,
+     ReadStardict,
+     {u".ifo", u".idx.gz", u".idx", u".dict.dz", u".dict", u".syn"}},
+    {"dsl", SourceFormat::Dsl, ReadDsl, {u".dsl.dz", u".dsl"}},
+    {"xdxf", SourceFormat::Xdxf, ReadXdxf, {u".xdxf.dz", u".xdxf"}},
+    {"tsv", SourceFormat::Tsv, ReadTsv, {u".tsv", u".txt"}},
+}};
 
-ImportStatus ReadFormat(SourceFormat format, const std::filesystem::path& source,
-                        FileSystem& fileSystem, ImportSink& sink) {
-    switch (format) {
-        case SourceFormat::Dictd:
-            return ReadDictd(source, fileSystem, sink);
-        case SourceFormat::Stardict:
-            return ReadStardict(source, fileSystem, sink);
-        case SourceFormat::Dsl:
-            return ReadDsl(source, fileSystem, sink);
-        case SourceFormat::Xdxf:
-            return ReadXdxf(source, fileSystem, sink);
-        case SourceFormat::Tsv:
-            break;
+const FormatRow& RowOf(SourceFormat format) {
+    for (const FormatRow& row : kFormats) {
+        if (row.format == format) {
+            return row;
+        }
     }
-    return ReadTsv(source, fileSystem, sink);
+    return kFormats.back();
 }
 
 }  // namespace
 
 std::optional<SourceFormat> ParseSourceFormat(std::string_view name) {
-    for (const FormatName& known : kFormats) {
-        if (known.name == name) {
-            return known.format;
+    for (const FormatRow& row : kFormats) {
+        if (row.name == name) {
+            return row.format;
         }
     }
     return std::nullopt;
@@ -53,7 +57,7 @@ std::optional<SourceFormat> ParseSourceFormat(std::string_view name) {
 
 ImportStatus ReadSource(SourceFormat format, const std::filesystem::path& source,
                         FileSystem& fileSystem, ImportSink& sink) {
-    ImportStatus status = ReadFormat(format, source, fileSystem, sink);
+    ImportStatus status = RowOf(format).read(source, fileSystem, sink);
     if (!status && sink.Full()) {
         return FileError(source, "makes a dictionary of more than " + LimitText(sink.TextLimit()) +
                                      ", the most an import takes: not imported");
@@ -62,26 +66,7 @@ ImportStatus ReadSource(SourceFormat format, const std::filesystem::path& source
 }
 
 std::u16string DefaultDictionaryName(SourceFormat format, const std::filesystem::path& source) {
-    std::filesystem::path stem;
-    switch (format) {
-        case SourceFormat::Dictd:
-            stem = SourceStem(source, {u".index", u".dict.dz", u".dict"});
-            break;
-        case SourceFormat::Stardict:
-            stem =
-                SourceStem(source, {u".ifo", u".idx.gz", u".idx", u".dict.dz", u".dict", u".syn"});
-            break;
-        case SourceFormat::Dsl:
-            stem = SourceStem(source, {u".dsl.dz", u".dsl"});
-            break;
-        case SourceFormat::Xdxf:
-            stem = SourceStem(source, {u".xdxf.dz", u".xdxf"});
-            break;
-        case SourceFormat::Tsv:
-            stem = SourceStem(source, {u".tsv", u".txt"});
-            break;
-    }
-    return stem.filename().u16string();
+    return SourceStem(source, RowOf(format).suffixes).filename().u16string();
 }
 
 }  // namespace vokabix
