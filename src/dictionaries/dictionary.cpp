@@ -231,7 +231,7 @@ bool Dictionary::AddSaveTo(FileReplacement& replacement) const {
 }
 
 void Dictionary::Release() {
-    index_.clear();
+    index_.Clear();
     yoPrefixes_.Clear();
     view_.reset();
     dirty_ = false;

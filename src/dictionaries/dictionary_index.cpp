@@ -166,7 +166,7 @@ bool DictionaryIndex::Erase(const DictEntry& entry) {
     return true;
 }
 
-void DictionaryIndex::clear() {
+void DictionaryIndex::Clear() {
     blocks_.clear();
     firsts_.clear();
     if (pools_) {

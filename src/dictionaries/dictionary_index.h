@@ -111,7 +111,7 @@ public:
     void SetTranslation(const DictEntry& entry, std::string_view translation);
     // False when the entry is not this index's.
     bool Erase(const DictEntry& entry);
-    void clear();
+    void Clear();
 
 private:
     struct Pools {

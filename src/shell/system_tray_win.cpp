@@ -228,11 +228,6 @@ void CSystemTray::OpenForum() {
     OpenUrl(kForumUrl, true);
 }
 
-void CSystemTray::ShowPlaceholder(const wchar_t* what) {
-    const std::wstring text = std::wstring(what) + L": в этой версии ещё не готово.";
-    ::MessageBoxW(nullptr, text.c_str(), L"Vokabix", MB_OK | MB_ICONINFORMATION);
-}
-
 bool CSystemTray::OnMeasureItem(MEASUREITEMSTRUCT& item) {
     return menu_.MeasureItem(Handle(), item);
 }

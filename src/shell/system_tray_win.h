@@ -72,7 +72,6 @@ private:
     void LoadMenuIcons();
     void AddNotificationIcon();
     void OnDictionariesLoaded();
-    void ShowPlaceholder(const wchar_t* what);
 
     SettingsRecord& record_;
     DictionarySet& dictionaries_;
