@@ -13,9 +13,12 @@ namespace {
 using IntegerField = std::int32_t Settings::*;
 using HotKeyField = HotKeySetting Settings::*;
 
-struct NamedInteger {
+// Loading walks the integers in this order, saving in the order of savePosition; both
+// orders are kept as they always were, and values added since come last in both.
+struct IntegerSetting {
     const char16_t* name;
     IntegerField field;
+    std::size_t savePosition;
 };
 
 struct NamedHotKey {
@@ -27,45 +30,36 @@ constexpr std::size_t kDwordBytes = 4;
 // 100 UTF-16 units: room for 99 characters and the terminator.
 constexpr std::size_t kHotKeyTextBytes = 200;
 
-// Loading and saving walk the integers in different orders; both orders are kept as
-// they always were, and values added since come after the first fifteen in both.
-constexpr std::array<NamedInteger, 16> kLoadOrder{{
-    {u"ToolTipBalloon", &Settings::ToolTipBalloon},
-    {u"ToolTipDirection", &Settings::ToolTipDirection},
-    {u"ToolTipShadow", &Settings::ToolTipShadow},
-    {u"ToolTipColors", &Settings::ToolTipColors},
-    {u"ToolTipFontSize", &Settings::ToolTipFontSize},
-    {u"ShowNotFound", &Settings::ShowNotFound},
-    {u"ShowStartupMsg", &Settings::ShowStartupMsg},
-    {u"DictIsOn", &Settings::DictIsOn},
-    {u"JustWithCtrl", &Settings::JustWithCtrl},
-    {u"DoubleClick", &Settings::DoubleClick},
-    {u"DictDlgCX", &Settings::DictDlgCX},
-    {u"DictDlgCY", &Settings::DictDlgCY},
-    {u"WordsLog", &Settings::WordsLog},
-    {u"DictWindowFontSize", &Settings::DictWindowFontSize},
-    {u"DictsDlgIconsOnly", &Settings::DictsDlgIconsOnly},
-    {u"LookupVariants", &Settings::LookupVariants},
+constexpr std::array<IntegerSetting, 16> kIntegers{{
+    {u"ToolTipBalloon", &Settings::ToolTipBalloon, 0},
+    {u"ToolTipDirection", &Settings::ToolTipDirection, 1},
+    {u"ToolTipShadow", &Settings::ToolTipShadow, 2},
+    {u"ToolTipColors", &Settings::ToolTipColors, 3},
+    {u"ToolTipFontSize", &Settings::ToolTipFontSize, 4},
+    {u"ShowNotFound", &Settings::ShowNotFound, 5},
+    {u"ShowStartupMsg", &Settings::ShowStartupMsg, 6},
+    {u"DictIsOn", &Settings::DictIsOn, 7},
+    {u"JustWithCtrl", &Settings::JustWithCtrl, 8},
+    {u"DoubleClick", &Settings::DoubleClick, 9},
+    {u"DictDlgCX", &Settings::DictDlgCX, 11},
+    {u"DictDlgCY", &Settings::DictDlgCY, 12},
+    {u"WordsLog", &Settings::WordsLog, 10},
+    {u"DictWindowFontSize", &Settings::DictWindowFontSize, 13},
+    {u"DictsDlgIconsOnly", &Settings::DictsDlgIconsOnly, 14},
+    {u"LookupVariants", &Settings::LookupVariants, 15},
 }};
 
-constexpr std::array<NamedInteger, 16> kSaveOrder{{
-    {u"ToolTipBalloon", &Settings::ToolTipBalloon},
-    {u"ToolTipDirection", &Settings::ToolTipDirection},
-    {u"ToolTipShadow", &Settings::ToolTipShadow},
-    {u"ToolTipColors", &Settings::ToolTipColors},
-    {u"ToolTipFontSize", &Settings::ToolTipFontSize},
-    {u"ShowNotFound", &Settings::ShowNotFound},
-    {u"ShowStartupMsg", &Settings::ShowStartupMsg},
-    {u"DictIsOn", &Settings::DictIsOn},
-    {u"JustWithCtrl", &Settings::JustWithCtrl},
-    {u"DoubleClick", &Settings::DoubleClick},
-    {u"WordsLog", &Settings::WordsLog},
-    {u"DictDlgCX", &Settings::DictDlgCX},
-    {u"DictDlgCY", &Settings::DictDlgCY},
-    {u"DictWindowFontSize", &Settings::DictWindowFontSize},
-    {u"DictsDlgIconsOnly", &Settings::DictsDlgIconsOnly},
-    {u"LookupVariants", &Settings::LookupVariants},
-}};
+// The rows of kIntegers by save position; each position is taken exactly once.
+constexpr auto kSaveOrder = [] {
+    std::array<const IntegerSetting*, kIntegers.size()> order{};
+    for (const IntegerSetting& row : kIntegers) {
+        if (row.savePosition >= order.size() || order[row.savePosition] != nullptr) {
+            throw "every save position once";
+        }
+        order[row.savePosition] = &row;
+    }
+    return order;
+}();
 
 constexpr std::array<NamedHotKey, 3> kHotKeys{{
     {u"Switch", &Settings::Switch},
@@ -117,9 +111,9 @@ void SaveHotKey(KeyValueStore& store, const std::u16string& name, const HotKeySe
 
 void Settings::LoadSettings(KeyValueStore& store) {
     *this = Settings{};
-    for (const auto& [name, field] : kLoadOrder) {
-        if (const auto value = TryReadDword(store, name)) {
-            this->*field = static_cast<std::int32_t>(*value);
+    for (const IntegerSetting& row : kIntegers) {
+        if (const auto value = TryReadDword(store, row.name)) {
+            this->*row.field = static_cast<std::int32_t>(*value);
         }
     }
     for (const auto& [name, field] : kHotKeys) {
@@ -128,8 +122,8 @@ void Settings::LoadSettings(KeyValueStore& store) {
 }
 
 void Settings::SaveSettings(KeyValueStore& store) const {
-    for (const auto& [name, field] : kSaveOrder) {
-        WriteDword(store, name, static_cast<std::uint32_t>(this->*field));
+    for (const IntegerSetting* row : kSaveOrder) {
+        WriteDword(store, row->name, static_cast<std::uint32_t>(this->*row->field));
     }
     for (const auto& [name, field] : kHotKeys) {
         SaveHotKey(store, name, this->*field);
