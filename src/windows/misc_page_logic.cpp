@@ -21,6 +21,9 @@ constexpr SettingBox kBoxes[] = {
 }  // namespace
 
 void MiscPageLogic::Load(PageControls& controls) {
+    if (!startup_.CanBeWritten()) {
+        controls.Enable(IDC_START_WITH_WINDOWS, false);
+    }
     if (startup_.IsPresent()) {
         controls.SetChecked(IDC_START_WITH_WINDOWS, true);
     }

@@ -89,6 +89,17 @@ TEST_F(MiscPageTest, StartWithWindowsIsShownFromTheEntryAndWrittenOrRemovedAtSto
     EXPECT_EQ(startup.calls, (std::vector<std::string>{"write", "remove"}));
 }
 
+TEST(MiscPage, PortableCopyShowsStartWithWindowsGreyedAndUnticked) {
+    Settings settings;
+    NoStartupEntry startup;
+    MiscPageLogic page{settings, startup};
+    FakePageControls controls;
+    page.Load(controls);
+    EXPECT_FALSE(controls.IsChecked(IDC_START_WITH_WINDOWS));
+    EXPECT_EQ(controls.enabled, (std::map<int, bool>{{IDC_START_WITH_WINDOWS, false}}));
+    EXPECT_FALSE(startup.IsPresent());
+}
+
 TEST(StartupCommand, IsTheProgramPathInQuotesWithoutArguments) {
     EXPECT_EQ(StartupCommand(u"C:\\Program Files\\Vokabix\\vokabix.exe"),
               u"\"C:\\Program Files\\Vokabix\\vokabix.exe\"");
