@@ -26,6 +26,9 @@ struct NamedHotKey {
 constexpr std::size_t kDwordBytes = 4;
 // 100 UTF-16 units: room for 99 characters and the terminator.
 constexpr std::size_t kHotKeyTextBytes = 200;
+// Room for some fifty program names.
+constexpr std::size_t kExcludedProgramsBytes = 2048;
+constexpr char16_t kExcludedProgramsName[] = u"ExcludedPrograms";
 
 // Loading and saving walk the integers in different orders; both orders are kept as
 // they always were, and values added since come after the first fifteen in both.
@@ -82,8 +85,9 @@ std::optional<std::uint32_t> TryReadDword(KeyValueStore& store, const std::u16st
     return DwordFromBytes(std::span(buffer).first(*size));
 }
 
-std::optional<std::u16string> TryReadHotKeyText(KeyValueStore& store, const std::u16string& name) {
-    std::array<std::byte, kHotKeyTextBytes> buffer{};
+template <std::size_t kBytes>
+std::optional<std::u16string> TryReadText(KeyValueStore& store, const std::u16string& name) {
+    std::array<std::byte, kBytes> buffer{};
     const auto size = store.TryReadValue(name, buffer);
     if (!size) {
         return std::nullopt;
@@ -102,7 +106,7 @@ void LoadHotKey(KeyValueStore& store, const std::u16string& name, HotKeySetting&
     if (const auto modifiers = TryReadDword(store, name + u"-Modifiers")) {
         hotKey.Modifiers = static_cast<std::uint16_t>(*modifiers);
     }
-    if (auto text = TryReadHotKeyText(store, name + u"-Text")) {
+    if (auto text = TryReadText<kHotKeyTextBytes>(store, name + u"-Text")) {
         hotKey.Text = std::move(*text);
     }
 }
@@ -125,6 +129,9 @@ void Settings::LoadSettings(KeyValueStore& store) {
     for (const auto& [name, field] : kHotKeys) {
         LoadHotKey(store, name, this->*field);
     }
+    if (auto text = TryReadText<kExcludedProgramsBytes>(store, kExcludedProgramsName)) {
+        ExcludedPrograms = std::move(*text);
+    }
 }
 
 void Settings::SaveSettings(KeyValueStore& store) const {
@@ -134,6 +141,7 @@ void Settings::SaveSettings(KeyValueStore& store) const {
     for (const auto& [name, field] : kHotKeys) {
         SaveHotKey(store, name, this->*field);
     }
+    store.WriteValue(kExcludedProgramsName, ValueType::String, StringBytes(ExcludedPrograms));
 }
 
 }  // namespace vokabix

@@ -120,6 +120,7 @@ TEST(Settings, EmptyKeyLoadsTheDefaults) {
     EXPECT_EQ(settings.DictWindowFontSize, 15);
     EXPECT_EQ(settings.DictsDlgIconsOnly, 0);
     EXPECT_EQ(settings.LookupVariants, 1);
+    EXPECT_EQ(settings.ExcludedPrograms, u"");
     ExpectNoHotKey(settings.Switch);
     ExpectNoHotKey(settings.DictionaryDlg);
     ExpectNoHotKey(settings.TranslateSelection);
@@ -149,15 +150,18 @@ TEST(Settings, LoadReadsIntegersThenHotKeysInTheirOrderAndBufferSizes) {
         expected.push_back({Access::Read, name + u"-Modifiers", 4});
         expected.push_back({Access::Read, name + u"-Text", 200});
     }
+    expected.push_back({Access::Read, u"ExcludedPrograms", 2048});
     EXPECT_EQ(store.Journal(), expected);
 }
 
-TEST(Settings, SaveOfDefaultsWritesSixteenDwordsAndNineHotKeyValues) {
+TEST(Settings, SaveOfDefaultsWritesSixteenDwordsNineHotKeyValuesAndTheExclusions) {
     InMemoryKeyValueStore store;
     Settings{}.SaveSettings(store);
 
     const auto& values = store.Values();
-    EXPECT_EQ(values.size(), 16u + 9u);
+    EXPECT_EQ(values.size(), 16u + 9u + 1u);
+    EXPECT_EQ(values.at(u"ExcludedPrograms"),
+              (InMemoryKeyValueStore::Value{ValueType::String, {}}));
     for (const auto& name : kIntegersInSaveOrder) {
         ASSERT_TRUE(values.contains(name)) << std::string(name.begin(), name.end());
         EXPECT_EQ(values.at(name).type, ValueType::Dword);
@@ -189,6 +193,7 @@ TEST(Settings, SaveWritesIntegersThenHotKeysInTheirOrder) {
         expected.push_back({Access::Write, name + u"-Modifiers", 4});
         expected.push_back({Access::Write, name + u"-Text", name == u"DictionaryDlg" ? 28u : 0u});
     }
+    expected.push_back({Access::Write, u"ExcludedPrograms", 0});
     EXPECT_EQ(store.Journal(), expected);
 }
 
@@ -196,7 +201,7 @@ TEST(Settings, SaveGoesOnAfterFailedWrites) {
     InMemoryKeyValueStore store;
     store.FailWrites();
     Settings{}.SaveSettings(store);
-    EXPECT_EQ(store.Journal().size(), 25u);
+    EXPECT_EQ(store.Journal().size(), 26u);
     EXPECT_TRUE(store.Values().empty());
 }
 
@@ -221,6 +226,7 @@ TEST_P(EveryStore, SavedRecordLoadsBackUnchanged) {
     original.Switch = {u"Ctrl + Shift + F12", 6, 0x7B};
     original.DictionaryDlg = {u"Win + Ж", 8, 0xBA};
     original.TranslateSelection = {u"Alt + Пробел", 1, 0x20};
+    original.ExcludedPrograms = u"WINWORD.EXE;Мой редактор.exe";
 
     original.SaveSettings(store.Store());
     const Settings loaded = store.Reloaded();
@@ -241,6 +247,7 @@ TEST_P(EveryStore, SavedRecordLoadsBackUnchanged) {
     EXPECT_EQ(loaded.DictWindowFontSize, 6);
     EXPECT_EQ(loaded.DictsDlgIconsOnly, 1);
     EXPECT_EQ(loaded.LookupVariants, 0);
+    EXPECT_EQ(loaded.ExcludedPrograms, original.ExcludedPrograms);
     for (const HotKeySetting Settings::*field :
          {&Settings::Switch, &Settings::DictionaryDlg, &Settings::TranslateSelection}) {
         EXPECT_EQ((loaded.*field).Text, (original.*field).Text);
@@ -322,6 +329,13 @@ TEST_P(EveryStore, HotKeyTextThatFitsTheBufferLoads) {
     EXPECT_EQ(settings.Switch.Text, longest);
     EXPECT_EQ(settings.DictionaryDlg.Text, std::u16string(99, u'a'));
     EXPECT_EQ(settings.TranslateSelection.Text, u"");
+}
+
+TEST_P(EveryStore, ExcludedProgramsOfMoreThan2048BytesAreNotLoaded) {
+    store.PutString(u"ExcludedPrograms", std::u16string(1025, u'a'));
+    EXPECT_EQ(store.Reloaded().ExcludedPrograms, u"");
+    store.PutString(u"ExcludedPrograms", std::u16string(1024, u'a'));
+    EXPECT_EQ(store.Reloaded().ExcludedPrograms, std::u16string(1024, u'a'));
 }
 
 TEST_P(EveryStore, HotKeyTextEndsAtItsFirstNul) {
