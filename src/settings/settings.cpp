@@ -26,8 +26,8 @@ struct NamedHotKey {
 constexpr std::size_t kDwordBytes = 4;
 // 100 UTF-16 units: room for 99 characters and the terminator.
 constexpr std::size_t kHotKeyTextBytes = 200;
-// Room for some fifty program names.
-constexpr std::size_t kExcludedProgramsBytes = 2048;
+// 4096 UTF-16 units: room for some two hundred program names.
+constexpr std::size_t kExcludedProgramsBytes = 8192;
 constexpr char16_t kExcludedProgramsName[] = u"ExcludedPrograms";
 
 // Loading and saving walk the integers in different orders; both orders are kept as

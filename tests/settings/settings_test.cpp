@@ -150,7 +150,7 @@ TEST(Settings, LoadReadsIntegersThenHotKeysInTheirOrderAndBufferSizes) {
         expected.push_back({Access::Read, name + u"-Modifiers", 4});
         expected.push_back({Access::Read, name + u"-Text", 200});
     }
-    expected.push_back({Access::Read, u"ExcludedPrograms", 2048});
+    expected.push_back({Access::Read, u"ExcludedPrograms", 8192});
     EXPECT_EQ(store.Journal(), expected);
 }
 
@@ -331,11 +331,11 @@ TEST_P(EveryStore, HotKeyTextThatFitsTheBufferLoads) {
     EXPECT_EQ(settings.TranslateSelection.Text, u"");
 }
 
-TEST_P(EveryStore, ExcludedProgramsOfMoreThan2048BytesAreNotLoaded) {
-    store.PutString(u"ExcludedPrograms", std::u16string(1025, u'a'));
+TEST_P(EveryStore, ExcludedProgramsOfMoreThan8192BytesAreNotLoaded) {
+    store.PutString(u"ExcludedPrograms", std::u16string(4097, u'a'));
     EXPECT_EQ(store.Reloaded().ExcludedPrograms, u"");
-    store.PutString(u"ExcludedPrograms", std::u16string(1024, u'a'));
-    EXPECT_EQ(store.Reloaded().ExcludedPrograms, std::u16string(1024, u'a'));
+    store.PutString(u"ExcludedPrograms", std::u16string(4096, u'a'));
+    EXPECT_EQ(store.Reloaded().ExcludedPrograms, std::u16string(4096, u'a'));
 }
 
 TEST_P(EveryStore, HotKeyTextEndsAtItsFirstNul) {
