@@ -1,6 +1,5 @@
 #include "settings/ini_key_value_store.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace vokabix {
@@ -13,12 +12,7 @@ IniKeyValueStore::IniKeyValueStore(IniFile& file) : file_(file) {
 
 std::optional<std::size_t> IniKeyValueStore::TryReadValue(const std::u16string& name,
                                                           std::span<std::byte> buffer) {
-    const auto found = values_.find(name);
-    if (found == values_.end() || found->second.bytes.size() > buffer.size()) {
-        return std::nullopt;
-    }
-    std::ranges::copy(found->second.bytes, buffer.begin());
-    return found->second.bytes.size();
+    return TryCopyValue(values_, name, buffer);
 }
 
 bool IniKeyValueStore::WriteValue(const std::u16string& name, ValueType type,

@@ -1,23 +1,11 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "settings/key_value_store.h"
+#include "settings/stored_value.h"
 
 namespace vokabix {
-
-// One stored value: its type and its bytes exactly as a registry value holds them.
-struct StoredValue {
-    ValueType type = ValueType::Binary;
-    std::vector<std::byte> bytes;
-
-    friend bool operator==(const StoredValue&, const StoredValue&) = default;
-};
-
-using StoredValues = std::map<std::u16string, StoredValue>;
 
 // The values as an INI file of one section, one value a line: a four-byte DWORD as
 // dword:0000000F, a string that prints as "text" in UTF-8, anything else as

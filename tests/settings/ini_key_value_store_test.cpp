@@ -6,18 +6,11 @@
 #include <string>
 
 #include "fake_ini_file.h"
+#include "raw_bytes.h"
 #include "settings/value_bytes.h"
 
 namespace vokabix {
 namespace {
-
-std::vector<std::byte> Raw(std::initializer_list<unsigned> values) {
-    std::vector<std::byte> bytes;
-    for (const unsigned value : values) {
-        bytes.push_back(static_cast<std::byte>(value));
-    }
-    return bytes;
-}
 
 struct LineCase {
     const char* what;

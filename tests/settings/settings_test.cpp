@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fake_ini_file.h"
+#include "raw_bytes.h"
 #include "settings/in_memory_key_value_store.h"
 #include "settings/ini_key_value_store.h"
 #include "settings/value_bytes.h"
@@ -254,14 +255,6 @@ TEST_P(EveryStore, SavedRecordLoadsBackUnchanged) {
         EXPECT_EQ((loaded.*field).Modifiers, (original.*field).Modifiers);
         EXPECT_EQ((loaded.*field).VK, (original.*field).VK);
     }
-}
-
-std::vector<std::byte> Raw(std::initializer_list<unsigned> values) {
-    std::vector<std::byte> bytes;
-    for (const unsigned value : values) {
-        bytes.push_back(static_cast<std::byte>(value));
-    }
-    return bytes;
 }
 
 struct StoredIntegerCase {
