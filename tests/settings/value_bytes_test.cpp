@@ -1,7 +1,8 @@
 #include "settings/value_bytes.h"
-#include "raw_bytes.h"
 
 #include <gtest/gtest.h>
+
+#include "raw_bytes.h"
 
 namespace vokabix {
 namespace {
