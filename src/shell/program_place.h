@@ -15,8 +15,9 @@ inline constexpr char16_t kPortableSettingsName[] = u"vokabix.ini";
 // Where this copy of the program keeps what it writes.
 struct ProgramPlace {
     bool portable = false;
-    // The user's files the program makes (the study list, the diagnostic log): the
-    // program's folder in a portable copy, else the user's own data folder.
+    // Where the files the program makes for the user belong, besides the dictionaries and
+    // the word log of its own folder: that folder in a portable copy, else the user's
+    // application data.
     std::filesystem::path dataFolder;
 };
 
