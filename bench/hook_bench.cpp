@@ -28,6 +28,7 @@ public:
     void Destroy(std::uint64_t) noexcept override {}
     std::uint32_t RegisterTextRequest() noexcept override { return 0xC100; }
     void AnswerTextRequest(std::uint64_t, ScreenPoint) noexcept override {}
+    std::uint64_t OwnProcessStamp() noexcept override { return ProcessStamp(0x0B0C, 1); }
 
     int posts = 0;
 };
@@ -83,8 +84,24 @@ void BM_BetaMoveBelowThreshold(benchmark::State& run) {
     }
 }
 
+// Every exclusion slot taken by another process: the longest check a message pays.
+void BM_AlphaIgnoredMessageWithFullExclusions(benchmark::State& run) {
+    StillCursor platform;
+    SharedState state = Reporting();
+    for (std::uint32_t id = 1; id <= kExcludedProcessSlots; ++id) {
+        StoreSharedValue(state, SD_EXCLUDEPROCESS, static_cast<std::int64_t>(ProcessStamp(id, 1)),
+                         platform);
+    }
+    QueuedMessage message{0x700, 0x000F, 0, 0, {}};
+    for (auto _ : run) {
+        benchmark::DoNotOptimize(message);
+        benchmark::DoNotOptimize(OnQueuedMessage(state, kHookAction, kRemoved, message, platform));
+    }
+}
+
 BENCHMARK(BM_Baseline);
 BENCHMARK(BM_AlphaIgnoredMessage);
+BENCHMARK(BM_AlphaIgnoredMessageWithFullExclusions);
 BENCHMARK(BM_BetaIgnoredMessage);
 BENCHMARK(BM_BetaMoveBelowThreshold);
 

@@ -1,5 +1,6 @@
 #include "capture/capture_controller_logic.h"
 
+#include "capture/program_list.h"
 #include "capture/rich_text_record.h"
 #include "lookup/word_extraction.h"
 
@@ -17,8 +18,11 @@ std::int16_t WheelRotation(std::uint64_t wParam) {
 
 }  // namespace
 
+// Processes silenced by an earlier run may still be named in the shared section.
 void CaptureController::SwitchOn() {
     active_ = true;
+    excludedProgramsApplied_ = settings_.ExcludedPrograms;
+    system_.SetData(hook::SD_CLEAREXCLUSIONS, 0);
     system_.SetData(hook::SD_RECEIVER, static_cast<std::int64_t>(system_.ReceiverWindow()));
 }
 
@@ -32,6 +36,7 @@ void CaptureController::SwitchOff() {
 }
 
 bool CaptureController::OnReport(std::uint32_t message, std::uint64_t wParam, std::int64_t lParam) {
+    FollowExcludedPrograms();
     switch (message) {
         case hook::HM_ACTIVITY:
             OnActivity(wParam, lParam);
@@ -97,6 +102,9 @@ void CaptureController::OnTranslateSelectionKey() {
 // The simulated Ctrl of the copy must neither hide nor capture; key triggers come back
 // at the next rest.
 void CaptureController::TranslateWindowSelection(std::uint64_t window) {
+    if (IsExcludedProgram(window)) {
+        return;
+    }
     keyTriggerArmed_ = false;
     const std::optional<CaptureRequest> request = selection_.CopySelectionOf(window);
     CandidateList candidates;
@@ -159,7 +167,7 @@ void CaptureController::OnRest() {
     if (settings_.JustWithCtrl != 0 && !system_.IsCtrlDown()) {
         return;
     }
-    if (system_.IsOwnProcessWindow(targetWindow_)) {
+    if (system_.IsOwnProcessWindow(targetWindow_) || IsExcludedProgram(targetWindow_)) {
         return;
     }
     const SourceText read = source_.CaptureAt(targetWindow_, targetPoint_);
@@ -187,6 +195,31 @@ void CaptureController::EndTranslation() {
     view_.HideTranslation();
     system_.SetData(hook::SD_NAVIGATION, 0);
     StopTimer(kDoubleClickTimer);
+}
+
+// A listed program gets no tip; the hooks in its process are told to fall silent, so that
+// it costs nothing more.
+bool CaptureController::IsExcludedProgram(std::uint64_t window) {
+    if (settings_.ExcludedPrograms.empty()) {
+        return false;
+    }
+    const WindowProcess process = system_.ProcessOf(window);
+    if (!IsListedProgram(settings_.ExcludedPrograms, process.name)) {
+        return false;
+    }
+    if (process.stamp != 0) {
+        system_.SetData(hook::SD_EXCLUDEPROCESS, static_cast<std::int64_t>(process.stamp));
+    }
+    return true;
+}
+
+// A program taken off the list speaks again: the next report after an edit clears what
+// the hooks were told.
+void CaptureController::FollowExcludedPrograms() {
+    if (settings_.ExcludedPrograms != excludedProgramsApplied_) {
+        excludedProgramsApplied_ = settings_.ExcludedPrograms;
+        system_.SetData(hook::SD_CLEAREXCLUSIONS, 0);
+    }
 }
 
 void CaptureController::StartTimer(std::uint32_t id, std::uint32_t milliseconds) {

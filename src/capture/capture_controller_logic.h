@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "capture/capture_ports.h"
 #include "hooklib/hook_protocol.h"
@@ -56,6 +57,8 @@ private:
     void StartTimer(std::uint32_t id, std::uint32_t milliseconds);
     void StopTimer(std::uint32_t id);
     bool& Pending(std::uint32_t id) { return id == kRestTimer ? restPending_ : clickPending_; }
+    bool IsExcludedProgram(std::uint64_t window);
+    void FollowExcludedPrograms();
 
     const Settings& settings_;
     CaptureSystem& system_;
@@ -71,6 +74,8 @@ private:
     bool restPending_ = false;
     bool clickPending_ = false;
     bool richTextAwaited_ = false;
+    // The list the hook library's exclusions were made under.
+    std::u16string excludedProgramsApplied_;
 };
 
 }  // namespace vokabix

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "hooklib/hook_protocol.h"
 #include "tooltip/tip_component.h"
@@ -11,6 +12,14 @@
 // What the capture controller needs from the system, the text sources, the
 // translation tooltip and the selection translation. Windows are handle values.
 namespace vokabix {
+
+// The process a window belongs to.
+struct WindowProcess {
+    // The base name of its main module; empty when the process cannot be read.
+    std::u16string name;
+    // Its hook::ProcessStamp; 0 when unknown.
+    std::uint64_t stamp = 0;
+};
 
 class CaptureSystem {
 public:
@@ -28,6 +37,7 @@ public:
     virtual std::uint64_t ReceiverWindow() = 0;
     // Posts HM_GETRICHTEXT to a rich edit window; the answer comes as WM_COPYDATA.
     virtual void RequestRichText(std::uint64_t window) = 0;
+    virtual WindowProcess ProcessOf(std::uint64_t window) = 0;
 };
 
 // What a text source read at a point of the screen.

@@ -8,6 +8,7 @@
 #include "capture/rest_trace_win.h"
 #include "capture/selection_system_win.h"
 #include "capture/selection_translation.h"
+#include "capture/window_process_win.h"
 #include "dictionaries/dictionary_set.h"
 #include "files/file_system.h"
 #include "hooklib/hook_protocol.h"
@@ -59,6 +60,9 @@ public:
     std::uint64_t ReceiverWindow() override { return AsValue(window_); }
     void RequestRichText(std::uint64_t window) override {
         ::PostMessageW(AsWindow(window), richTextRequest_, 0, 0);
+    }
+    WindowProcess ProcessOf(std::uint64_t window) override {
+        return ProcessOfWindow(AsWindow(window));
     }
 
 private:

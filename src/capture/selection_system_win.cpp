@@ -1,16 +1,12 @@
 #include "capture/selection_system_win.h"
 
-#include <psapi.h>
-
-#include "platform/kernel_handles_win.h"
+#include "capture/window_process_win.h"
 #include "platform/window_value_win.h"
 
 namespace vokabix {
 
 namespace {
 
-constexpr DWORD kProcessReadRights = PROCESS_QUERY_INFORMATION | PROCESS_VM_READ;
-constexpr DWORD kProcessNameBuffer = 260;
 constexpr int kClassNameBuffer = 30;
 
 std::u16string AsText(const wchar_t* text, std::size_t length) {
@@ -35,15 +31,7 @@ void SelectionSystemWin::LeaveClipboardViewers() {
 }
 
 std::u16string SelectionSystemWin::ProcessNameOf(std::uint64_t window) {
-    DWORD processId = 0;
-    GetWindowThreadProcessId(AsWindow(window), &processId);
-    const UniqueKernelHandle process(OpenProcess(kProcessReadRights, FALSE, processId));
-    if (!process) {
-        return {};
-    }
-    wchar_t name[kProcessNameBuffer] = {};
-    const DWORD length = GetModuleBaseNameW(process.get(), nullptr, name, kProcessNameBuffer);
-    return AsText(name, length);
+    return ProcessOfWindow(AsWindow(window)).name;
 }
 
 std::u16string SelectionSystemWin::ClassNameOf(std::uint64_t window) {

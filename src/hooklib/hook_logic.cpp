@@ -19,6 +19,40 @@ bool ClassNameIs(HookPlatform& platform, std::uint64_t window, const char* expec
     return length == std::strlen(expected) && std::memcmp(buffer, expected, length) == 0;
 }
 
+// The receiver decides which programs get no tips; here the hooks of a process it named
+// only fall silent.
+bool IsExcludedProcess(SharedState& state, HookPlatform& platform) noexcept {
+    const std::uint32_t used = Load(state.excludedUsed);
+    if (used == 0) {
+        return false;
+    }
+    const std::uint64_t own = platform.OwnProcessStamp();
+    for (std::uint32_t slot = 0; slot < used && slot < kExcludedProcessSlots; ++slot) {
+        if (Load(state.excludedProcesses[slot]) == own) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void ExcludeProcess(SharedState& state, std::uint64_t stamp) noexcept {
+    const std::uint32_t next = Load(state.excludedNext);
+    Store(state.excludedProcesses[next % kExcludedProcessSlots], stamp);
+    Store(state.excludedNext, (next + 1) % kExcludedProcessSlots);
+    const std::uint32_t used = Load(state.excludedUsed);
+    if (used < kExcludedProcessSlots) {
+        Store(state.excludedUsed, used + 1);
+    }
+}
+
+void ClearExclusions(SharedState& state) noexcept {
+    Store(state.excludedUsed, 0u);
+    Store(state.excludedNext, 0u);
+    for (std::uint64_t& slot : state.excludedProcesses) {
+        Store(slot, std::uint64_t{0});
+    }
+}
+
 void Report(SharedState& state, HookPlatform& platform, std::uint32_t message, std::uint64_t wParam,
             std::int64_t lParam) noexcept {
     platform.Post(WidenHandle(Load(state.receiver)), message, wParam, lParam);
@@ -165,6 +199,12 @@ std::uint32_t StoreSharedValue(SharedState& state, std::uint32_t code, std::int6
         case SD_QUIETKEYS:
             Store(state.quietKeys, low);
             return 0;
+        case SD_EXCLUDEPROCESS:
+            ExcludeProcess(state, static_cast<std::uint64_t>(value));
+            return 0;
+        case SD_CLEAREXCLUSIONS:
+            ClearExclusions(state);
+            return 0;
         default:
             return 0;
     }
@@ -172,7 +212,8 @@ std::uint32_t StoreSharedValue(SharedState& state, std::uint32_t code, std::int6
 
 Verdict OnQueuedMessage(SharedState& state, int code, std::uint32_t removal,
                         const QueuedMessage& message, HookPlatform& platform) noexcept {
-    if (Load(state.receiver) == 0 || code != kHookAction || removal != kRemoved) {
+    if (Load(state.receiver) == 0 || code != kHookAction || removal != kRemoved ||
+        IsExcludedProcess(state, platform)) {
         return Verdict::PassOn;
     }
     switch (message.message) {
@@ -202,7 +243,7 @@ Verdict OnQueuedMessage(SharedState& state, int code, std::uint32_t removal,
 
 void OnSentMessage(SharedState& state, int code, const SentMessage& message,
                    HookPlatform& platform) noexcept {
-    if (Load(state.receiver) == 0 || code != kHookAction) {
+    if (Load(state.receiver) == 0 || code != kHookAction || IsExcludedProcess(state, platform)) {
         return;
     }
     switch (message.message) {

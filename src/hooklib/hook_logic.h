@@ -71,6 +71,8 @@ public:
     virtual void Destroy(std::uint64_t window) noexcept = 0;
     virtual std::uint32_t RegisterTextRequest() noexcept = 0;
     virtual void AnswerTextRequest(std::uint64_t window, ScreenPoint point) noexcept = 0;
+    // The ProcessStamp of the process the hook runs in.
+    virtual std::uint64_t OwnProcessStamp() noexcept = 0;
 
 protected:
     ~HookPlatform() = default;

@@ -7,6 +7,9 @@ namespace vokabix::hook {
 
 namespace {
 
+// This process's own, not shared: set once when the library is mapped.
+std::uint64_t gOwnProcessStamp = 0;
+
 HHOOK AsHook(std::uint32_t value) {
     return reinterpret_cast<HHOOK>(static_cast<std::uintptr_t>(WidenHandle(value)));
 }
@@ -62,11 +65,22 @@ public:
                               AsWindow(WidenHandle(Load(state_.receiver))));
     }
 
+    std::uint64_t OwnProcessStamp() noexcept override { return gOwnProcessStamp; }
+
 private:
     SharedState& state_;
 };
 
 }  // namespace
+
+void RememberOwnProcess() noexcept {
+    FILETIME creation{};
+    FILETIME exit{};
+    FILETIME kernel{};
+    FILETIME user{};
+    GetProcessTimes(GetCurrentProcess(), &creation, &exit, &kernel, &user);
+    gOwnProcessStamp = ProcessStamp(GetCurrentProcessId(), creation.dwLowDateTime);
+}
 
 std::uint32_t RunSetData(SharedState& state, std::uint32_t code, std::int64_t value) noexcept {
     Win32HookPlatform platform(state);

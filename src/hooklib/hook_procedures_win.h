@@ -10,6 +10,9 @@
 // forwards to these.
 namespace vokabix::hook {
 
+// Notes which process the library was mapped into, for the exclusions; at attach.
+void RememberOwnProcess() noexcept;
+
 // SetData: stores one shared value; returns textRequestMsg for SD_MSGHOOK.
 std::uint32_t RunSetData(SharedState& state, std::uint32_t code, std::int64_t value) noexcept;
 

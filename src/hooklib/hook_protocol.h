@@ -26,6 +26,15 @@ inline constexpr std::uint32_t SD_WNDPROCHOOK = 2;
 inline constexpr std::uint32_t SD_RECEIVER = 3;
 inline constexpr std::uint32_t SD_NAVIGATION = 4;
 inline constexpr std::uint32_t SD_QUIETKEYS = 5;
+// The value is a ProcessStamp: that process's hooks report nothing from now on.
+inline constexpr std::uint32_t SD_EXCLUDEPROCESS = 6;
+inline constexpr std::uint32_t SD_CLEAREXCLUSIONS = 7;
+
+// A process as the exclusions name it: its id in the low 32 bits, the low 32 bits of its
+// creation time above, so that an id the system hands out again is another process.
+constexpr std::uint64_t ProcessStamp(std::uint32_t processId, std::uint32_t creationTimeLow) {
+    return (std::uint64_t{creationTimeLow} << 32) | processId;
+}
 
 // The signature of the SetData export, as the main program looks it up.
 using SetDataProc = std::uint32_t (*)(std::uint32_t code, std::int64_t value);

@@ -6,6 +6,8 @@
 
 namespace vokabix::hook {
 
+inline constexpr std::uint32_t kExcludedProcessSlots = 16;
+
 // The values every process that maps the hook library shares, in their wire order.
 // Hook procedures of many threads and processes touch them at once without a lock:
 // each field is read and written whole through Load/Store, and the last writer wins.
@@ -22,13 +24,19 @@ struct SharedState {
     std::uint32_t textRequestMsg = 0;
     std::uint32_t wndProcHook = 0;
     std::uint32_t menuGuardTick = 0;
+    // Processes the receiver found among the programs without tips, as ProcessStamps,
+    // written in turn over the oldest; the first excludedUsed slots hold one.
+    std::uint32_t excludedNext = 0;
+    std::uint32_t excludedUsed = 0;
+    std::uint64_t excludedProcesses[kExcludedProcessSlots] = {};
 
     friend bool operator==(const SharedState&, const SharedState&) = default;
 };
 
-static_assert(sizeof(SharedState) == 12 * sizeof(std::uint32_t) &&
+static_assert(sizeof(SharedState) ==
+                      14 * sizeof(std::uint32_t) + kExcludedProcessSlots * sizeof(std::uint64_t) &&
                   std::is_standard_layout_v<SharedState>,
-              "the shared section holds twelve 32-bit values in order");
+              "the shared section holds fourteen 32-bit values, then the 64-bit slots, in order");
 
 template <typename T>
 T Load(T& field) noexcept {

@@ -17,6 +17,7 @@ __attribute__((section(".shared"), shared)) vokabix::hook::SharedState gShared{}
 BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, void*) {
     if (reason == DLL_PROCESS_ATTACH) {
         ::DisableThreadLibraryCalls(module);
+        vokabix::hook::RememberOwnProcess();
     }
     return TRUE;
 }

@@ -1,6 +1,5 @@
 #include "settings/in_memory_key_value_store.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace vokabix {
@@ -8,12 +7,7 @@ namespace vokabix {
 std::optional<std::size_t> InMemoryKeyValueStore::TryReadValue(const std::u16string& name,
                                                                std::span<std::byte> buffer) {
     journal_.push_back({Access::Read, name, buffer.size()});
-    const auto found = values_.find(name);
-    if (found == values_.end() || found->second.bytes.size() > buffer.size()) {
-        return std::nullopt;
-    }
-    std::ranges::copy(found->second.bytes, buffer.begin());
-    return found->second.bytes.size();
+    return TryCopyValue(values_, name, buffer);
 }
 
 bool InMemoryKeyValueStore::WriteValue(const std::u16string& name, ValueType type,

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "settings/key_value_store.h"
+#include "settings/stored_value.h"
 #include "settings/value_bytes.h"
 
 namespace vokabix {
@@ -16,12 +16,7 @@ namespace vokabix {
 // calls made on it, so tests can see names, sizes and order.
 class InMemoryKeyValueStore final : public KeyValueStore {
 public:
-    struct Value {
-        ValueType type = ValueType::Binary;
-        std::vector<std::byte> bytes;
-
-        friend bool operator==(const Value&, const Value&) = default;
-    };
+    using Value = StoredValue;
 
     enum class Access { Read, Write };
 
@@ -45,11 +40,11 @@ public:
     // Later writes report failure and change nothing.
     void FailWrites() { failWrites_ = true; }
 
-    const std::map<std::u16string, Value>& Values() const { return values_; }
+    const StoredValues& Values() const { return values_; }
     const std::vector<Call>& Journal() const { return journal_; }
 
 private:
-    std::map<std::u16string, Value> values_;
+    StoredValues values_;
     std::vector<Call> journal_;
     bool failWrites_ = false;
 };

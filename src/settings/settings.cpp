@@ -29,6 +29,9 @@ struct NamedHotKey {
 constexpr std::size_t kDwordBytes = 4;
 // 100 UTF-16 units: room for 99 characters and the terminator.
 constexpr std::size_t kHotKeyTextBytes = 200;
+// 4096 UTF-16 units: room for some two hundred program names.
+constexpr std::size_t kExcludedProgramsBytes = 8192;
+constexpr char16_t kExcludedProgramsName[] = u"ExcludedPrograms";
 
 constexpr std::array<IntegerSetting, 16> kIntegers{{
     {u"ToolTipBalloon", &Settings::ToolTipBalloon, 0},
@@ -76,8 +79,9 @@ std::optional<std::uint32_t> TryReadDword(KeyValueStore& store, const std::u16st
     return DwordFromBytes(std::span(buffer).first(*size));
 }
 
-std::optional<std::u16string> TryReadHotKeyText(KeyValueStore& store, const std::u16string& name) {
-    std::array<std::byte, kHotKeyTextBytes> buffer{};
+template <std::size_t kBytes>
+std::optional<std::u16string> TryReadText(KeyValueStore& store, const std::u16string& name) {
+    std::array<std::byte, kBytes> buffer{};
     const auto size = store.TryReadValue(name, buffer);
     if (!size) {
         return std::nullopt;
@@ -96,7 +100,7 @@ void LoadHotKey(KeyValueStore& store, const std::u16string& name, HotKeySetting&
     if (const auto modifiers = TryReadDword(store, name + u"-Modifiers")) {
         hotKey.Modifiers = static_cast<std::uint16_t>(*modifiers);
     }
-    if (auto text = TryReadHotKeyText(store, name + u"-Text")) {
+    if (auto text = TryReadText<kHotKeyTextBytes>(store, name + u"-Text")) {
         hotKey.Text = std::move(*text);
     }
 }
@@ -119,6 +123,9 @@ void Settings::LoadSettings(KeyValueStore& store) {
     for (const auto& [name, field] : kHotKeys) {
         LoadHotKey(store, name, this->*field);
     }
+    if (auto text = TryReadText<kExcludedProgramsBytes>(store, kExcludedProgramsName)) {
+        ExcludedPrograms = std::move(*text);
+    }
 }
 
 void Settings::SaveSettings(KeyValueStore& store) const {
@@ -128,6 +135,7 @@ void Settings::SaveSettings(KeyValueStore& store) const {
     for (const auto& [name, field] : kHotKeys) {
         SaveHotKey(store, name, this->*field);
     }
+    store.WriteValue(kExcludedProgramsName, ValueType::String, StringBytes(ExcludedPrograms));
 }
 
 }  // namespace vokabix

@@ -7,8 +7,26 @@
 
 #include "platform/application_win.h"
 #include "text/code_page.h"
+#include "windows/run_key_startup_entry_win.h"
 
 namespace vokabix {
+namespace {
+
+std::unique_ptr<StartupEntry> MakeStartupEntry(const ProgramPlace& place) {
+    if (place.portable) {
+        return std::make_unique<NoStartupEntry>();
+    }
+    return std::make_unique<RunKeyStartupEntry>();
+}
+
+}  // namespace
+
+CVokabixApp::CVokabixApp(KeyValueStore& store, const ProgramPlace& place)
+    : place_(place),
+      startup_(MakeStartupEntry(place_)),
+      record_(store),
+      tray_(record_, dictionaries_),
+      hook_(record_.settings, dictionaries_) {}
 
 bool CVokabixApp::CreateSingleInstanceMutex() {
     mutex_.reset(::CreateMutexW(nullptr, FALSE, kSingleInstanceMutex));
@@ -64,7 +82,7 @@ void CVokabixApp::DestroyOnDemandObjects() {
 
 void CVokabixApp::RunOptionsSheet() {
     if (!optionsSheet_) {
-        optionsSheet_ = std::make_unique<COptionsSheet>(record_.settings, hook_);
+        optionsSheet_ = std::make_unique<COptionsSheet>(record_.settings, hook_, *startup_);
     }
     optionsSheet_->RunModal();
 }
@@ -90,8 +108,8 @@ void CVokabixApp::BringAboutBoxToFront() {
 
 void CVokabixApp::OpenDictionaryWindow() {
     if (!dictionaryWindow_) {
-        dictionaryWindow_ = std::make_unique<CDictionaryDlg>(dictionaries_,
-                                                             record_.settings, tray_.Icons());
+        dictionaryWindow_ =
+            std::make_unique<CDictionaryDlg>(dictionaries_, record_.settings, tray_.Icons());
     }
     dictionaryWindow_->Open();
 }

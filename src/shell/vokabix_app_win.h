@@ -5,8 +5,9 @@
 #include "capture/hook_win.h"
 #include "dictionaries/dictionary_set.h"
 #include "platform/kernel_handles_win.h"
-#include "shell/program_lifetime.h"
 #include "settings/settings_record.h"
+#include "shell/program_lifetime.h"
+#include "shell/program_place.h"
 #include "shell/system_tray_win.h"
 #include "windows/about_dialog_win.h"
 #include "windows/dictionary_dlg_win.h"
@@ -24,8 +25,7 @@ inline constexpr wchar_t kSingleInstanceMutex[] = L"{414C1874-BF07-4a90-84A1-F88
 // destroyed before the others (DestroyOnDemandObjects).
 class CVokabixApp final : public StartupSteps, private ProgramWindows {
 public:
-    explicit CVokabixApp(KeyValueStore& store)
-        : record_(store), tray_(record_, dictionaries_), hook_(record_.settings, dictionaries_) {}
+    CVokabixApp(KeyValueStore& store, const ProgramPlace& place);
 
 private:
     void OpenDictionaryWindow() override;
@@ -50,6 +50,9 @@ private:
     void RunAboutBox() override;
     void BringAboutBoxToFront() override;
 
+    const ProgramPlace place_;
+    // The Run key's value, or none at all in a portable copy.
+    const std::unique_ptr<StartupEntry> startup_;
     SettingsRecord record_;
     DictionarySet dictionaries_;
     CSystemTray tray_;

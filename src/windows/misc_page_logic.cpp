@@ -1,5 +1,6 @@
 #include "windows/misc_page_logic.h"
 
+#include "capture/program_list.h"
 #include "resources/resource_ids.h"
 
 namespace vokabix {
@@ -21,6 +22,9 @@ constexpr SettingBox kBoxes[] = {
 }  // namespace
 
 void MiscPageLogic::Load(PageControls& controls) {
+    if (!startup_.CanBeWritten()) {
+        controls.Enable(IDC_START_WITH_WINDOWS, false);
+    }
     if (startup_.IsPresent()) {
         controls.SetChecked(IDC_START_WITH_WINDOWS, true);
     }
@@ -29,12 +33,14 @@ void MiscPageLogic::Load(PageControls& controls) {
             controls.SetChecked(box.id, true);
         }
     }
+    controls.SetText(IDC_EXCLUDED_PROGRAMS, ProgramListLines(settings_.ExcludedPrograms));
 }
 
 void MiscPageLogic::Store(const PageControls& controls) {
     for (const SettingBox& box : kBoxes) {
         settings_.*box.setting = controls.IsChecked(box.id) ? 1 : 0;
     }
+    settings_.ExcludedPrograms = ProgramListFromLines(controls.Text(IDC_EXCLUDED_PROGRAMS));
     if (controls.IsChecked(IDC_START_WITH_WINDOWS)) {
         startup_.Write();
     } else {

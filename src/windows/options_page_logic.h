@@ -15,6 +15,7 @@ public:
     virtual ~PageControls() = default;
     virtual bool IsChecked(int id) const = 0;
     virtual void SetChecked(int id, bool checked) = 0;
+    virtual void Enable(int id, bool enabled) = 0;
     virtual std::u16string Text(int id) const = 0;
     virtual void SetText(int id, std::u16string_view text) = 0;
     // Drop-down lists; -1 is no selection.

@@ -50,6 +50,10 @@ void COptionsPage::SetChecked(int id, bool checked) {
     ::CheckDlgButton(Handle(), id, checked ? BST_CHECKED : BST_UNCHECKED);
 }
 
+void COptionsPage::Enable(int id, bool enabled) {
+    ::EnableWindow(::GetDlgItem(Handle(), id), enabled ? TRUE : FALSE);
+}
+
 std::u16string COptionsPage::Text(int id) const {
     const HWND item = ::GetDlgItem(Handle(), id);
     std::vector<wchar_t> buffer(static_cast<std::size_t>(::GetWindowTextLengthW(item)) + 1);

@@ -33,6 +33,7 @@ private:
 
     bool IsChecked(int id) const override;
     void SetChecked(int id, bool checked) override;
+    void Enable(int id, bool enabled) override;
     std::u16string Text(int id) const override;
     void SetText(int id, std::u16string_view text) override;
     void FillList(int id, std::span<const std::u16string_view> items) override;

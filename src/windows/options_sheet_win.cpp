@@ -6,10 +6,10 @@
 
 namespace vokabix {
 
-COptionsSheet::COptionsSheet(Settings& settings, CHook& hook)
+COptionsSheet::COptionsSheet(Settings& settings, CHook& hook, StartupEntry& startup)
     : hook_(hook),
       hotKeysPage_(settings),
-      miscPage_(settings, startup_),
+      miscPage_(settings, startup),
       toolTipViewPage_(settings, *this),
       dictsDlgViewPage_(settings),
       sheet_(L"Опции") {

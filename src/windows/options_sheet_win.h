@@ -3,7 +3,7 @@
 #include "capture/hook_win.h"
 #include "platform/property_sheet_win.h"
 #include "windows/options_pages_win.h"
-#include "windows/run_key_startup_entry_win.h"
+#include "windows/startup_entry.h"
 
 namespace vokabix {
 
@@ -12,7 +12,7 @@ namespace vokabix {
 // only while it is open.
 class COptionsSheet final : private TipLookTarget {
 public:
-    COptionsSheet(Settings& settings, CHook& hook);
+    COptionsSheet(Settings& settings, CHook& hook, StartupEntry& startup);
 
     void RunModal() noexcept;
     void BringToFront() const noexcept;
@@ -21,7 +21,6 @@ private:
     void ApplyTipLook() override { hook_.ApplyTipLook(); }
 
     CHook& hook_;
-    RunKeyStartupEntry startup_;
     CHotKeysPage hotKeysPage_;
     CMiscPage miscPage_;
     CToolTipViewPage toolTipViewPage_;

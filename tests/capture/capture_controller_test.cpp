@@ -33,8 +33,9 @@ public:
     hook::ScreenPoint cursor{640, 400};
 
     void SetData(std::uint32_t code, std::int64_t value) override {
-        const char* names[] = {"", "msghook", "wndprochook", "receiver", "navigation", "quietkeys"};
-        log_.push_back(std::string(code < 6 ? names[code] : "?") + " " + Hex(value));
+        const char* names[] = {"",           "msghook",   "wndprochook",    "receiver",
+                               "navigation", "quietkeys", "excludeprocess", "clearexclusions"};
+        log_.push_back(std::string(code < 8 ? names[code] : "?") + " " + Hex(value));
     }
     void StartTimer(std::uint32_t id, std::uint32_t milliseconds) override {
         timers_[id] = {now_ + milliseconds, milliseconds};
@@ -47,6 +48,12 @@ public:
     std::uint64_t ReceiverWindow() override { return kReceiver; }
     void RequestRichText(std::uint64_t window) override {
         log_.push_back("request " + Hex(window));
+    }
+    // Every window belongs to "app.exe", stamped with the window's value; kEdit's to
+    // "Editor.exe".
+    WindowProcess ProcessOf(std::uint64_t window) override {
+        log_.push_back("process " + Hex(window));
+        return {window == kEdit ? u"Editor.exe" : u"app.exe", 0x100000000 | window};
     }
 
     void Advance(std::uint32_t milliseconds, CaptureController& controller) {
@@ -365,7 +372,62 @@ TEST(CaptureController, SwitchOnMakesTheControllerTheReceiver) {
     Rig rig;
 
     EXPECT_TRUE(rig.controller.IsActive());
-    EXPECT_EQ(rig.log, std::vector<std::string>{"receiver 1234"});
+    EXPECT_EQ(rig.log, (std::vector<std::string>{"clearexclusions 0", "receiver 1234"}));
+}
+
+TEST(CaptureController, ListedProgramGetsNoTipAndItsHooksAreSilenced) {
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {"rest",
+         {Move(kEdit, 10, 20), Wait(500)},
+         Then(kEnd, {"process 700", "excludeprocess 100000700"})},
+        {"double click",
+         {DoubleClick(kEdit, 5, 6), Wait(200)},
+         {"process 700", "excludeprocess 100000700"}},
+        {"rest elsewhere",
+         {Move(kRichEdit, 10, 20), Wait(500)},
+         Then(kEnd, {"process 710", "capture 710 at 10,20", "request 710"})},
+    };
+    for (const Case& tested : cases) {
+        Rig rig;
+        rig.settings.DoubleClick = 1;
+        rig.settings.ExcludedPrograms = u"winword.exe; EDITOR.EXE";
+        rig.controller.SwitchOff();
+        rig.controller.SwitchOn();
+        rig.log.clear();
+        for (const Step& step : tested.steps) {
+            rig.Run(step);
+        }
+        EXPECT_EQ(rig.log, tested.log) << tested.what;
+    }
+}
+
+TEST(CaptureController, ListedForegroundProgramGetsNoSelectionTranslation) {
+    Rig rig;
+    rig.settings.ExcludedPrograms = u"Editor.exe";
+    rig.system.foreground = kEdit;
+    rig.controller.OnReport(hook::HM_ARROW, 0, 0);
+    rig.log.clear();
+
+    rig.controller.OnTranslateSelectionKey();
+
+    EXPECT_EQ(rig.log, (std::vector<std::string>{"process 700", "excludeprocess 100000700"}));
+}
+
+TEST(CaptureController, EditedListClearsTheSilencedProcessesAtTheNextReport) {
+    Rig rig;
+    rig.settings.ExcludedPrograms = u"Editor.exe";
+    rig.log.clear();
+    rig.Run(Wheel(-120));
+    rig.Run(Wheel(-120));
+    rig.settings.ExcludedPrograms.clear();
+    rig.Run(Wheel(-120));
+    EXPECT_EQ(rig.log, (std::vector<std::string>{"clearexclusions 0", "next", "next",
+                                                 "clearexclusions 0", "next"}));
 }
 
 TEST(CaptureController, SelectionKeyOnOwnForegroundWindowDoesNothing) {

@@ -3,7 +3,8 @@
 # silent install (files, shortcut, uninstall entry, Run value only when asked), the
 # installed program starting and translating a word under the cursor with the shipped
 # dictionaries, an upgrade over a changed and an added dictionary, the silent uninstall,
-# and the zip unpacked into a folder with a space and Cyrillic letters and run from there.
+# and the zip unpacked into a folder with a space and Cyrillic letters and run from there,
+# keeping its settings beside itself. Both carry the dictionaries' sources.
 # Usage: tests/e2e/package.sh BUILD_DIR PACKAGE_DIR
 #   BUILD_DIR: a build of the windows preset with tests; PACKAGE_DIR: scripts/package's.
 set -uo pipefail
@@ -125,9 +126,13 @@ wait_for_uninstall_entry "" || fail "no uninstall entry after the install"
 for file in vokabix.exe vxhook.dll vokabix-dict.exe vokabix-lookup.exe readme.txt uninstall.exe \
     licenses/Vokabix.txt licenses/GPL-2.txt licenses/mueller7.txt licenses/WordNet.txt \
     Dicts/mueller7.dic Dicts/mueller7.cfg Dicts/mueller7-ru-en.dic Dicts/freedict-eng-rus.dic \
-    Dicts/en-ru.dic Dicts/order; do
+    Dicts/en-ru.dic Dicts/order sources/mueller7.index sources/mueller7.dict.dz \
+    sources/freedict-eng-rus.index sources/freedict-eng-rus.dict.dz; do
     [ -f "$installed/$file" ] || fail "$file is not installed"
 done
+cmp -s "$installed/sources/mueller7.dict.dz" /usr/share/dictd/mueller7.dict.dz ||
+    fail "the installed source of Mueller's dictionary is not Debian's"
+[ ! -e "$installed/vokabix.portable" ] || fail "the installer made a portable copy"
 [ -f "$shortcut" ] || fail "no Start menu shortcut"
 [ "$(registry_value "$uninstall_key" DisplayVersion)" = "$version" ] ||
     fail "the uninstall entry shows version '$(registry_value "$uninstall_key" DisplayVersion)'"
@@ -183,6 +188,9 @@ mkdir -p "$portable"
 (cd "$portable" && unzip -q "$zip_file") || fail "the zip did not unpack"
 start_and_translate 'C:\Мои программы\Vokabix\vokabix.exe' portable
 stop_program
+for file in vokabix.portable vokabix.ini sources/mueller7.index sources/freedict-eng-rus.dict.dz; do
+    [ -f "$portable/Vokabix/$file" ] || fail "no $file in the unpacked zip's folder"
+done
 
 echo "package: screenshots in $shots"
 if [ "$failures" -ne 0 ]; then

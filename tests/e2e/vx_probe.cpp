@@ -492,6 +492,8 @@ int DialogVerb(HWND tray, const std::wstring& verb, const wchar_t* argument) {
         PrintText(control);
     } else if (verb == L"checked") {
         std::printf("%d\n", static_cast<int>(::SendMessageW(control, BM_GETCHECK, 0, 0)));
+    } else if (verb == L"enabled") {
+        std::printf("%d\n", ::IsWindowEnabled(control) ? 1 : 0);
     } else if (verb == L"selection") {
         std::printf("%d\n", static_cast<int>(::SendMessageW(control, CB_GETCURSEL, 0, 0)));
     } else {
@@ -531,7 +533,7 @@ int Usage() {
         " dialog-open | close-dialog | wait-ready SECONDS | rest-time X Y TIMEOUT_MS |"
         " tip-boxes | menu-look | cursor | note-opened FILE TARGET | hot-key-taken MODS VK |"
         " title | rect | ex-style | tab | where-tab N | where ID | text ID | "
-        "checked ID |"
+        "checked ID | enabled ID |"
         " selection ID\n",
         stderr);
     return 2;

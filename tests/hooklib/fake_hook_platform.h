@@ -39,6 +39,7 @@ public:
     std::vector<std::uint64_t> windowsWithChildren;
     std::uint32_t tick = 1000;
     std::uint32_t registeredNumber = 0xC123;
+    std::uint64_t ownStamp = ProcessStamp(0x0B0C, 0x5EED);
 
     std::vector<Posted> posted;
     std::vector<std::uint64_t> destroyed;
@@ -80,6 +81,7 @@ public:
     void AnswerTextRequest(std::uint64_t window, ScreenPoint point) noexcept override {
         textRequests.push_back({window, point});
     }
+    std::uint64_t OwnProcessStamp() noexcept override { return ownStamp; }
 };
 
 }  // namespace vokabix::hook

@@ -69,7 +69,21 @@ TEST(HookDecisions, NeverAllocate) {
     OnSentMessage(state, kHookAction, {0x700, 0x0020, 0, clientMove}, platform);
     OnSentMessage(state, kHookAction, {0x700, 0x0001, 0, 0}, platform);
     OnSentMessage(state, kHookAction, {0x700, 0x0084, 0, 0}, platform);
+    // The exclusions: every slot compared, then the process found among them.
+    for (std::uint32_t id = 1; id <= kExcludedProcessSlots; ++id) {
+        StoreSharedValue(state, SD_EXCLUDEPROCESS, static_cast<std::int64_t>(ProcessStamp(id, 1)),
+                         platform);
+    }
+    OnQueuedMessage(state, kHookAction, kRemoved, {0x700, 0x0201, 0, 0, {1, 2}}, platform);
+    OnSentMessage(state, kHookAction, {0x700, 0x0020, 0, clientMove}, platform);
+    platform.ownStamp = ProcessStamp(kExcludedProcessSlots, 1);
+    const std::size_t postedBeforeExcluded = platform.posted.size();
+    OnQueuedMessage(state, kHookAction, kRemoved, {0x700, 0x0201, 0, 0, {1, 2}}, platform);
+    OnSentMessage(state, kHookAction, {0x700, 0x0020, 0, clientMove}, platform);
+    StoreSharedValue(state, SD_CLEAREXCLUSIONS, 0, platform);
     gCounting = false;
+
+    EXPECT_EQ(platform.posted.size(), postedBeforeExcluded);
 
     EXPECT_EQ(gAllocations.load(), 0);
     EXPECT_GT(platform.posted.size(), 10u);

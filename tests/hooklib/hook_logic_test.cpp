@@ -450,7 +450,7 @@ TEST(SetData, StoresEachValueByCodeAndKeepsTheLow32Bits) {
     StoreSharedValue(state, SD_NAVIGATION, 1, platform);
     StoreSharedValue(state, SD_QUIETKEYS, 1, platform);
     const SharedState stored = state;
-    EXPECT_EQ(StoreSharedValue(state, 6, 99, platform), 0u);
+    EXPECT_EQ(StoreSharedValue(state, 99, 99, platform), 0u);
     EXPECT_EQ(StoreSharedValue(state, 0, 99, platform), 0u);
 
     EXPECT_EQ(state, stored);
@@ -458,6 +458,65 @@ TEST(SetData, StoresEachValueByCodeAndKeepsTheLow32Bits) {
               (SharedState{
                   .receiver = 0x80001234, .navigation = 1, .quietKeys = 1, .wndProcHook = 0x42}));
     EXPECT_EQ(WidenHandle(state.receiver), static_cast<std::uint64_t>(handle));
+}
+
+// Every kind of input the hooks report, from a window of the process they run in.
+void SendEveryReportedInput(SharedState& state, FakeHookPlatform& platform) {
+    const std::int64_t clientMove = (std::int64_t{msg::kMouseMove} << 16) | kHitClient;
+    platform.cursor = ScreenPoint{state.lastX + 10, state.lastY + 10};
+    OnSentMessage(state, kHookAction, Sent(msg::kSetCursor, clientMove), platform);
+    for (const std::uint32_t message :
+         {msg::kLeftButtonDoubleClick, msg::kMouseWheel, msg::kLeftButtonDown, msg::kKeyDown}) {
+        OnQueuedMessage(state, kHookAction, kRemoved, Queued(message, key::kDown), platform);
+    }
+    OnQueuedMessage(state, kHookAction, kRemoved, Queued(kTextRequest), platform);
+}
+
+TEST(Exclusions, ProcessNamedByTheReceiverReportsNothingUntilCleared) {
+    FakeHookPlatform platform;
+    SharedState state = On({.navigation = 1});
+    const std::uint64_t own = platform.ownStamp;
+    StoreSharedValue(state, SD_EXCLUDEPROCESS, static_cast<std::int64_t>(own + 1), platform);
+    SendEveryReportedInput(state, platform);
+    EXPECT_EQ(platform.posted.size(), 5u) << "another process's stamp silences nothing";
+    EXPECT_EQ(platform.textRequests.size(), 1u);
+
+    platform.posted.clear();
+    platform.textRequests.clear();
+    StoreSharedValue(state, SD_EXCLUDEPROCESS, static_cast<std::int64_t>(own), platform);
+    SendEveryReportedInput(state, platform);
+    EXPECT_TRUE(platform.posted.empty());
+    EXPECT_TRUE(platform.textRequests.empty());
+    // The same id with another creation time is a later process of that id.
+    platform.ownStamp = ProcessStamp(0x0B0C, 0x5EEE);
+    SendEveryReportedInput(state, platform);
+    EXPECT_EQ(platform.posted.size(), 5u);
+
+    platform.posted.clear();
+    platform.ownStamp = own;
+    StoreSharedValue(state, SD_CLEAREXCLUSIONS, 0, platform);
+    SendEveryReportedInput(state, platform);
+    EXPECT_EQ(platform.posted.size(), 5u);
+    EXPECT_EQ(state.excludedUsed, 0u);
+}
+
+TEST(Exclusions, SeventeenthProcessTakesTheOldestSlot) {
+    FakeHookPlatform platform;
+    SharedState state = On({});
+    for (std::uint32_t id = 1; id <= kExcludedProcessSlots + 1; ++id) {
+        StoreSharedValue(state, SD_EXCLUDEPROCESS, static_cast<std::int64_t>(ProcessStamp(id, 7)),
+                         platform);
+    }
+    EXPECT_EQ(state.excludedUsed, kExcludedProcessSlots);
+    EXPECT_EQ(state.excludedProcesses[0], ProcessStamp(kExcludedProcessSlots + 1, 7));
+    EXPECT_EQ(state.excludedProcesses[1], ProcessStamp(2, 7));
+
+    platform.ownStamp = ProcessStamp(1, 7);
+    OnQueuedMessage(state, kHookAction, kRemoved, Queued(msg::kLeftButtonDown), platform);
+    EXPECT_EQ(platform.posted.size(), 1u) << "the first process was overwritten";
+    platform.ownStamp = ProcessStamp(kExcludedProcessSlots, 7);
+    OnQueuedMessage(state, kHookAction, kRemoved, Queued(msg::kLeftButtonDown), platform);
+    EXPECT_EQ(platform.posted.size(), 1u) << "the last slot still excludes";
 }
 
 }  // namespace

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "fake_ini_file.h"
+#include "raw_bytes.h"
 #include "settings/in_memory_key_value_store.h"
+#include "settings/ini_key_value_store.h"
 #include "settings/value_bytes.h"
 
 namespace vokabix {
@@ -42,6 +47,61 @@ Settings Loaded(InMemoryKeyValueStore& store) {
     return settings;
 }
 
+enum class StoreKind { InMemory, IniFile };
+
+// The same rules over every store: values are written to one, then loaded from it as the
+// next start of the program opens it (an INI store reads its file anew).
+class StoreUnderTest {
+public:
+    explicit StoreUnderTest(StoreKind kind) : kind_(kind) {}
+
+    KeyValueStore& Store() {
+        if (kind_ == StoreKind::InMemory) {
+            return memory_;
+        }
+        if (!ini_) {
+            ini_.emplace(file_);
+        }
+        return *ini_;
+    }
+    Settings Reloaded() {
+        if (kind_ == StoreKind::IniFile) {
+            ini_.emplace(file_);
+        }
+        Settings settings;
+        settings.LoadSettings(Store());
+        return settings;
+    }
+    void Put(const std::u16string& name, const InMemoryKeyValueStore::Value& value) {
+        EXPECT_TRUE(Store().WriteValue(name, value.type, value.bytes));
+    }
+    void PutDword(const std::u16string& name, std::uint32_t value) {
+        Put(name, {ValueType::Dword, DwordBytes(value)});
+    }
+    void PutString(const std::u16string& name, std::u16string_view text) {
+        Put(name, {ValueType::String, StringBytes(text)});
+    }
+
+private:
+    StoreKind kind_;
+    InMemoryKeyValueStore memory_;
+    FakeIniFile file_;
+    std::optional<IniKeyValueStore> ini_;
+};
+
+std::string StoreName(StoreKind kind) {
+    return kind == StoreKind::InMemory ? "InMemory" : "IniFile";
+}
+
+class EveryStore : public ::testing::TestWithParam<StoreKind> {
+protected:
+    StoreUnderTest store{GetParam()};
+};
+
+INSTANTIATE_TEST_SUITE_P(Settings, EveryStore,
+                         ::testing::Values(StoreKind::InMemory, StoreKind::IniFile),
+                         [](const auto& param) { return StoreName(param.param); });
+
 TEST(Settings, EmptyKeyLoadsTheDefaults) {
     InMemoryKeyValueStore store;
     const Settings settings = Loaded(store);
@@ -61,6 +121,7 @@ TEST(Settings, EmptyKeyLoadsTheDefaults) {
     EXPECT_EQ(settings.DictWindowFontSize, 15);
     EXPECT_EQ(settings.DictsDlgIconsOnly, 0);
     EXPECT_EQ(settings.LookupVariants, 1);
+    EXPECT_EQ(settings.ExcludedPrograms, u"");
     ExpectNoHotKey(settings.Switch);
     ExpectNoHotKey(settings.DictionaryDlg);
     ExpectNoHotKey(settings.TranslateSelection);
@@ -90,15 +151,18 @@ TEST(Settings, LoadReadsIntegersThenHotKeysInTheirOrderAndBufferSizes) {
         expected.push_back({Access::Read, name + u"-Modifiers", 4});
         expected.push_back({Access::Read, name + u"-Text", 200});
     }
+    expected.push_back({Access::Read, u"ExcludedPrograms", 8192});
     EXPECT_EQ(store.Journal(), expected);
 }
 
-TEST(Settings, SaveOfDefaultsWritesSixteenDwordsAndNineHotKeyValues) {
+TEST(Settings, SaveOfDefaultsWritesSixteenDwordsNineHotKeyValuesAndTheExclusions) {
     InMemoryKeyValueStore store;
     Settings{}.SaveSettings(store);
 
     const auto& values = store.Values();
-    EXPECT_EQ(values.size(), 16u + 9u);
+    EXPECT_EQ(values.size(), 16u + 9u + 1u);
+    EXPECT_EQ(values.at(u"ExcludedPrograms"),
+              (InMemoryKeyValueStore::Value{ValueType::String, {}}));
     for (const auto& name : kIntegersInSaveOrder) {
         ASSERT_TRUE(values.contains(name)) << std::string(name.begin(), name.end());
         EXPECT_EQ(values.at(name).type, ValueType::Dword);
@@ -130,6 +194,7 @@ TEST(Settings, SaveWritesIntegersThenHotKeysInTheirOrder) {
         expected.push_back({Access::Write, name + u"-Modifiers", 4});
         expected.push_back({Access::Write, name + u"-Text", name == u"DictionaryDlg" ? 28u : 0u});
     }
+    expected.push_back({Access::Write, u"ExcludedPrograms", 0});
     EXPECT_EQ(store.Journal(), expected);
 }
 
@@ -137,11 +202,11 @@ TEST(Settings, SaveGoesOnAfterFailedWrites) {
     InMemoryKeyValueStore store;
     store.FailWrites();
     Settings{}.SaveSettings(store);
-    EXPECT_EQ(store.Journal().size(), 25u);
+    EXPECT_EQ(store.Journal().size(), 26u);
     EXPECT_TRUE(store.Values().empty());
 }
 
-TEST(Settings, SavedRecordLoadsBackUnchanged) {
+TEST_P(EveryStore, SavedRecordLoadsBackUnchanged) {
     Settings original;
     original.ToolTipBalloon = 1;
     original.ToolTipDirection = 3;
@@ -162,10 +227,10 @@ TEST(Settings, SavedRecordLoadsBackUnchanged) {
     original.Switch = {u"Ctrl + Shift + F12", 6, 0x7B};
     original.DictionaryDlg = {u"Win + Ж", 8, 0xBA};
     original.TranslateSelection = {u"Alt + Пробел", 1, 0x20};
+    original.ExcludedPrograms = u"WINWORD.EXE;Мой редактор.exe";
 
-    InMemoryKeyValueStore store;
-    original.SaveSettings(store);
-    const Settings loaded = Loaded(store);
+    original.SaveSettings(store.Store());
+    const Settings loaded = store.Reloaded();
 
     EXPECT_EQ(loaded.ToolTipBalloon, 1);
     EXPECT_EQ(loaded.ToolTipDirection, 3);
@@ -183,6 +248,7 @@ TEST(Settings, SavedRecordLoadsBackUnchanged) {
     EXPECT_EQ(loaded.DictWindowFontSize, 6);
     EXPECT_EQ(loaded.DictsDlgIconsOnly, 1);
     EXPECT_EQ(loaded.LookupVariants, 0);
+    EXPECT_EQ(loaded.ExcludedPrograms, original.ExcludedPrograms);
     for (const HotKeySetting Settings::*field :
          {&Settings::Switch, &Settings::DictionaryDlg, &Settings::TranslateSelection}) {
         EXPECT_EQ((loaded.*field).Text, (original.*field).Text);
@@ -191,82 +257,84 @@ TEST(Settings, SavedRecordLoadsBackUnchanged) {
     }
 }
 
-std::vector<std::byte> Raw(std::initializer_list<unsigned> values) {
-    std::vector<std::byte> bytes;
-    for (const unsigned value : values) {
-        bytes.push_back(static_cast<std::byte>(value));
-    }
-    return bytes;
-}
-
 struct StoredIntegerCase {
     const char* what;
     InMemoryKeyValueStore::Value stored;
     std::int32_t expected;
 };
 
-class StoredFontSize : public ::testing::TestWithParam<StoredIntegerCase> {};
+class StoredFontSize : public ::testing::TestWithParam<std::tuple<StoreKind, StoredIntegerCase>> {};
 
 TEST_P(StoredFontSize, LoadsAsTheTableSays) {
-    InMemoryKeyValueStore store;
-    store.Set(u"ToolTipFontSize", GetParam().stored);
-    EXPECT_EQ(Loaded(store).ToolTipFontSize, GetParam().expected) << GetParam().what;
+    const auto& [kind, stored] = GetParam();
+    StoreUnderTest store(kind);
+    store.Put(u"ToolTipFontSize", stored.stored);
+    EXPECT_EQ(store.Reloaded().ToolTipFontSize, stored.expected)
+        << stored.what << " in " << StoreName(kind);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, StoredFontSize,
-    ::testing::Values(
-        StoredIntegerCase{"out of the offered range, kept", {ValueType::Dword, DwordBytes(40)}, 40},
-        StoredIntegerCase{"negative", {ValueType::Dword, DwordBytes(0xFFFFFFFF)}, -1},
-        StoredIntegerCase{
-            "eight bytes, default stays", {ValueType::Binary, Raw({9, 0, 0, 0, 0, 0, 0, 0})}, 15},
-        StoredIntegerCase{
-            "five bytes, default stays", {ValueType::Dword, Raw({9, 0, 0, 0, 0})}, 15},
-        StoredIntegerCase{"binary of four bytes, raw", {ValueType::Binary, Raw({12, 0, 0, 0})}, 12},
-        StoredIntegerCase{
-            "string of four bytes, raw", {ValueType::String, StringBytes(u"1")}, 0x31},
-        StoredIntegerCase{"one byte, zero-extended", {ValueType::Binary, Raw({0xFF})}, 0xFF},
-        StoredIntegerCase{"empty value", {ValueType::Dword, {}}, 0}));
+    ::testing::Combine(
+        ::testing::Values(StoreKind::InMemory, StoreKind::IniFile),
+        ::testing::Values(
+            StoredIntegerCase{
+                "out of the offered range, kept", {ValueType::Dword, DwordBytes(40)}, 40},
+            StoredIntegerCase{"negative", {ValueType::Dword, DwordBytes(0xFFFFFFFF)}, -1},
+            StoredIntegerCase{"eight bytes, default stays",
+                              {ValueType::Binary, Raw({9, 0, 0, 0, 0, 0, 0, 0})},
+                              15},
+            StoredIntegerCase{
+                "five bytes, default stays", {ValueType::Dword, Raw({9, 0, 0, 0, 0})}, 15},
+            StoredIntegerCase{
+                "binary of four bytes, raw", {ValueType::Binary, Raw({12, 0, 0, 0})}, 12},
+            StoredIntegerCase{
+                "string of four bytes, raw", {ValueType::String, StringBytes(u"1")}, 0x31},
+            StoredIntegerCase{"one byte, zero-extended", {ValueType::Binary, Raw({0xFF})}, 0xFF},
+            StoredIntegerCase{"empty value", {ValueType::Dword, {}}, 0})));
 
-TEST(Settings, HotKeyKeepsOnlyTheLowSixteenBits) {
-    InMemoryKeyValueStore store;
-    store.SetDword(u"Switch-VK", 0xABCD0070);
-    store.SetDword(u"Switch-Modifiers", 0x00010002);
-    const Settings settings = Loaded(store);
+TEST_P(EveryStore, HotKeyKeepsOnlyTheLowSixteenBits) {
+    store.PutDword(u"Switch-VK", 0xABCD0070);
+    store.PutDword(u"Switch-Modifiers", 0x00010002);
+    const Settings settings = store.Reloaded();
     EXPECT_EQ(settings.Switch.VK, 0x0070);
     EXPECT_EQ(settings.Switch.Modifiers, 0x0002);
 }
 
-TEST(Settings, HotKeyTextOfMoreThanTwoHundredBytesIsNotLoaded) {
-    InMemoryKeyValueStore store;
-    store.SetDword(u"Switch-VK", 0x70);
-    store.SetDword(u"Switch-Modifiers", 2);
-    store.SetString(u"Switch-Text", std::u16string(120, u'x'));
-    const Settings settings = Loaded(store);
+TEST_P(EveryStore, HotKeyTextOfMoreThanTwoHundredBytesIsNotLoaded) {
+    store.PutDword(u"Switch-VK", 0x70);
+    store.PutDword(u"Switch-Modifiers", 2);
+    store.PutString(u"Switch-Text", std::u16string(120, u'x'));
+    const Settings settings = store.Reloaded();
     EXPECT_EQ(settings.Switch.Text, u"");
     EXPECT_EQ(settings.Switch.VK, 0x70);
     EXPECT_EQ(settings.Switch.Modifiers, 2);
 }
 
-TEST(Settings, HotKeyTextThatFitsTheBufferLoads) {
+TEST_P(EveryStore, HotKeyTextThatFitsTheBufferLoads) {
     const std::u16string longest = u"Ctrl + Shift + Alt + Win + " + std::u16string(31, u'Щ');
     ASSERT_EQ(longest.size(), 58u);
-    InMemoryKeyValueStore store;
-    store.SetString(u"Switch-Text", longest);
-    store.Set(u"DictionaryDlg-Text",
+    store.PutString(u"Switch-Text", longest);
+    store.Put(u"DictionaryDlg-Text",
               {ValueType::String, StringBytes(std::u16string(99, u'a') + u'\0')});
-    store.SetString(u"TranslateSelection-Text", std::u16string(101, u'b'));
-    const Settings settings = Loaded(store);
+    store.PutString(u"TranslateSelection-Text", std::u16string(101, u'b'));
+    const Settings settings = store.Reloaded();
     EXPECT_EQ(settings.Switch.Text, longest);
     EXPECT_EQ(settings.DictionaryDlg.Text, std::u16string(99, u'a'));
     EXPECT_EQ(settings.TranslateSelection.Text, u"");
 }
 
-TEST(Settings, HotKeyTextEndsAtItsFirstNul) {
-    InMemoryKeyValueStore store;
-    store.Set(u"TranslateSelection-Text",
+TEST_P(EveryStore, ExcludedProgramsOfMoreThan8192BytesAreNotLoaded) {
+    store.PutString(u"ExcludedPrograms", std::u16string(4097, u'a'));
+    EXPECT_EQ(store.Reloaded().ExcludedPrograms, u"");
+    store.PutString(u"ExcludedPrograms", std::u16string(4096, u'a'));
+    EXPECT_EQ(store.Reloaded().ExcludedPrograms, std::u16string(4096, u'a'));
+}
+
+TEST_P(EveryStore, HotKeyTextEndsAtItsFirstNul) {
+    store.Put(u"TranslateSelection-Text",
               {ValueType::String, StringBytes(std::u16string_view(u"Ctrl + Q\0junk", 13))});
-    EXPECT_EQ(Loaded(store).TranslateSelection.Text, u"Ctrl + Q");
+    EXPECT_EQ(store.Reloaded().TranslateSelection.Text, u"Ctrl + Q");
 }
 
 TEST(Settings, SavedHotKeyTextHasTwoBytesPerCharacterAndNoTerminator) {

@@ -16,6 +16,7 @@ class FakePageControls final : public PageControls {
 public:
     bool IsChecked(int id) const override { return checked.count(id) != 0 && checked.at(id); }
     void SetChecked(int id, bool value) override { checked[id] = value; }
+    void Enable(int id, bool value) override { enabled[id] = value; }
     std::u16string Text(int id) const override {
         return texts.count(id) != 0 ? texts.at(id) : std::u16string();
     }
@@ -37,6 +38,7 @@ public:
     void SetHotKey(int id, const HotKeySetting& hotKey) override { hotKeys[id] = hotKey; }
 
     std::map<int, bool> checked;
+    std::map<int, bool> enabled;
     std::map<int, std::u16string> texts;
     std::map<int, std::vector<std::u16string>> lists;
     std::map<int, int> selections;

@@ -89,6 +89,29 @@ TEST_F(MiscPageTest, StartWithWindowsIsShownFromTheEntryAndWrittenOrRemovedAtSto
     EXPECT_EQ(startup.calls, (std::vector<std::string>{"write", "remove"}));
 }
 
+TEST_F(MiscPageTest, ProgramsWithoutTipsAreShownOneALineAndStoredBetweenSemicolons) {
+    page.Load(controls);
+    EXPECT_EQ(controls.Text(IDC_EXCLUDED_PROGRAMS), u"");
+
+    settings.ExcludedPrograms = u"WINWORD.EXE;Мой редактор.exe";
+    page.Load(controls);
+    EXPECT_EQ(controls.Text(IDC_EXCLUDED_PROGRAMS), u"WINWORD.EXE\r\nМой редактор.exe");
+    controls.SetText(IDC_EXCLUDED_PROGRAMS, u"WINWORD.EXE\r\n\r\n  notepad.exe \r\n");
+    page.Store(controls);
+    EXPECT_EQ(settings.ExcludedPrograms, u"WINWORD.EXE;notepad.exe");
+}
+
+TEST(MiscPage, PortableCopyShowsStartWithWindowsGreyedAndUnticked) {
+    Settings settings;
+    NoStartupEntry startup;
+    MiscPageLogic page{settings, startup};
+    FakePageControls controls;
+    page.Load(controls);
+    EXPECT_FALSE(controls.IsChecked(IDC_START_WITH_WINDOWS));
+    EXPECT_EQ(controls.enabled, (std::map<int, bool>{{IDC_START_WITH_WINDOWS, false}}));
+    EXPECT_FALSE(startup.IsPresent());
+}
+
 TEST(StartupCommand, IsTheProgramPathInQuotesWithoutArguments) {
     EXPECT_EQ(StartupCommand(u"C:\\Program Files\\Vokabix\\vokabix.exe"),
               u"\"C:\\Program Files\\Vokabix\\vokabix.exe\"");

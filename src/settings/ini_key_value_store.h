@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "settings/ini_text.h"
+#include "settings/key_value_store.h"
+
+namespace vokabix {
+
+// Where the INI text lives; implemented over the file system by the program's top.
+class IniFile {
+public:
+    virtual ~IniFile() = default;
+    // None when there is no file yet or it cannot be read.
+    virtual std::optional<std::string> Read() = 0;
+    // Replaces the whole file so that a kill leaves either the old text or the new.
+    virtual bool Replace(std::string_view text) = 0;
+};
+
+// The values of an INI file, read once when the store is made; every write that changes
+// a value puts the whole file on disk at once, as the registry would hold it.
+class IniKeyValueStore final : public KeyValueStore {
+public:
+    explicit IniKeyValueStore(IniFile& file);
+
+    std::optional<std::size_t> TryReadValue(const std::u16string& name,
+                                            std::span<std::byte> buffer) override;
+    bool WriteValue(const std::u16string& name, ValueType type,
+                    std::span<const std::byte> bytes) override;
+
+private:
+    IniFile& file_;
+    StoredValues values_;
+};
+
+}  // namespace vokabix

@@ -1,0 +1,13 @@
+#include "shell/program_place.h"
+
+namespace vokabix {
+
+ProgramPlace LocateProgramPlace(FileSystem& files, const std::filesystem::path& programFolder,
+                                const std::filesystem::path& userDataFolder) {
+    if (files.Exists(programFolder / kPortableMarkerName)) {
+        return {true, programFolder};
+    }
+    return {false, userDataFolder};
+}
+
+}  // namespace vokabix
