@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "dictionaries/order_file.h"
+#include "files/file_replacement.h"
 #include "files/file_system_common.h"
 #include "text/case_map.h"
 
@@ -33,6 +34,39 @@ std::vector<std::u16string> ReadOrder(const std::filesystem::path& folder, FileS
     return mapped ? ReadOrderLines(mapped->Bytes()) : std::vector<std::u16string>{};
 }
 
+FileFailure ReasonOf(const FileReplacement& replacement) {
+    return replacement.Failure() == FileFailure::None ? FileFailure::Other : replacement.Failure();
+}
+
+enum class Afterwards { StayOpen, Close };
+
+// One replacement per file: a file that cannot be put in place takes no other down with it,
+// and each is old or new after a kill.
+FileFailure SaveOne(Dictionary& dictionary, FileSystem& fileSystem,
+                    const std::filesystem::path& folder, Afterwards afterwards) {
+    if (!dictionary.IsDirty()) {
+        if (afterwards == Afterwards::Close) {
+            dictionary.Release();
+        }
+        return FileFailure::None;
+    }
+    FileReplacement replacement(fileSystem, folder);
+    const bool added = dictionary.AddSaveTo(replacement);
+    // Windows refuses to replace a file while a view of it is open.
+    if (afterwards == Afterwards::Close) {
+        dictionary.Release();
+    } else if (added) {
+        dictionary.KeepEntriesAcrossReplace();
+    }
+    if (!added || !replacement.Commit()) {
+        return ReasonOf(replacement);
+    }
+    if (afterwards == Afterwards::StayOpen) {
+        dictionary.MarkSaved();
+    }
+    return FileFailure::None;
+}
+
 }  // namespace
 
 DictionarySet::DictionarySet() = default;
@@ -48,6 +82,7 @@ void DictionarySet::Load(const std::filesystem::path& folder, FileSystem& fileSy
     Release();
     folder_ = folder;
     fileSystem_ = &fileSystem;
+    orderChanged_ = true;
     // A writer killed past its commit point left the rest of its moves to us.
     FinishInterruptedReplacement(fileSystem, folder);
     // One pass over the folder for every dictionary and its companions: a folder may hold
@@ -119,12 +154,14 @@ void DictionarySet::LookupAll(const CandidateList& candidates, std::vector<Looku
 void DictionarySet::MoveUp(std::size_t index) {
     if (index > 0 && index < dictionaries_.size()) {
         std::swap(dictionaries_[index - 1], dictionaries_[index]);
+        orderChanged_ = true;
     }
 }
 
 void DictionarySet::MoveDown(std::size_t index) {
     if (index + 1 < dictionaries_.size()) {
         std::swap(dictionaries_[index], dictionaries_[index + 1]);
+        orderChanged_ = true;
     }
 }
 
@@ -135,46 +172,46 @@ void DictionarySet::SetFindObserver(FindObserver* observer) {
     }
 }
 
-bool DictionarySet::AddOrderTo(FileReplacement& replacement) const {
+FileFailure DictionarySet::SaveOrder() {
+    if (!orderChanged_) {
+        return FileFailure::None;
+    }
     std::vector<std::u16string> names;
     for (const auto& dictionary : dictionaries_) {
         names.push_back(dictionary->Name());
     }
-    return replacement.Add(folder_ / std::filesystem::path(kOrderFileName),
-                           OrderFileContents(names));
+    FileReplacement replacement(*fileSystem_, folder_);
+    if (!replacement.Add(folder_ / std::filesystem::path(kOrderFileName),
+                         OrderFileContents(names)) ||
+        !replacement.Commit()) {
+        return ReasonOf(replacement);
+    }
+    orderChanged_ = false;
+    return FileFailure::None;
 }
 
-// While the program runs: the dictionaries stay open. As at the end, one replacement, so
-// that a kill leaves the old files or the new ones.
+bool DictionarySet::HasUnsavedChanges() const {
+    return (orderChanged_ && fileSystem_ != nullptr) ||
+           std::any_of(dictionaries_.begin(), dictionaries_.end(),
+                       [](const auto& dictionary) { return dictionary->IsDirty(); });
+}
+
 SaveReport DictionarySet::SaveChanges() {
     SaveReport report;
     if (fileSystem_ == nullptr) {
         return report;
     }
-    FileReplacement replacement(*fileSystem_, folder_);
-    report.orderFileSaved = AddOrderTo(replacement);
-    std::vector<Dictionary*> changed;
     for (const auto& dictionary : dictionaries_) {
         if (!dictionary->IsDirty()) {
             continue;
         }
-        if (dictionary->AddSaveTo(replacement)) {
-            changed.push_back(dictionary.get());
-            dictionary->KeepEntriesAcrossReplace();
-        } else {
-            report.failedDictionaries.push_back(dictionary->Name());
+        const FileFailure failure =
+            SaveOne(*dictionary, *fileSystem_, folder_, Afterwards::StayOpen);
+        if (failure != FileFailure::None) {
+            report.failedDictionaries.push_back({dictionary->Name(), failure});
         }
     }
-    if (!replacement.Commit()) {
-        report.orderFileSaved = false;
-        for (Dictionary* dictionary : changed) {
-            report.failedDictionaries.push_back(dictionary->Name());
-        }
-        return report;
-    }
-    for (Dictionary* dictionary : changed) {
-        dictionary->MarkSaved();
-    }
+    report.orderFailure = SaveOrder();
     return report;
 }
 
@@ -183,27 +220,15 @@ SaveReport DictionarySet::SaveAndClose() {
     if (fileSystem_ == nullptr) {
         return report;
     }
-    // One replacement: after a kill the folder holds the old order and dictionaries or the
-    // new ones, never a mix. A file that cannot be written stays out of it.
-    FileReplacement replacement(*fileSystem_, folder_);
-    report.orderFileSaved = AddOrderTo(replacement);
-    std::vector<std::u16string> changed;
+    orderChanged_ = true;
     for (const auto& dictionary : dictionaries_) {
-        if (!dictionary->IsDirty()) {
-            continue;
+        const FileFailure failure = SaveOne(*dictionary, *fileSystem_, folder_, Afterwards::Close);
+        if (failure != FileFailure::None) {
+            report.failedDictionaries.push_back({dictionary->Name(), failure});
         }
-        changed.push_back(dictionary->Name());
-        if (!dictionary->AddSaveTo(replacement)) {
-            report.failedDictionaries.push_back(dictionary->Name());
-        }
-        // Windows refuses to replace a file while a view of it is open.
-        dictionary->Release();
     }
+    report.orderFailure = SaveOrder();
     Release();
-    if (!replacement.Commit()) {
-        report.orderFileSaved = false;
-        report.failedDictionaries = std::move(changed);
-    }
     // Closed: a second save must not write an empty order file over the one just saved.
     fileSystem_ = nullptr;
     return report;

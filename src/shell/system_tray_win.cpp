@@ -6,17 +6,17 @@
 
 #include "capture/hook_win.h"
 #include "dictionaries/dictionary_set.h"
+#include "files/file_system.h"
 #include "morphology/morphology_registry.h"
 #include "platform/application_win.h"
-#include "files/file_system.h"
 #include "platform/monitor_dpi_win.h"
+#include "platform/wide_text_win.h"
 #include "resources/resource_ids.h"
-#include "shell/tray_commands.h"
 #include "shell/hot_keys_win.h"
+#include "shell/tray_commands.h"
+#include "text/code_page.h"
 #include "windows/open_url_win.h"
 #include "windows/product_links.h"
-#include "text/code_page.h"
-#include "platform/wide_text_win.h"
 
 namespace vokabix {
 namespace {
@@ -39,10 +39,16 @@ void LoadDictionaries(DictionarySet& set, DictionaryIcons& icons, HWND tray) noe
     ::PostMessageW(tray, kDictionariesLoadedMessage, 0, 0);
 }
 
+// A timer of the tray window: saves run on this thread, between the user's messages.
+constexpr UINT_PTR kSaveTimer = 1;
+
 }  // namespace
 
 CSystemTray::CSystemTray(SettingsRecord& record, DictionarySet& dictionaries)
-    : record_(record), dictionaries_(dictionaries), controller_(record.settings, *this) {}
+    : record_(record),
+      dictionaries_(dictionaries),
+      controller_(record.settings, *this),
+      saving_(dictionaries, *this, *this) {}
 
 CSystemTray::~CSystemTray() {
     if (iconAdded_) {
@@ -69,7 +75,8 @@ bool CSystemTray::Create() {
 
 bool CSystemTray::StartLoader() {
     const HWND tray = Handle();
-    loader_ = CApplication::StartWorkerThread([this, tray] { LoadDictionaries(dictionaries_, icons_, tray); });
+    loader_ = CApplication::StartWorkerThread(
+        [this, tray] { LoadDictionaries(dictionaries_, icons_, tray); });
     return static_cast<bool>(loader_);
 }
 
@@ -158,8 +165,27 @@ void CSystemTray::Shutdown() {
         windows_->CloseWindows();
     }
     icons_.Clear();
-    dictionaries_.SaveAndClose();
+    saving_.SaveAndClose();
     Destroy();
+}
+
+void CSystemTray::OnTimer(UINT_PTR id) {
+    if (id == kSaveTimer) {
+        saving_.OnTimer();
+    }
+}
+
+void CSystemTray::StartSaveTimer(unsigned milliseconds) {
+    ::SetTimer(Handle(), kSaveTimer, milliseconds, nullptr);
+}
+
+void CSystemTray::StopSaveTimer() {
+    ::KillTimer(Handle(), kSaveTimer);
+}
+
+void CSystemTray::ShowSaveFailure(const std::u16string& text) {
+    ::MessageBoxW(nullptr, Wide(text).c_str(), L"Vokabix",
+                  MB_OK | MB_ICONWARNING | MB_SETFOREGROUND | MB_TOPMOST);
 }
 
 void CSystemTray::OnDestroy() {

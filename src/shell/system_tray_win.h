@@ -4,14 +4,15 @@
 
 #include <shellapi.h>
 
+#include "platform/kernel_handles_win.h"
 #include "platform/menu_xp_win.h"
 #include "platform/user_handles_win.h"
-#include "platform/kernel_handles_win.h"
 #include "platform/window_win.h"
 #include "settings/settings_record.h"
+#include "shell/dictionary_icons_win.h"
+#include "shell/dictionary_saving.h"
 #include "shell/program_windows.h"
 #include "shell/tray_controller.h"
-#include "shell/dictionary_icons_win.h"
 
 namespace vokabix {
 
@@ -24,7 +25,10 @@ inline constexpr wchar_t kTrayWindowClass[] = L"VokabixTray";
 
 // The program's main window: hidden, owner of the notification icon, its menu and the
 // commands reached from them and from the hot keys.
-class CSystemTray final : public CWindow, private TrayPorts {
+class CSystemTray final : public CWindow,
+                          private TrayPorts,
+                          private SaveTimer,
+                          private SaveFailureView {
 public:
     // The set is filled by the loader thread and saved at Shutdown; it outlives the tray.
     CSystemTray(SettingsRecord& record, DictionarySet& dictionaries);
@@ -36,11 +40,14 @@ public:
     // The dictionary window, the options sheet and the About box, from the layer above.
     void SetWindows(ProgramWindows* windows) noexcept { windows_ = windows; }
     DictionaryIcons& Icons() noexcept { return icons_; }
+    // Where the dictionary window hands the user's changes to be written.
+    DictionaryChanges& Changes() noexcept { return saving_; }
 
 private:
     std::optional<LRESULT> OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnCommand(UINT id) override;
     void OnHotKey(int id) override;
+    void OnTimer(UINT_PTR id) override;
     bool OnQueryEndSession() override;
     bool OnMeasureItem(MEASUREITEMSTRUCT& item) override;
     bool OnDrawItem(DRAWITEMSTRUCT& item) override;
@@ -67,6 +74,10 @@ private:
     void OpenForum() override;
     void Shutdown() override;
 
+    void StartSaveTimer(unsigned milliseconds) override;
+    void StopSaveTimer() override;
+    void ShowSaveFailure(const std::u16string& text) override;
+
     bool StartLoader();
     void BuildMenu();
     void LoadMenuIcons();
@@ -90,6 +101,7 @@ private:
     CMenuXP menu_;
     DictionaryIcons icons_;
     UniqueKernelHandle loader_;
+    DictionarySaving saving_;
 };
 
 }  // namespace vokabix

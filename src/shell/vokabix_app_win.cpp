@@ -90,7 +90,7 @@ void CVokabixApp::BringAboutBoxToFront() {
 
 void CVokabixApp::OpenDictionaryWindow() {
     if (!dictionaryWindow_) {
-        dictionaryWindow_ = std::make_unique<CDictionaryDlg>(dictionaries_,
+        dictionaryWindow_ = std::make_unique<CDictionaryDlg>(dictionaries_, tray_.Changes(),
                                                              record_.settings, tray_.Icons());
     }
     dictionaryWindow_->Open();

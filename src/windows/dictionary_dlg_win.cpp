@@ -59,8 +59,13 @@ ControlSize ToDpi(ControlSize size, int dpi) {
 
 }  // namespace
 
-CDictionaryDlg::CDictionaryDlg(DictionarySet& set, Settings& settings, const LargeIconSource& icons)
-    : CDialog(IDD_DICTIONARY), set_(set), settings_(settings), icons_(icons), logic_(set, *this) {}
+CDictionaryDlg::CDictionaryDlg(DictionarySet& set, DictionaryChanges& changes, Settings& settings,
+                               const LargeIconSource& icons)
+    : CDialog(IDD_DICTIONARY),
+      set_(set),
+      settings_(settings),
+      icons_(icons),
+      logic_(set, *this, changes) {}
 
 // The window goes while the object is whole, so that its last messages find it so.
 CDictionaryDlg::~CDictionaryDlg() {

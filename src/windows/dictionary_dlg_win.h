@@ -26,7 +26,8 @@ namespace vokabix {
 // afterwards only hidden and shown.
 class CDictionaryDlg final : public CDialog, private DictionaryWindowPorts {
 public:
-    CDictionaryDlg(DictionarySet& set, Settings& settings, const LargeIconSource& icons);
+    CDictionaryDlg(DictionarySet& set, DictionaryChanges& changes, Settings& settings,
+                   const LargeIconSource& icons);
     ~CDictionaryDlg() override;
 
     // Creates the window on first use, then shows it in front with the focus.
