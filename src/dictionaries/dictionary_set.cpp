@@ -190,6 +190,16 @@ FileFailure DictionarySet::SaveOrder() {
     return FileFailure::None;
 }
 
+std::vector<std::u16string> DictionarySet::UnreadDictionaries() const {
+    std::vector<std::u16string> names;
+    for (const auto& dictionary : dictionaries_) {
+        if (dictionary->FileUnread()) {
+            names.push_back(dictionary->Name());
+        }
+    }
+    return names;
+}
+
 bool DictionarySet::HasUnsavedChanges() const {
     return (orderChanged_ && fileSystem_ != nullptr) ||
            std::any_of(dictionaries_.begin(), dictionaries_.end(),

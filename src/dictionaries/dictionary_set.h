@@ -72,6 +72,8 @@ public:
     // Writes the order file when it changed and every changed dictionary, and keeps them
     // all open; what failed stays changed and is written by the next save.
     SaveReport SaveChanges();
+    // The dictionaries whose files the load found but could not read.
+    std::vector<std::u16string> UnreadDictionaries() const;
     // Something is changed in memory that no save has written yet.
     bool HasUnsavedChanges() const;
     // Empties the set without writing anything.

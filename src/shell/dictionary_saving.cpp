@@ -49,6 +49,7 @@ void DictionarySaving::Report(const SaveReport& report, bool setStaysOpen) {
     // see the next save.
     shown_ = std::move(failed);
     if (news) {
+        log_.Write("save", SaveFailureLogText(report));
         view_.ShowSaveFailure(SaveFailureText(report, setStaysOpen));
     }
 }

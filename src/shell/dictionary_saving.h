@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "diagnostics/diagnostic_log.h"
 #include "dictionaries/dictionary_changes.h"
 #include "dictionaries/dictionary_set.h"
 
@@ -30,8 +31,9 @@ public:
     static constexpr unsigned kSaveDelayMs = 1000;
     static constexpr unsigned kRetryDelayMs = 5000;
 
-    DictionarySaving(DictionarySet& set, SaveTimer& timer, SaveFailureView& view)
-        : set_(set), timer_(timer), view_(view) {}
+    DictionarySaving(DictionarySet& set, SaveTimer& timer, SaveFailureView& view,
+                     DiagnosticLog& log)
+        : set_(set), timer_(timer), view_(view), log_(log) {}
 
     void Committed() override;
     void SaveNow() override;
@@ -51,6 +53,7 @@ private:
     DictionarySet& set_;
     SaveTimer& timer_;
     SaveFailureView& view_;
+    DiagnosticLog& log_;
     bool scheduled_ = false;
     // What the user was last told of; the order file is named by an empty name.
     std::vector<Failed> shown_;

@@ -15,6 +15,7 @@
 #include "shell/hot_keys_win.h"
 #include "shell/tray_commands.h"
 #include "text/code_page.h"
+#include "text/utf8.h"
 #include "windows/open_url_win.h"
 #include "windows/product_links.h"
 
@@ -28,13 +29,18 @@ void CopyCut(wchar_t (&target)[N], std::u16string_view text) {
     target[length] = L'\0';
 }
 
-void LoadDictionaries(DictionarySet& set, DictionaryIcons& icons, HWND tray) noexcept {
+void LoadDictionaries(DictionarySet& set, DictionaryIcons& icons, DiagnosticLog& log,
+                      HWND tray) noexcept {
     ::SetThreadLocale(kRussianLocale);
     try {
         set.Load(DictionarySet::DefaultFolder(), RealFileSystem(), &MorphologyRegistry::Instance());
+        for (const std::u16string& name : set.UnreadDictionaries()) {
+            log.Write("load", Utf16ToUtf8(name) + ": the file could not be read; it is left out");
+        }
         icons.Load(set);
     } catch (...) {
         // Whatever loaded stays; the tray must still become ready.
+        log.Write("load", "loading the dictionaries stopped on an error");
     }
     ::PostMessageW(tray, kDictionariesLoadedMessage, 0, 0);
 }
@@ -44,11 +50,12 @@ constexpr UINT_PTR kSaveTimer = 1;
 
 }  // namespace
 
-CSystemTray::CSystemTray(SettingsRecord& record, DictionarySet& dictionaries)
+CSystemTray::CSystemTray(SettingsRecord& record, DictionarySet& dictionaries, DiagnosticLog& log)
     : record_(record),
       dictionaries_(dictionaries),
+      log_(log),
       controller_(record.settings, *this),
-      saving_(dictionaries, *this, *this) {}
+      saving_(dictionaries, *this, *this, log) {}
 
 CSystemTray::~CSystemTray() {
     if (iconAdded_) {
@@ -76,7 +83,7 @@ bool CSystemTray::Create() {
 bool CSystemTray::StartLoader() {
     const HWND tray = Handle();
     loader_ = CApplication::StartWorkerThread(
-        [this, tray] { LoadDictionaries(dictionaries_, icons_, tray); });
+        [this, tray] { LoadDictionaries(dictionaries_, icons_, log_, tray); });
     return static_cast<bool>(loader_);
 }
 

@@ -31,7 +31,7 @@ class CSystemTray final : public CWindow,
                           private SaveFailureView {
 public:
     // The set is filled by the loader thread and saved at Shutdown; it outlives the tray.
-    CSystemTray(SettingsRecord& record, DictionarySet& dictionaries);
+    CSystemTray(SettingsRecord& record, DictionarySet& dictionaries, DiagnosticLog& log);
     ~CSystemTray() override;
 
     // The hidden window, the loader thread, the menu, the icon and the hot keys.
@@ -87,6 +87,7 @@ private:
 
     SettingsRecord& record_;
     DictionarySet& dictionaries_;
+    DiagnosticLog& log_;
     CHook* hook_ = nullptr;
     ProgramWindows* windows_ = nullptr;
     TrayController controller_;

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "capture/hook_win.h"
+#include "diagnostics/queued_log.h"
 #include "dictionaries/dictionary_set.h"
+#include "files/file_system.h"
 #include "platform/kernel_handles_win.h"
-#include "shell/program_lifetime.h"
 #include "settings/settings_record.h"
+#include "shell/log_file_storage.h"
+#include "shell/program_lifetime.h"
 #include "shell/system_tray_win.h"
 #include "windows/about_dialog_win.h"
 #include "windows/dictionary_dlg_win.h"
@@ -19,13 +23,19 @@ inline constexpr wchar_t kSingleInstanceMutex[] = L"{414C1874-BF07-4a90-84A1-F88
 // The application object: it owns the program's parts and hands each a reference to what
 // it uses. Members are built in this order and destroyed in reverse: the capture
 // controller first, then the tray (which waits for the loader thread), then the set that
-// they all read, and the settings record last of all, which saves itself to the store. The
+// they all read, the settings record, which saves itself to the store, and the log last of
+// all. The
 // dictionary window, the options sheet and the About box are made on first use and
 // destroyed before the others (DestroyOnDemandObjects).
 class CVokabixApp final : public StartupSteps, private ProgramWindows {
 public:
-    explicit CVokabixApp(KeyValueStore& store)
-        : record_(store), tray_(record_, dictionaries_), hook_(record_.settings, dictionaries_) {}
+    // logFolder: where the diagnostic log goes (DiagnosticLogFolder); empty for none.
+    CVokabixApp(KeyValueStore& store, const std::filesystem::path& logFolder)
+        : logFile_(RealFileSystem(), logFolder),
+          log_(logFile_, kLogLimitBytes),
+          record_(store),
+          tray_(record_, dictionaries_, log_),
+          hook_(record_.settings, dictionaries_, log_) {}
 
 private:
     void OpenDictionaryWindow() override;
@@ -50,6 +60,9 @@ private:
     void RunAboutBox() override;
     void BringAboutBoxToFront() override;
 
+    // First made and last gone, so that every part can report to the log to its end.
+    LogFileStorage logFile_;
+    QueuedLog log_;
     SettingsRecord record_;
     DictionarySet dictionaries_;
     CSystemTray tray_;

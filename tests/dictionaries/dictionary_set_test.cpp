@@ -415,6 +415,15 @@ TEST_F(DictionarySetTest, SaveChanges_WritesOnlyWhatChangedSinceTheLastSave) {
     EXPECT_EQ(files_.writes, (std::vector<std::filesystem::path>{folder_ / "order"}));
 }
 
+TEST_F(DictionarySetTest, UnreadDictionariesNamesTheFilesThatCouldNotBeRead) {
+    File("a.dic", "w=1\r\n");
+    File("b.dic", "w=2\r\n");
+    File("c.dic", "");
+    files_.unmappable.insert(folder_ / "b.dic");
+    Load();
+    EXPECT_EQ(set_.UnreadDictionaries(), (Names{u"b"}));
+}
+
 TEST_F(DictionarySetTest, ReleaseWritesNothing) {
     File("a.dic", "w=old\r\n");
     Load();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "diagnostics/recording_log.h"
 #include "dictionaries/fake_file_system.h"
 
 namespace vokabix {
@@ -16,7 +17,8 @@ protected:
     const std::filesystem::path folder_ = "/dicts";
     FakeFileSystem files_;
     DictionarySet set_;
-    DictionarySaving saving_{set_, *this, *this};
+    RecordingLog log_;
+    DictionarySaving saving_{set_, *this, *this, log_};
     std::optional<unsigned> timer_;
     std::vector<std::u16string> messages_;
 
@@ -85,6 +87,7 @@ TEST_F(DictionarySavingTest, AFailureIsSaidOnceAndRetriedUntilTheFileIsWritten) 
         << std::string(messages_[0].begin(), messages_[0].end());
     EXPECT_EQ(messages_[0].find(u"\u00ABa\u00BB"), std::u16string::npos);
     EXPECT_EQ(Disk("a.dic"), "w=1\r\n");
+    EXPECT_EQ(log_.lines, (std::vector<std::string>{"save: not saved: b (in use)"}));
     EXPECT_EQ(timer_, DictionarySaving::kRetryDelayMs);
     TimerFires();
     Edit(0, "3");
@@ -106,6 +109,7 @@ TEST_F(DictionarySavingTest, AFailureIsSaidOnceAndRetriedUntilTheFileIsWritten) 
     ASSERT_EQ(messages_.size(), 2u);
     EXPECT_NE(messages_[1].find(u"файл order) \u2014 файл только для чтения"),
               std::u16string::npos);
+    EXPECT_EQ(log_.lines.back(), "save: not saved: order (read-only)");
 }
 
 TEST_F(DictionarySavingTest, TheEndWritesWhatIsLeftAndSaysWhatWasLost) {
