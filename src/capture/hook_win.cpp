@@ -213,6 +213,10 @@ void CHook::LogFailure(std::string_view where, std::string_view what) noexcept {
     }
 }
 
+void CHook::OnHandlerFailed(UINT message) noexcept {
+    LogHandlerFailure(log_, "capture", message);
+}
+
 void CHook::SwitchOn() noexcept {
     if (parts_) {
         parts_->controller.SwitchOn();

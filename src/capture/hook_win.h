@@ -45,6 +45,7 @@ private:
     void OnTimer(UINT_PTR id) override;
     void LoadHookLibrary(const wchar_t* libraryFile) noexcept;
     void LogFailure(std::string_view where, std::string_view what) noexcept;
+    void OnHandlerFailed(UINT message) noexcept override;
 
     const Settings& settings_;
     const DictionarySet& dictionaries_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <string_view>
 
 namespace vokabix {
@@ -13,5 +14,13 @@ public:
     // and never throws, whatever the thread.
     virtual void Write(std::string_view where, std::string_view reason) noexcept = 0;
 };
+
+// A window's handler of that message threw; the message went to the default procedure.
+inline void LogHandlerFailure(DiagnosticLog& log, std::string_view where,
+                              unsigned message) noexcept {
+    char reason[48];
+    std::snprintf(reason, sizeof reason, "a handler of message 0x%04X failed", message);
+    log.Write(where, reason);
+}
 
 }  // namespace vokabix

@@ -1,5 +1,7 @@
 #include "shell/save_failure_text.h"
 
+#include <iterator>
+
 #include "text/utf8.h"
 
 namespace vokabix {
@@ -13,40 +15,37 @@ constexpr char16_t kKeptInMemory[] =
     u"\r\nИзменения не потеряны: программа попробует записать их снова.";
 constexpr char16_t kLost[] = u"\r\nЭти изменения не сохранены.";
 
-const char* LogReason(FileFailure reason) {
-    switch (reason) {
-        case FileFailure::AccessDenied:
-            return "access denied";
-        case FileFailure::DiskFull:
-            return "disk full";
-        case FileFailure::InUse:
-            return "in use";
-        case FileFailure::ReadOnly:
-            return "read-only";
-        case FileFailure::None:
-        case FileFailure::Other:
-            break;
+// One row per reason: the user's words and the log's. The last row stands for the rest.
+struct ReasonWords {
+    FileFailure reason;
+    const char16_t* user;
+    const char* log;
+};
+constexpr ReasonWords kReasons[] = {
+    {FileFailure::AccessDenied, u"доступ запрещён", "access denied"},
+    {FileFailure::DiskFull, u"диск заполнен", "disk full"},
+    {FileFailure::InUse, u"файл занят другой программой", "in use"},
+    {FileFailure::ReadOnly, u"файл только для чтения", "read-only"},
+    {FileFailure::Other, u"ошибка записи", "write failed"},
+};
+
+const ReasonWords& WordsFor(FileFailure reason) {
+    for (const ReasonWords& words : kReasons) {
+        if (words.reason == reason) {
+            return words;
+        }
     }
-    return "write failed";
+    return kReasons[std::size(kReasons) - 1];
+}
+
+const char* LogReason(FileFailure reason) {
+    return WordsFor(reason).log;
 }
 
 }  // namespace
 
 std::u16string FailureReasonText(FileFailure reason) {
-    switch (reason) {
-        case FileFailure::AccessDenied:
-            return u"доступ запрещён";
-        case FileFailure::DiskFull:
-            return u"диск заполнен";
-        case FileFailure::InUse:
-            return u"файл занят другой программой";
-        case FileFailure::ReadOnly:
-            return u"файл только для чтения";
-        case FileFailure::None:
-        case FileFailure::Other:
-            break;
-    }
-    return u"ошибка записи";
+    return WordsFor(reason).user;
 }
 
 std::string SaveFailureLogText(const SaveReport& report) {

@@ -176,6 +176,10 @@ void CSystemTray::Shutdown() {
     Destroy();
 }
 
+void CSystemTray::OnHandlerFailed(UINT message) noexcept {
+    LogHandlerFailure(log_, "tray", message);
+}
+
 void CSystemTray::OnTimer(UINT_PTR id) {
     if (id == kSaveTimer) {
         saving_.OnTimer();

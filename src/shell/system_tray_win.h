@@ -52,6 +52,7 @@ private:
     bool OnMeasureItem(MEASUREITEMSTRUCT& item) override;
     bool OnDrawItem(DRAWITEMSTRUCT& item) override;
     void OnDestroy() override;
+    void OnHandlerFailed(UINT message) noexcept override;
 
     void SwitchCaptureOn() override;
     void SwitchCaptureOff() override;
