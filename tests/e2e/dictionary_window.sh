@@ -360,6 +360,9 @@ case_changes_reach_the_disk_with_the_window_open() {
     ls "$work/program/Dicts" | grep -q vxtmp && fail "temporaries left: $(ls "$work/program/Dicts")"
 }
 
+# The diagnostic log in the user's local application data.
+log_file() { find "$WINEPREFIX/drive_c/users" -path '*/AppData/Local/Vokabix/vokabix.log' 2>/dev/null | head -1; }
+logged() { local file; file="$(log_file)"; [ -n "$file" ] && grep -q "Z $1"$'\r'"\$" "$file"; }
 order_is() { [ "$(cat "$work/program/Dicts/order")" = "$1" ]; }
 failure_said() {
     message_is "Не удалось сохранить изменения:|$1||Изменения не потеряны: программа попробует записать их снова."
@@ -370,6 +373,8 @@ failure_said() {
 # is lost, and once they are free the retry writes them.
 case_failed_saves_are_said_and_retried() {
     local words="$work/program/Dicts/words.dic" order="$work/program/Dicts/order"
+    # Lines of earlier runs in the same prefix must not pass for this one.
+    [ -n "$(log_file)" ] && rm -f "$(log_file)"
     start_program || return
     open_window || return
     chmod a-w "$words"
@@ -385,6 +390,8 @@ case_failed_saves_are_said_and_retried() {
     vx_wait_for 10 failure_said "• словарь «words» — файл только для чтения|• порядок словарей (файл order) — доступ запрещён" ||
         fail "no message of the failures (open: $(dict_probe message | tr '\n' ' '))"
     screenshot save-failure-message
+    vx_wait_for 5 logged "save: not saved: words (read-only), order (access denied)" ||
+        fail "the log does not hold the failure: $(tail -3 "$(log_file)" 2>/dev/null)"
     dict_probe answer ok >/dev/null
     vx_wait_for 10 no_message || fail "the message did not close"
     order_is $'words.dic\r\nmueller7.dic\r' || fail "the locked order file changed"
