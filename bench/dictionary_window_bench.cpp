@@ -52,6 +52,7 @@ public:
 // The searches change nothing: nothing to write.
 class NoSaving final : public DictionaryChanges {
 public:
+    void Changing() override {}
     void Committed() override {}
     void SaveNow() override {}
 };

@@ -6,6 +6,8 @@ namespace vokabix {
 class DictionaryChanges {
 public:
     virtual ~DictionaryChanges() = default;
+    // Right before the set is changed: a write still reading it ends first.
+    virtual void Changing() = 0;
     // An add, delete, saved change or move is done: written shortly, together with those
     // that follow it quickly.
     virtual void Committed() = 0;

@@ -38,33 +38,28 @@ FileFailure ReasonOf(const FileReplacement& replacement) {
     return replacement.Failure() == FileFailure::None ? FileFailure::Other : replacement.Failure();
 }
 
-enum class Afterwards { StayOpen, Close };
-
 // One replacement per file: a file that cannot be put in place takes no other down with it,
 // and each is old or new after a kill.
-FileFailure SaveOne(Dictionary& dictionary, FileSystem& fileSystem,
-                    const std::filesystem::path& folder, Afterwards afterwards) {
+FileFailure WriteDictionary(const Dictionary& dictionary, FileSystem& fileSystem,
+                            const std::filesystem::path& folder) {
+    FileReplacement replacement(fileSystem, folder);
+    if (!dictionary.AddSaveTo(replacement) || !replacement.Commit()) {
+        return ReasonOf(replacement);
+    }
+    return FileFailure::None;
+}
+
+FileFailure CloseDictionary(Dictionary& dictionary, FileSystem& fileSystem,
+                            const std::filesystem::path& folder) {
     if (!dictionary.IsDirty()) {
-        if (afterwards == Afterwards::Close) {
-            dictionary.Release();
-        }
+        dictionary.Release();
         return FileFailure::None;
     }
     FileReplacement replacement(fileSystem, folder);
     const bool added = dictionary.AddSaveTo(replacement);
     // Windows refuses to replace a file while a view of it is open.
-    if (afterwards == Afterwards::Close) {
-        dictionary.Release();
-    } else if (added) {
-        dictionary.KeepEntriesAcrossReplace();
-    }
-    if (!added || !replacement.Commit()) {
-        return ReasonOf(replacement);
-    }
-    if (afterwards == Afterwards::StayOpen) {
-        dictionary.MarkSaved();
-    }
-    return FileFailure::None;
+    dictionary.Release();
+    return added && replacement.Commit() ? FileFailure::None : ReasonOf(replacement);
 }
 
 }  // namespace
@@ -172,21 +167,20 @@ void DictionarySet::SetFindObserver(FindObserver* observer) {
     }
 }
 
-FileFailure DictionarySet::SaveOrder() {
-    if (!orderChanged_) {
-        return FileFailure::None;
-    }
+std::string DictionarySet::OrderContents() const {
     std::vector<std::u16string> names;
     for (const auto& dictionary : dictionaries_) {
         names.push_back(dictionary->Name());
     }
+    return OrderFileContents(names);
+}
+
+FileFailure DictionarySet::WriteOrder(std::string_view contents) const {
     FileReplacement replacement(*fileSystem_, folder_);
-    if (!replacement.Add(folder_ / std::filesystem::path(kOrderFileName),
-                         OrderFileContents(names)) ||
+    if (!replacement.Add(folder_ / std::filesystem::path(kOrderFileName), contents) ||
         !replacement.Commit()) {
         return ReasonOf(replacement);
     }
-    orderChanged_ = false;
     return FileFailure::None;
 }
 
@@ -206,23 +200,54 @@ bool DictionarySet::HasUnsavedChanges() const {
                        [](const auto& dictionary) { return dictionary->IsDirty(); });
 }
 
-SaveReport DictionarySet::SaveChanges() {
-    SaveReport report;
+PreparedSave DictionarySet::PrepareSave() {
+    PreparedSave save;
     if (fileSystem_ == nullptr) {
-        return report;
+        return save;
     }
     for (const auto& dictionary : dictionaries_) {
-        if (!dictionary->IsDirty()) {
-            continue;
-        }
-        const FileFailure failure =
-            SaveOne(*dictionary, *fileSystem_, folder_, Afterwards::StayOpen);
-        if (failure != FileFailure::None) {
-            report.failedDictionaries.push_back({dictionary->Name(), failure});
+        if (dictionary->IsDirty()) {
+            // Windows refuses to replace a file while a view of it is open.
+            dictionary->KeepEntriesAcrossReplace();
+            save.dictionaries_.push_back({dictionary.get()});
         }
     }
-    report.orderFailure = SaveOrder();
+    if (orderChanged_) {
+        save.order_ = OrderContents();
+    }
+    return save;
+}
+
+void DictionarySet::WriteSave(PreparedSave& save) const {
+    for (PreparedSave::Item& item : save.dictionaries_) {
+        item.failure = WriteDictionary(*item.dictionary, *fileSystem_, folder_);
+    }
+    if (save.order_) {
+        save.orderFailure_ = WriteOrder(*save.order_);
+    }
+}
+
+SaveReport DictionarySet::FinishSave(PreparedSave& save) {
+    SaveReport report;
+    for (const PreparedSave::Item& item : save.dictionaries_) {
+        if (item.failure == FileFailure::None) {
+            item.dictionary->MarkSaved();
+        } else {
+            report.failedDictionaries.push_back({item.dictionary->Name(), item.failure});
+        }
+    }
+    if (save.order_ && save.orderFailure_ == FileFailure::None) {
+        orderChanged_ = false;
+    }
+    report.orderFailure = save.order_ ? save.orderFailure_ : FileFailure::None;
+    save = PreparedSave();
     return report;
+}
+
+SaveReport DictionarySet::SaveChanges() {
+    PreparedSave save = PrepareSave();
+    WriteSave(save);
+    return FinishSave(save);
 }
 
 SaveReport DictionarySet::SaveAndClose() {
@@ -230,14 +255,13 @@ SaveReport DictionarySet::SaveAndClose() {
     if (fileSystem_ == nullptr) {
         return report;
     }
-    orderChanged_ = true;
     for (const auto& dictionary : dictionaries_) {
-        const FileFailure failure = SaveOne(*dictionary, *fileSystem_, folder_, Afterwards::Close);
+        const FileFailure failure = CloseDictionary(*dictionary, *fileSystem_, folder_);
         if (failure != FileFailure::None) {
             report.failedDictionaries.push_back({dictionary->Name(), failure});
         }
     }
-    report.orderFailure = SaveOrder();
+    report.orderFailure = WriteOrder(OrderContents());
     Release();
     // Closed: a second save must not write an empty order file over the one just saved.
     fileSystem_ = nullptr;

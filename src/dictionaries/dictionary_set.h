@@ -3,7 +3,9 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dictionaries/dictionary.h"
@@ -33,6 +35,23 @@ struct [[nodiscard]] SaveReport {
 
     bool OrderFileSaved() const { return orderFailure == FileFailure::None; }
     bool Succeeded() const { return OrderFileSaved() && failedDictionaries.empty(); }
+};
+
+// A save of the open set in three steps, so that the writing can run on another thread.
+class PreparedSave {
+public:
+    bool WritesNothing() const { return dictionaries_.empty() && !order_; }
+
+private:
+    friend class DictionarySet;
+    // Failed until written: a write cut short by an exception leaves the rest changed.
+    struct Item {
+        Dictionary* dictionary;
+        FileFailure failure = FileFailure::Other;
+    };
+    std::vector<Item> dictionaries_;
+    std::optional<std::string> order_;
+    FileFailure orderFailure_ = FileFailure::Other;
 };
 
 // All dictionaries of the folder in the user's order; every lookup runs through all of them.
@@ -72,6 +91,12 @@ public:
     // Writes the order file when it changed and every changed dictionary, and keeps them
     // all open; what failed stays changed and is written by the next save.
     SaveReport SaveChanges();
+    // SaveChanges in its steps. Prepare and Finish run on the thread that changes the set;
+    // Write may run on any thread in between, while nothing changes the set (lookups may
+    // go on: they only read).
+    PreparedSave PrepareSave();
+    void WriteSave(PreparedSave& save) const;
+    SaveReport FinishSave(PreparedSave& save);
     // The dictionaries whose files the load found but could not read.
     std::vector<std::u16string> UnreadDictionaries() const;
     // Something is changed in memory that no save has written yet.
@@ -80,7 +105,8 @@ public:
     void Release();
 
 private:
-    FileFailure SaveOrder();
+    std::string OrderContents() const;
+    FileFailure WriteOrder(std::string_view contents) const;
     // folderFiles: the .dic, .cfg and .ico files that Load listed.
     void Add(std::u16string_view fileName, std::u16string_view listedFileName,
              const MorphologyCatalog* catalog,

@@ -55,7 +55,7 @@ CSystemTray::CSystemTray(SettingsRecord& record, DictionarySet& dictionaries, Di
       dictionaries_(dictionaries),
       log_(log),
       controller_(record.settings, *this),
-      saving_(dictionaries, *this, *this, log) {}
+      saving_(dictionaries, *this, *this, *this, log) {}
 
 CSystemTray::~CSystemTray() {
     if (iconAdded_) {
@@ -64,6 +64,7 @@ CSystemTray::~CSystemTray() {
     if (loader_) {
         ::WaitForSingleObject(loader_.get(), INFINITE);
     }
+    WaitForWrite();
     Destroy();
 }
 
@@ -136,6 +137,10 @@ std::optional<LRESULT> CSystemTray::OnMessage(UINT message, WPARAM, LPARAM lPara
         OnDictionariesLoaded();
         return 0;
     }
+    if (message == kDictionariesWrittenMessage) {
+        saving_.OnWritten();
+        return 0;
+    }
     return std::nullopt;
 }
 
@@ -192,6 +197,32 @@ void CSystemTray::StartSaveTimer(unsigned milliseconds) {
 
 void CSystemTray::StopSaveTimer() {
     ::KillTimer(Handle(), kSaveTimer);
+}
+
+void CSystemTray::StartWrite(std::function<void()> write) {
+    const HWND tray = Handle();
+    DiagnosticLog& log = log_;
+    auto work = [write, tray, &log] {
+        try {
+            write();
+        } catch (...) {
+            // What was not written stays changed for the next save.
+            log.Write("save", "writing the dictionaries stopped on an error");
+        }
+        ::PostMessageW(tray, kDictionariesWrittenMessage, 0, 0);
+    };
+    writer_ = CApplication::StartWorkerThread(work);
+    if (!writer_) {
+        log_.Write("save", "no thread to write on; written on the window's thread");
+        work();
+    }
+}
+
+void CSystemTray::WaitForWrite() {
+    if (writer_) {
+        ::WaitForSingleObject(writer_.get(), INFINITE);
+        writer_.reset();
+    }
 }
 
 void CSystemTray::ShowSaveFailure(const std::u16string& text) {

@@ -21,6 +21,8 @@ class DictionarySet;
 
 inline constexpr UINT kTrayCallbackMessage = WM_USER;
 inline constexpr UINT kDictionariesLoadedMessage = WM_USER + 1;
+// Posted by the thread that wrote the changed dictionaries.
+inline constexpr UINT kDictionariesWrittenMessage = WM_USER + 2;
 inline constexpr wchar_t kTrayWindowClass[] = L"VokabixTray";
 
 // The program's main window: hidden, owner of the notification icon, its menu and the
@@ -28,6 +30,7 @@ inline constexpr wchar_t kTrayWindowClass[] = L"VokabixTray";
 class CSystemTray final : public CWindow,
                           private TrayPorts,
                           private SaveTimer,
+                          private SaveWriter,
                           private SaveFailureView {
 public:
     // The set is filled by the loader thread and saved at Shutdown; it outlives the tray.
@@ -77,6 +80,8 @@ private:
 
     void StartSaveTimer(unsigned milliseconds) override;
     void StopSaveTimer() override;
+    void StartWrite(std::function<void()> write) override;
+    void WaitForWrite() override;
     void ShowSaveFailure(const std::u16string& text) override;
 
     bool StartLoader();
@@ -103,6 +108,7 @@ private:
     CMenuXP menu_;
     DictionaryIcons icons_;
     UniqueKernelHandle loader_;
+    UniqueKernelHandle writer_;
     DictionarySaving saving_;
 };
 

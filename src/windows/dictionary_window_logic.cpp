@@ -155,6 +155,9 @@ void DictionaryWindowLogic::Add() {
         return;
     }
     const bool exists = entries_.HoldsHeadword(headword.bytes);
+    if (!exists) {
+        changes_.Changing();
+    }
     const DictEntry* entry = exists ? nullptr : dictionary_->AddHeadword(std::move(headword.bytes));
     if (exists) {
         ports_.ShowMessage(kHeadwordExistsBefore + text + kHeadwordExistsAfter,
@@ -195,6 +198,7 @@ void DictionaryWindowLogic::Delete() {
     if (!ports_.ShowMessage(question, MessageButtons::YesNoQuestion)) {
         return;
     }
+    changes_.Changing();
     dictionary_->RemoveEntry(*entry);
     changes_.Committed();
     entries_.Remove(row);
@@ -235,6 +239,7 @@ void DictionaryWindowLogic::Change() {
         ports_.FocusTranslation();
         return;
     }
+    changes_.Changing();
     dictionary_->SetTranslation(*entry, std::move(bytes.bytes));
     changes_.Committed();
     ports_.SetTranslationEditable(false);
@@ -248,6 +253,7 @@ void DictionaryWindowLogic::MoveDictionaryUp() {
     if (!dictionaryRow_ || *dictionaryRow_ == 0) {
         return;
     }
+    changes_.Changing();
     set_.MoveUp(*dictionaryRow_);
     changes_.Committed();
     --*dictionaryRow_;
@@ -258,6 +264,7 @@ void DictionaryWindowLogic::MoveDictionaryDown() {
     if (!dictionaryRow_ || *dictionaryRow_ + 1 >= set_.Count()) {
         return;
     }
+    changes_.Changing();
     set_.MoveDown(*dictionaryRow_);
     changes_.Committed();
     ++*dictionaryRow_;

@@ -12,9 +12,11 @@ class RecordingDictionaryChanges final : public DictionaryChanges {
 public:
     explicit RecordingDictionaryChanges(DictionarySet& set) : set_(set) {}
 
+    int changing = 0;
     int committed = 0;
     std::vector<SaveReport> reports;
 
+    void Changing() override { ++changing; }
     void Committed() override { ++committed; }
     void SaveNow() override { reports.push_back(set_.SaveChanges()); }
 

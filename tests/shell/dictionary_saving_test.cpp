@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "diagnostics/recording_log.h"
@@ -12,18 +14,32 @@
 namespace vokabix {
 namespace {
 
-class DictionarySavingTest : public testing::Test, public SaveTimer, public SaveFailureView {
+// The writer's thread is a function kept until the test, or a wait, runs it.
+class DictionarySavingTest : public testing::Test,
+                             public SaveTimer,
+                             public SaveWriter,
+                             public SaveFailureView {
 protected:
     const std::filesystem::path folder_ = "/dicts";
     FakeFileSystem files_;
     DictionarySet set_;
     RecordingLog log_;
-    DictionarySaving saving_{set_, *this, *this, log_};
+    DictionarySaving saving_{set_, *this, *this, *this, log_};
     std::optional<unsigned> timer_;
+    std::function<void()> write_;
     std::vector<std::u16string> messages_;
 
     void StartSaveTimer(unsigned milliseconds) override { timer_ = milliseconds; }
     void StopSaveTimer() override { timer_.reset(); }
+    void StartWrite(std::function<void()> write) override {
+        ASSERT_FALSE(write_) << "a second write while one runs";
+        write_ = std::move(write);
+    }
+    void WaitForWrite() override {
+        if (write_) {
+            std::exchange(write_, nullptr)();
+        }
+    }
     void ShowSaveFailure(const std::u16string& text) override { messages_.push_back(text); }
 
     void SetUp() override {
@@ -35,15 +51,26 @@ protected:
     }
 
     void Edit(std::size_t index, const char* translation) {
+        saving_.Changing();
         Dictionary& dictionary = *set_.At(index);
         dictionary.SetTranslation(*dictionary.Find(u"w"), translation);
         saving_.Committed();
+    }
+
+    // The writer's thread runs and tells the user-interface thread.
+    void WriteEnds() {
+        ASSERT_TRUE(write_);
+        std::exchange(write_, nullptr)();
+        saving_.OnWritten();
     }
 
     void TimerFires() {
         ASSERT_TRUE(timer_.has_value());
         timer_.reset();
         saving_.OnTimer();
+        if (write_) {
+            WriteEnds();
+        }
     }
 
     const std::string& Disk(const char* name) { return files_.files.at(folder_ / name); }
@@ -58,6 +85,8 @@ TEST_F(DictionarySavingTest, AQuickRunOfChangesIsWrittenInOneSaveASecondAfterThe
     EXPECT_FALSE(timer_.has_value()) << "a later change must not put the save off";
     EXPECT_EQ(Disk("a.dic"), "w=old\r\n");
     saving_.OnTimer();
+    EXPECT_EQ(Disk("a.dic"), "w=old\r\n") << "written on the writer's thread";
+    WriteEnds();
     EXPECT_EQ(Disk("a.dic"), "w=2\r\n");
     EXPECT_EQ(Disk("b.dic"), "w=3\r\n");
     EXPECT_FALSE(timer_.has_value());
@@ -68,6 +97,7 @@ TEST_F(DictionarySavingTest, AQuickRunOfChangesIsWrittenInOneSaveASecondAfterThe
 TEST_F(DictionarySavingTest, SaveNowWritesAtOnceAndCancelsThePendingSave) {
     Edit(0, "1");
     saving_.SaveNow();
+    WriteEnds();
     EXPECT_EQ(Disk("a.dic"), "w=1\r\n");
     EXPECT_FALSE(timer_.has_value());
     EXPECT_TRUE(messages_.empty());
@@ -92,6 +122,7 @@ TEST_F(DictionarySavingTest, AFailureIsSaidOnceAndRetriedUntilTheFileIsWritten) 
     TimerFires();
     Edit(0, "3");
     saving_.SaveNow();
+    WriteEnds();
     EXPECT_EQ(messages_.size(), 1u);
     EXPECT_EQ(Disk("b.dic"), "w=old\r\n");
 
@@ -110,6 +141,22 @@ TEST_F(DictionarySavingTest, AFailureIsSaidOnceAndRetriedUntilTheFileIsWritten) 
     EXPECT_NE(messages_[1].find(u"файл order) \u2014 файл только для чтения"),
               std::u16string::npos);
     EXPECT_EQ(log_.lines.back(), "save: not saved: order (read-only)");
+}
+
+// A change while the writer's thread reads the set waits for it, and stays changed for
+// the next save: the write that ended does not count it as written.
+TEST_F(DictionarySavingTest, AChangeDuringAWriteWaitsForItAndIsWrittenNext) {
+    Edit(0, "1");
+    saving_.SaveNow();
+    ASSERT_TRUE(write_);
+    saving_.SaveNow();
+    Edit(0, "3");
+    EXPECT_FALSE(write_) << "the change did not wait for the write";
+    EXPECT_EQ(Disk("a.dic"), "w=1\r\n");
+    EXPECT_TRUE(set_.HasUnsavedChanges());
+    TimerFires();
+    EXPECT_EQ(Disk("a.dic"), "w=3\r\n");
+    EXPECT_FALSE(set_.HasUnsavedChanges());
 }
 
 TEST_F(DictionarySavingTest, TheEndWritesWhatIsLeftAndSaysWhatWasLost) {

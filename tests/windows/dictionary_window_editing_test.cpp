@@ -161,6 +161,7 @@ TEST_F(DictionaryWordEditing, EveryFinishedChangeIsHandedOnToBeWritten) {
     EXPECT_EQ(changes_.committed, 5);
     logic_.MoveDictionaryUp();
     EXPECT_EQ(changes_.committed, 6);
+    EXPECT_EQ(changes_.changing, 6) << "every change must first wait for a write still running";
     EXPECT_TRUE(changes_.reports.empty());
     logic_.OnHidden();
     ASSERT_EQ(changes_.reports.size(), 1u);
