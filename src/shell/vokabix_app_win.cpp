@@ -91,7 +91,7 @@ void CVokabixApp::BringAboutBoxToFront() {
 void CVokabixApp::OpenDictionaryWindow() {
     if (!dictionaryWindow_) {
         dictionaryWindow_ = std::make_unique<CDictionaryDlg>(dictionaries_, tray_.Changes(),
-                                                             record_.settings, tray_.Icons());
+                                                             record_.settings, tray_.Icons(), log_);
     }
     dictionaryWindow_->Open();
 }
