@@ -336,11 +336,12 @@ case_changes_reach_the_disk_with_the_window_open() {
     xdotool type --delay 40 "eins"
     click_centre change
     expect_field editable 0
-    local changed=$SECONDS
+    local changed
+    changed=$(date +%s%N)
     expected_words=$'apple=Apfel\r\ncat=eins\r\nCat=Katze\r\ndog=Hund\r\n'
     vx_wait_for 4 words_file_is_expected ||
         fail "words.dic not written with the window open: $(od -c "$work/program/Dicts/words.dic" | head -4)"
-    echo "  words.dic written within $((SECONDS - changed)) s of the change"
+    echo "  words.dic seen written $((($(date +%s%N) - changed) / 1000000)) ms after the change"
 
     click_in dictionary-list 60 51
     expect_field caption "Mueller English-Russian Dictionary"
@@ -350,8 +351,10 @@ case_changes_reach_the_disk_with_the_window_open() {
     xdotool type --delay 40 "probe"
     click_centre change
     expect_field editable 0
+    changed=$(date +%s%N)
     vx_wait_for 4 only_line_added "$original" "$mueller" "zzyzxword=probe" ||
         fail "mueller7.dic not written with the window open: $(diff "$work/before.txt" "$work/after.txt" | head -5)"
+    echo "  mueller7.dic seen written $((($(date +%s%N) - changed) / 1000000)) ms after the change"
     cp "$mueller" "$work/mueller7.seen"
     expect_field visible 1
     killed
