@@ -49,6 +49,14 @@ public:
     void SelectDictionaryRow(std::size_t) override {}
 };
 
+// The searches change nothing: nothing to write.
+class NoSaving final : public DictionaryChanges {
+public:
+    void Changing() override {}
+    void Committed() override {}
+    void SaveNow() override {}
+};
+
 struct BenchData {
     GeneratedDictionary generated;
     DictionarySet set;
@@ -118,7 +126,8 @@ int main(int argc, char** argv) {
     bench.generated = GenerateDictionary(kEntries, kSampleWords);
     std::ofstream(folder / "big.dic", std::ios::binary) << bench.generated.sortedFile;
     bench.set.Load(folder, RealFileSystem(), nullptr);
-    DictionaryWindowLogic logic(bench.set, bench.controls);
+    NoSaving saving;
+    DictionaryWindowLogic logic(bench.set, bench.controls, saving);
     bench.logic = &logic;
     data = &bench;
     logic.OnCreated();

@@ -1,5 +1,7 @@
 #include "capture/hook_win.h"
 
+#include <string>
+
 #include <span>
 
 #include "capture/capture_at_win.h"
@@ -143,8 +145,8 @@ struct CHook::Parts {
     CaptureController controller;
 };
 
-CHook::CHook(const Settings& settings, const DictionarySet& dictionaries)
-    : settings_(settings), dictionaries_(dictionaries) {}
+CHook::CHook(const Settings& settings, const DictionarySet& dictionaries, DiagnosticLog& log)
+    : settings_(settings), dictionaries_(dictionaries), log_(log) {}
 
 // The hooks go first, so that no report arrives for a window on its way out.
 CHook::~CHook() {
@@ -178,6 +180,7 @@ bool CHook::Create(const wchar_t* libraryFile) noexcept {
         CreateTranslationTip(parts_->tip, Handle(), settings_);
         return true;
     } catch (...) {
+        log_.Write("capture", "the capture controller could not be set up");
         parts_.reset();
         return false;
     }
@@ -187,15 +190,35 @@ bool CHook::Create(const wchar_t* libraryFile) noexcept {
 void CHook::LoadHookLibrary(const wchar_t* libraryFile) noexcept {
     library_.reset(::LoadLibraryW(libraryFile));
     if (!library_) {
+        LogFailure("hook", "the hook library did not load");
         return;
     }
     const HMODULE module = library_.get();
     if (const auto alpha = ExportOf<HOOKPROC>(module, "Alpha")) {
         messageHook_.reset(::SetWindowsHookExW(WH_GETMESSAGE, alpha, module, 0));
     }
+    if (!messageHook_) {
+        LogFailure("hook", "the message hook was not installed");
+    }
     if (const auto beta = ExportOf<HOOKPROC>(module, "Beta")) {
         windowProcHook_.reset(::SetWindowsHookExW(WH_CALLWNDPROC, beta, module, 0));
     }
+    if (!windowProcHook_) {
+        LogFailure("hook", "the window procedure hook was not installed");
+    }
+}
+
+// With the system's error code, read before anything else can change it.
+void CHook::LogFailure(std::string_view where, std::string_view what) noexcept {
+    const DWORD error = ::GetLastError();
+    try {
+        log_.Write(where, std::string(what) + " (error " + std::to_string(error) + ")");
+    } catch (...) {
+    }
+}
+
+void CHook::OnHandlerFailed(UINT message) noexcept {
+    LogHandlerFailure(log_, "capture", message);
 }
 
 void CHook::SwitchOn() noexcept {
@@ -210,6 +233,7 @@ void CHook::SwitchOff() noexcept {
             parts_->controller.SwitchOff();
         }
     } catch (...) {
+        log_.Write("capture", "switching off failed");
     }
 }
 
@@ -223,6 +247,7 @@ void CHook::ApplyTipLook() noexcept {
             ApplyTooltipLook(settings_, parts_->tip);
         }
     } catch (...) {
+        log_.Write("capture", "the tip's look could not be applied");
     }
 }
 
@@ -232,6 +257,7 @@ void CHook::OnTranslateSelectionKey() noexcept {
             parts_->controller.OnTranslateSelectionKey();
         }
     } catch (...) {
+        log_.Write("capture", "translating the selection failed");
     }
 }
 

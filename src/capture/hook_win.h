@@ -3,11 +3,13 @@
 #include <windows.h>
 
 #include <memory>
+#include <string_view>
 
-#include "presentation/dictionary_results.h"
-#include "platform/user_handles_win.h"
+#include "diagnostics/diagnostic_log.h"
 #include "platform/kernel_handles_win.h"
+#include "platform/user_handles_win.h"
 #include "platform/window_win.h"
+#include "presentation/dictionary_results.h"
 #include "settings/settings.h"
 
 namespace vokabix {
@@ -22,7 +24,7 @@ class DictionarySet;
 class CHook final : public CWindow {
 public:
     // Both outlive the controller; the set is read only after the loader has filled it.
-    CHook(const Settings& settings, const DictionarySet& dictionaries);
+    CHook(const Settings& settings, const DictionarySet& dictionaries, DiagnosticLog& log);
     ~CHook() override;
 
     // The library file is found beside the program. Reporting stays off until SwitchOn.
@@ -42,9 +44,12 @@ private:
     std::optional<LRESULT> OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnTimer(UINT_PTR id) override;
     void LoadHookLibrary(const wchar_t* libraryFile) noexcept;
+    void LogFailure(std::string_view where, std::string_view what) noexcept;
+    void OnHandlerFailed(UINT message) noexcept override;
 
     const Settings& settings_;
     const DictionarySet& dictionaries_;
+    DiagnosticLog& log_;
     UniqueModule library_;
     UniqueHook messageHook_;
     UniqueHook windowProcHook_;

@@ -85,6 +85,9 @@ public:
     DictionaryIndex::const_iterator end() const { return index_.end(); }
 
     bool IsDirty() const { return dirty_; }
+    // The file is there but could not be read (locked, unreadable, too large): the
+    // dictionary holds none of its entries and is never written.
+    bool FileUnread() const { return fileUnread_; }
     void MarkDirty() { dirty_ = true; }
     void SetFindObserver(FindObserver* observer) { findObserver_ = observer; }
 

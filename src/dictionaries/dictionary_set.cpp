@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "dictionaries/order_file.h"
+#include "files/file_replacement.h"
 #include "files/file_system_common.h"
 #include "text/case_map.h"
 
@@ -33,6 +34,34 @@ std::vector<std::u16string> ReadOrder(const std::filesystem::path& folder, FileS
     return mapped ? ReadOrderLines(mapped->Bytes()) : std::vector<std::u16string>{};
 }
 
+FileFailure ReasonOf(const FileReplacement& replacement) {
+    return replacement.Failure() == FileFailure::None ? FileFailure::Other : replacement.Failure();
+}
+
+// One replacement per file: a file that cannot be put in place takes no other down with it,
+// and each is old or new after a kill.
+FileFailure WriteDictionary(const Dictionary& dictionary, FileSystem& fileSystem,
+                            const std::filesystem::path& folder) {
+    FileReplacement replacement(fileSystem, folder);
+    if (!dictionary.AddSaveTo(replacement) || !replacement.Commit()) {
+        return ReasonOf(replacement);
+    }
+    return FileFailure::None;
+}
+
+FileFailure CloseDictionary(Dictionary& dictionary, FileSystem& fileSystem,
+                            const std::filesystem::path& folder) {
+    if (!dictionary.IsDirty()) {
+        dictionary.Release();
+        return FileFailure::None;
+    }
+    FileReplacement replacement(fileSystem, folder);
+    const bool added = dictionary.AddSaveTo(replacement);
+    // Windows refuses to replace a file while a view of it is open.
+    dictionary.Release();
+    return added && replacement.Commit() ? FileFailure::None : ReasonOf(replacement);
+}
+
 }  // namespace
 
 DictionarySet::DictionarySet() = default;
@@ -48,6 +77,7 @@ void DictionarySet::Load(const std::filesystem::path& folder, FileSystem& fileSy
     Release();
     folder_ = folder;
     fileSystem_ = &fileSystem;
+    orderChanged_ = true;
     // A writer killed past its commit point left the rest of its moves to us.
     FinishInterruptedReplacement(fileSystem, folder);
     // One pass over the folder for every dictionary and its companions: a folder may hold
@@ -119,12 +149,14 @@ void DictionarySet::LookupAll(const CandidateList& candidates, std::vector<Looku
 void DictionarySet::MoveUp(std::size_t index) {
     if (index > 0 && index < dictionaries_.size()) {
         std::swap(dictionaries_[index - 1], dictionaries_[index]);
+        orderChanged_ = true;
     }
 }
 
 void DictionarySet::MoveDown(std::size_t index) {
     if (index + 1 < dictionaries_.size()) {
         std::swap(dictionaries_[index], dictionaries_[index + 1]);
+        orderChanged_ = true;
     }
 }
 
@@ -135,47 +167,87 @@ void DictionarySet::SetFindObserver(FindObserver* observer) {
     }
 }
 
-bool DictionarySet::AddOrderTo(FileReplacement& replacement) const {
+std::string DictionarySet::OrderContents() const {
     std::vector<std::u16string> names;
     for (const auto& dictionary : dictionaries_) {
         names.push_back(dictionary->Name());
     }
-    return replacement.Add(folder_ / std::filesystem::path(kOrderFileName),
-                           OrderFileContents(names));
+    return OrderFileContents(names);
 }
 
-// While the program runs: the dictionaries stay open. As at the end, one replacement, so
-// that a kill leaves the old files or the new ones.
-SaveReport DictionarySet::SaveChanges() {
-    SaveReport report;
-    if (fileSystem_ == nullptr) {
-        return report;
-    }
+FileFailure DictionarySet::WriteOrder(std::string_view contents) const {
     FileReplacement replacement(*fileSystem_, folder_);
-    report.orderFileSaved = AddOrderTo(replacement);
-    std::vector<Dictionary*> changed;
+    if (!replacement.Add(folder_ / std::filesystem::path(kOrderFileName), contents) ||
+        !replacement.Commit()) {
+        return ReasonOf(replacement);
+    }
+    return FileFailure::None;
+}
+
+std::vector<std::u16string> DictionarySet::UnreadDictionaries() const {
+    std::vector<std::u16string> names;
     for (const auto& dictionary : dictionaries_) {
-        if (!dictionary->IsDirty()) {
-            continue;
+        if (dictionary->FileUnread()) {
+            names.push_back(dictionary->Name());
         }
-        if (dictionary->AddSaveTo(replacement)) {
-            changed.push_back(dictionary.get());
+    }
+    return names;
+}
+
+bool DictionarySet::HasUnsavedChanges() const {
+    return (orderChanged_ && fileSystem_ != nullptr) ||
+           std::any_of(dictionaries_.begin(), dictionaries_.end(),
+                       [](const auto& dictionary) { return dictionary->IsDirty(); });
+}
+
+PreparedSave DictionarySet::PrepareSave() {
+    PreparedSave save;
+    if (fileSystem_ == nullptr) {
+        return save;
+    }
+    for (const auto& dictionary : dictionaries_) {
+        if (dictionary->IsDirty()) {
+            // Windows refuses to replace a file while a view of it is open.
             dictionary->KeepEntriesAcrossReplace();
+            save.dictionaries_.push_back({dictionary.get()});
+        }
+    }
+    if (orderChanged_) {
+        save.order_ = OrderContents();
+    }
+    return save;
+}
+
+void DictionarySet::WriteSave(PreparedSave& save) const {
+    for (PreparedSave::Item& item : save.dictionaries_) {
+        item.failure = WriteDictionary(*item.dictionary, *fileSystem_, folder_);
+    }
+    if (save.order_) {
+        save.orderFailure_ = WriteOrder(*save.order_);
+    }
+}
+
+SaveReport DictionarySet::FinishSave(PreparedSave& save) {
+    SaveReport report;
+    for (const PreparedSave::Item& item : save.dictionaries_) {
+        if (item.failure == FileFailure::None) {
+            item.dictionary->MarkSaved();
         } else {
-            report.failedDictionaries.push_back(dictionary->Name());
+            report.failedDictionaries.push_back({item.dictionary->Name(), item.failure});
         }
     }
-    if (!replacement.Commit()) {
-        report.orderFileSaved = false;
-        for (Dictionary* dictionary : changed) {
-            report.failedDictionaries.push_back(dictionary->Name());
-        }
-        return report;
+    if (save.order_ && save.orderFailure_ == FileFailure::None) {
+        orderChanged_ = false;
     }
-    for (Dictionary* dictionary : changed) {
-        dictionary->MarkSaved();
-    }
+    report.orderFailure = save.order_ ? save.orderFailure_ : FileFailure::None;
+    save = PreparedSave();
     return report;
+}
+
+SaveReport DictionarySet::SaveChanges() {
+    PreparedSave save = PrepareSave();
+    WriteSave(save);
+    return FinishSave(save);
 }
 
 SaveReport DictionarySet::SaveAndClose() {
@@ -183,27 +255,14 @@ SaveReport DictionarySet::SaveAndClose() {
     if (fileSystem_ == nullptr) {
         return report;
     }
-    // One replacement: after a kill the folder holds the old order and dictionaries or the
-    // new ones, never a mix. A file that cannot be written stays out of it.
-    FileReplacement replacement(*fileSystem_, folder_);
-    report.orderFileSaved = AddOrderTo(replacement);
-    std::vector<std::u16string> changed;
     for (const auto& dictionary : dictionaries_) {
-        if (!dictionary->IsDirty()) {
-            continue;
+        const FileFailure failure = CloseDictionary(*dictionary, *fileSystem_, folder_);
+        if (failure != FileFailure::None) {
+            report.failedDictionaries.push_back({dictionary->Name(), failure});
         }
-        changed.push_back(dictionary->Name());
-        if (!dictionary->AddSaveTo(replacement)) {
-            report.failedDictionaries.push_back(dictionary->Name());
-        }
-        // Windows refuses to replace a file while a view of it is open.
-        dictionary->Release();
     }
+    report.orderFailure = WriteOrder(OrderContents());
     Release();
-    if (!replacement.Commit()) {
-        report.orderFileSaved = false;
-        report.failedDictionaries = std::move(changed);
-    }
     // Closed: a second save must not write an empty order file over the one just saved.
     fileSystem_ = nullptr;
     return report;

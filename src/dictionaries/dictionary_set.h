@@ -3,7 +3,9 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dictionaries/dictionary.h"
@@ -18,12 +20,38 @@ class MorphologyCatalog;
 
 enum class VariantUse { RulesOnly, WithVariants };
 
-// What a save at the end could not write. The failed files were left as they were.
-struct SaveReport {
-    bool orderFileSaved = true;
-    std::vector<std::u16string> failedDictionaries;
+struct DictionarySaveFailure {
+    std::u16string name;
+    FileFailure reason = FileFailure::Other;
 
-    bool Succeeded() const { return orderFileSaved && failedDictionaries.empty(); }
+    bool operator==(const DictionarySaveFailure&) const = default;
+};
+
+// What a save could not write, and why. The failed files were left as they were; while
+// the set stays open, what they hold stays changed in memory for the next save.
+struct [[nodiscard]] SaveReport {
+    FileFailure orderFailure = FileFailure::None;
+    std::vector<DictionarySaveFailure> failedDictionaries;
+
+    bool OrderFileSaved() const { return orderFailure == FileFailure::None; }
+    bool Succeeded() const { return OrderFileSaved() && failedDictionaries.empty(); }
+};
+
+// A save of the open set in three steps, so that the writing can run on another thread.
+class PreparedSave {
+public:
+    bool WritesNothing() const { return dictionaries_.empty() && !order_; }
+
+private:
+    friend class DictionarySet;
+    // Failed until written: a write cut short by an exception leaves the rest changed.
+    struct Item {
+        Dictionary* dictionary;
+        FileFailure failure = FileFailure::Other;
+    };
+    std::vector<Item> dictionaries_;
+    std::optional<std::string> order_;
+    FileFailure orderFailure_ = FileFailure::Other;
 };
 
 // All dictionaries of the folder in the user's order; every lookup runs through all of them.
@@ -57,15 +85,28 @@ public:
     void SetFindObserver(FindObserver* observer);
 
     // Writes the order file and every changed dictionary, then empties the set; saving it
-    // again writes nothing until the next Load. A failed file does not stop the others.
+    // again writes nothing until the next Load. Each file is replaced on its own, so that
+    // one that cannot be put in place keeps no other from it.
     SaveReport SaveAndClose();
-    // Writes the order file and every changed dictionary, and keeps them all open.
+    // Writes the order file when it changed and every changed dictionary, and keeps them
+    // all open; what failed stays changed and is written by the next save.
     SaveReport SaveChanges();
+    // SaveChanges in its steps. Prepare and Finish run on the thread that changes the set;
+    // Write may run on any thread in between, while nothing changes the set (lookups may
+    // go on: they only read).
+    PreparedSave PrepareSave();
+    void WriteSave(PreparedSave& save) const;
+    SaveReport FinishSave(PreparedSave& save);
+    // The dictionaries whose files the load found but could not read.
+    std::vector<std::u16string> UnreadDictionaries() const;
+    // Something is changed in memory that no save has written yet.
+    bool HasUnsavedChanges() const;
     // Empties the set without writing anything.
     void Release();
 
 private:
-    bool AddOrderTo(FileReplacement& replacement) const;
+    std::string OrderContents() const;
+    FileFailure WriteOrder(std::string_view contents) const;
     // folderFiles: the .dic, .cfg and .ico files that Load listed.
     void Add(std::u16string_view fileName, std::u16string_view listedFileName,
              const MorphologyCatalog* catalog,
@@ -75,6 +116,9 @@ private:
     FileSystem* fileSystem_ = nullptr;
     FindObserver* findObserver_ = nullptr;
     std::vector<std::unique_ptr<Dictionary>> dictionaries_;
+    // The order file is written at the first save after a load, as a load may have found
+    // dictionaries that it does not list, and after every move.
+    bool orderChanged_ = false;
 };
 
 }  // namespace vokabix

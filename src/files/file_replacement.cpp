@@ -138,12 +138,19 @@ bool FileReplacement::Add(const std::filesystem::path& target, std::string_view 
     return Add(target, [contents](NewFile& file) { return file.Write(contents); });
 }
 
+bool FileReplacement::Fail() {
+    failure_ = fileSystem_.LastFailure();
+    return false;
+}
+
 bool FileReplacement::Add(const std::filesystem::path& target, const Contents& write) {
     if (blocked_) {
+        failure_ = FileFailure::Other;
         return false;
     }
     const auto resolved = fileSystem_.ResolveLink(target);
     if (!resolved) {
+        failure_ = FileFailure::Other;
         return false;
     }
     // Writers before unique names used NAME.new; one that a killed run left goes now.
@@ -162,14 +169,15 @@ bool FileReplacement::Add(const std::filesystem::path& target, const Contents& w
 
 bool FileReplacement::Commit() {
     if (blocked_ || moves_.empty()) {
+        failure_ = blocked_ ? FileFailure::Other : FileFailure::None;
         return !blocked_;
     }
     if (moves_.size() == 1) {
-        const bool moved = fileSystem_.Rename(moves_.front().temporary, moves_.front().target);
-        if (moved) {
-            moves_.clear();
+        if (!fileSystem_.Rename(moves_.front().temporary, moves_.front().target)) {
+            return Fail();
         }
-        return moved;
+        moves_.clear();
+        return true;
     }
     std::string journal(kJournalHeader);
     for (const Move& move : moves_) {
@@ -187,6 +195,7 @@ bool FileReplacement::Commit() {
     }
     // The commit point: from here the next load finishes the moves.
     if (!fileSystem_.Rename(*journalTemporary, journalPath)) {
+        Fail();
         fileSystem_.Remove(*journalTemporary);
         return false;
     }
@@ -194,6 +203,7 @@ bool FileReplacement::Commit() {
         if (fileSystem_.Rename(moves_[i].temporary, moves_[i].target)) {
             continue;
         }
+        Fail();
         // Nothing moved yet: withdrawing the journal leaves everything old.
         if (i > 0 || !fileSystem_.Remove(journalPath)) {
             moves_.clear();
@@ -213,6 +223,7 @@ std::optional<std::filesystem::path> FileReplacement::WriteTemporary(
     std::string writer = ".";
     writer += std::to_string(fileSystem_.ProcessId());
     writer += '-';
+    failure_ = FileFailure::Other;
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         char random[9];
         std::snprintf(random, sizeof random, "%08x", static_cast<unsigned>(random_()));
@@ -221,13 +232,19 @@ std::optional<std::filesystem::path> FileReplacement::WriteTemporary(
         temporary += kTemporarySuffix;
         const auto file = fileSystem_.CreateNew(temporary, permissionsOf);
         if (!file) {
+            Fail();
             if (fileSystem_.Exists(temporary)) {
                 continue;
             }
             return std::nullopt;
         }
         bool written = write(*file) && file->Flush();
-        written = file->Close() && written;
+        if (!written) {
+            Fail();
+        }
+        if (!file->Close() && written) {
+            written = Fail();
+        }
         if (!written) {
             fileSystem_.Remove(temporary);
             return std::nullopt;

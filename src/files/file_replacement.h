@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "files/file_failure.h"
 #include "files/file_system.h"
 
 namespace vokabix {
@@ -44,6 +45,8 @@ public:
     // Moves every added file over its target. False when nothing was replaced, and also when
     // a move failed past the commit point: the next load of the folder finishes those.
     bool Commit();
+    // Why the last Add or Commit that returned false failed.
+    FileFailure Failure() const { return failure_; }
 
 private:
     struct Move {
@@ -51,6 +54,7 @@ private:
         std::filesystem::path target;
     };
 
+    bool Fail();
     std::optional<std::filesystem::path> WriteTemporary(const std::filesystem::path& target,
                                                         const Contents& write);
     void RemoveStaleTemporaries();
@@ -61,6 +65,7 @@ private:
     // An unfinished journal is in the folder: writing now could be undone by finishing it.
     bool blocked_ = false;
     std::vector<Move> moves_;
+    FileFailure failure_ = FileFailure::None;
     std::mt19937 random_;
 };
 

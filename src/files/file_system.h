@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "files/file_failure.h"
+
 namespace vokabix {
 
 // A read-only view of a whole file; the view lives as long as this object.
@@ -70,6 +72,8 @@ public:
     // the leftovers of a killed one from files still being written.
     virtual std::uint32_t ProcessId() = 0;
     virtual bool IsProcessRunning(std::uint32_t processId) = 0;
+    // Why the last failed call of this thread failed; only meaningful right after it.
+    virtual FileFailure LastFailure() { return FileFailure::Other; }
 };
 
 FileSystem& RealFileSystem();

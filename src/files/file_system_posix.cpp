@@ -40,9 +40,7 @@ class PosixMappedFile final : public MappedFile {
 public:
     PosixMappedFile(void* address, std::size_t size) : address_(address), size_(size) {}
     ~PosixMappedFile() override { ::munmap(address_, size_); }
-    std::string_view Bytes() const override {
-        return {static_cast<const char*>(address_), size_};
-    }
+    std::string_view Bytes() const override { return {static_cast<const char*>(address_), size_}; }
 
 private:
     void* address_;
@@ -214,9 +212,7 @@ public:
         return true;
     }
 
-    bool Remove(const std::filesystem::path& path) override {
-        return ::unlink(path.c_str()) == 0;
-    }
+    bool Remove(const std::filesystem::path& path) override { return ::unlink(path.c_str()) == 0; }
 
     bool Exists(const std::filesystem::path& path) override {
         struct stat info {};
@@ -246,6 +242,24 @@ public:
 
     bool IsProcessRunning(std::uint32_t processId) override {
         return ::kill(static_cast<pid_t>(processId), 0) == 0 || errno == EPERM;
+    }
+
+    FileFailure LastFailure() override {
+        switch (errno) {
+            case EACCES:
+            case EPERM:
+                return FileFailure::AccessDenied;
+            case ENOSPC:
+            case EDQUOT:
+                return FileFailure::DiskFull;
+            case EBUSY:
+            case ETXTBSY:
+                return FileFailure::InUse;
+            case EROFS:
+                return FileFailure::ReadOnly;
+            default:
+                return FileFailure::Other;
+        }
     }
 
 private:

@@ -84,10 +84,9 @@ public:
         }
         std::string contents(static_cast<std::size_t>(size.QuadPart), '\0');
         DWORD got = 0;
-        if (!contents.empty() &&
-            (!::ReadFile(file.get(), contents.data(), static_cast<DWORD>(contents.size()), &got,
-                         nullptr) ||
-             got != contents.size())) {
+        if (!contents.empty() && (!::ReadFile(file.get(), contents.data(),
+                                              static_cast<DWORD>(contents.size()), &got, nullptr) ||
+                                  got != contents.size())) {
             return std::nullopt;
         }
         return contents;
@@ -143,8 +142,17 @@ public:
     }
 
     bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
-        return ::MoveFileExW(from.c_str(), to.c_str(),
-                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+        if (::MoveFileExW(from.c_str(), to.c_str(),
+                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            return true;
+        }
+        // A read-only target refuses as access denied; the user can mend the one, not the other.
+        const DWORD error = ::GetLastError();
+        const DWORD target = ::GetFileAttributesW(to.c_str());
+        const bool readOnly = error == ERROR_ACCESS_DENIED && target != INVALID_FILE_ATTRIBUTES &&
+                              (target & FILE_ATTRIBUTE_READONLY) != 0;
+        ::SetLastError(readOnly ? ERROR_FILE_READ_ONLY : error);
+        return false;
     }
 
     bool Remove(const std::filesystem::path& path) override {
@@ -173,6 +181,25 @@ public:
             return ::GetLastError() == ERROR_ACCESS_DENIED;
         }
         return ::WaitForSingleObject(process.get(), 0) == WAIT_TIMEOUT;
+    }
+
+    FileFailure LastFailure() override {
+        switch (::GetLastError()) {
+            case ERROR_ACCESS_DENIED:
+                return FileFailure::AccessDenied;
+            case ERROR_DISK_FULL:
+            case ERROR_HANDLE_DISK_FULL:
+                return FileFailure::DiskFull;
+            case ERROR_SHARING_VIOLATION:
+            case ERROR_LOCK_VIOLATION:
+            case ERROR_USER_MAPPED_FILE:
+                return FileFailure::InUse;
+            case ERROR_WRITE_PROTECT:
+            case ERROR_FILE_READ_ONLY:
+                return FileFailure::ReadOnly;
+            default:
+                return FileFailure::Other;
+        }
     }
 };
 

@@ -5,13 +5,14 @@
 namespace vokabix {
 
 // The body of a dialog procedure whose object keeps its window in `window` and handles the
-// messages in `dispatch`. At WM_INITDIALOG the caller passes the object as `starting`, which is
-// stored in DWLP_USER; messages before that one find no object and get FALSE. No exception
-// leaves, and at WM_NCDESTROY the object lets go of the window.
+// messages in `dispatch`, told in `failed` of a handler that threw. At WM_INITDIALOG the caller
+// passes the object as `starting`, which is stored in DWLP_USER; messages before that one find no
+// object and get FALSE. No exception leaves, and at WM_NCDESTROY the object lets go of the window.
 template <typename Object>
 INT_PTR DispatchToDialogObject(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam,
                                Object* starting, HWND Object::*window,
-                               INT_PTR (Object::*dispatch)(UINT, WPARAM, LPARAM)) noexcept {
+                               INT_PTR (Object::*dispatch)(UINT, WPARAM, LPARAM),
+                               void (Object::*failed)(UINT) noexcept) noexcept {
     if (starting != nullptr) {
         starting->*window = dialog;
         ::SetWindowLongPtrW(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(starting));
@@ -24,6 +25,7 @@ INT_PTR DispatchToDialogObject(HWND dialog, UINT message, WPARAM wParam, LPARAM 
     try {
         result = (self->*dispatch)(message, wParam, lParam);
     } catch (...) {
+        (self->*failed)(message);
         result = FALSE;
     }
     if (message == WM_NCDESTROY) {

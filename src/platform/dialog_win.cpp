@@ -109,7 +109,7 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND dialog, UINT message, WPARAM wParam,
                                      LPARAM lParam) noexcept {
     auto* starting = message == WM_INITDIALOG ? reinterpret_cast<CDialog*>(lParam) : nullptr;
     return DispatchToDialogObject(dialog, message, wParam, lParam, starting, &CDialog::dialog_,
-                                  &CDialog::Dispatch);
+                                  &CDialog::Dispatch, &CDialog::OnHandlerFailed);
 }
 
 }  // namespace vokabix

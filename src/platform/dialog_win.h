@@ -37,6 +37,8 @@ public:
 protected:
     // False when the focus was set by the handler.
     virtual bool OnInitDialog() { return true; }
+    // A handler of the message threw; the message counts as not handled.
+    virtual void OnHandlerFailed(UINT) noexcept {}
     // The default ends a modal dialog with OK or Cancel and destroys a modeless one.
     virtual void OnCommand(UINT id, UINT notifyCode);
     virtual std::optional<INT_PTR> OnMessage(UINT message, WPARAM wParam, LPARAM lParam);

@@ -60,7 +60,7 @@ INT_PTR CALLBACK CPropertyPage::PageProc(HWND page, UINT message, WPARAM wParam,
                                reinterpret_cast<const PROPSHEETPAGEW*>(lParam)->lParam)
                          : nullptr;
     return DispatchToDialogObject(page, message, wParam, lParam, starting, &CPropertyPage::page_,
-                                  &CPropertyPage::Dispatch);
+                                  &CPropertyPage::Dispatch, &CPropertyPage::OnHandlerFailed);
 }
 
 INT_PTR CPropertySheet::RunModal(HWND owner, HICON smallIcon, bool ownTaskbarButton) noexcept {

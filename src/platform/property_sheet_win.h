@@ -23,6 +23,8 @@ public:
 
 protected:
     virtual bool OnInitDialog() { return true; }
+    // A handler of the message threw; the message counts as not handled.
+    virtual void OnHandlerFailed(UINT) noexcept {}
     // The page became the current tab.
     virtual void OnSetActive() {}
     // The page stops being the current tab: another tab was chosen, or OK was pressed.

@@ -88,6 +88,7 @@ LRESULT CALLBACK CWindow::WindowProc(HWND window, UINT message, WPARAM wParam,
     try {
         result = self->Dispatch(message, wParam, lParam);
     } catch (...) {
+        self->OnHandlerFailed(message);
         result = ::DefWindowProcW(window, message, wParam, lParam);
     }
     if (message == WM_NCDESTROY) {

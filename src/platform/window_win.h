@@ -38,6 +38,8 @@ protected:
     virtual bool OnMeasureItem(MEASUREITEMSTRUCT&) { return false; }
     virtual bool OnDrawItem(DRAWITEMSTRUCT&) { return false; }
     virtual void OnDestroy() {}
+    // A handler of the message threw; the message then went to DefWindowProc.
+    virtual void OnHandlerFailed(UINT) noexcept {}
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam,

@@ -5,9 +5,9 @@
 #include <map>
 #include <utility>
 
-#include "presentation/dictionary_results.h"
 #include "platform/program_icon_win.h"
 #include "platform/user_handles_win.h"
+#include "presentation/dictionary_results.h"
 #include "windows/large_icon_source_win.h"
 
 namespace vokabix {

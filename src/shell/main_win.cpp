@@ -2,6 +2,7 @@
 
 #include "settings/ini_key_value_store.h"
 #include "settings/registry_key_value_store_win.h"
+#include "shell/log_folder_win.h"
 #include "shell/program_lifetime.h"
 #include "shell/program_place.h"
 #include "shell/settings_file.h"
@@ -11,9 +12,12 @@
 namespace {
 
 int RunWith(vokabix::KeyValueStore& store, const vokabix::ProgramPlace& place) {
+    // A portable copy keeps its log beside it too.
+    const std::filesystem::path logFolder =
+        place.portable ? place.dataFolder : vokabix::DiagnosticLogFolder();
     // The application object reads the settings first and saves them after its other
     // parts are gone, also as a second copy that ends at once.
-    vokabix::CVokabixApp app(store, place);
+    vokabix::CVokabixApp app(store, place, logFolder);
     return vokabix::RunProgram(app);
 }
 

@@ -6,17 +6,18 @@
 
 #include "capture/hook_win.h"
 #include "dictionaries/dictionary_set.h"
+#include "files/file_system.h"
 #include "morphology/morphology_registry.h"
 #include "platform/application_win.h"
-#include "files/file_system.h"
 #include "platform/monitor_dpi_win.h"
+#include "platform/wide_text_win.h"
 #include "resources/resource_ids.h"
-#include "shell/tray_commands.h"
 #include "shell/hot_keys_win.h"
+#include "shell/tray_commands.h"
+#include "text/code_page.h"
+#include "text/utf8.h"
 #include "windows/open_url_win.h"
 #include "windows/product_links.h"
-#include "text/code_page.h"
-#include "platform/wide_text_win.h"
 
 namespace vokabix {
 namespace {
@@ -28,21 +29,33 @@ void CopyCut(wchar_t (&target)[N], std::u16string_view text) {
     target[length] = L'\0';
 }
 
-void LoadDictionaries(DictionarySet& set, DictionaryIcons& icons, HWND tray) noexcept {
+void LoadDictionaries(DictionarySet& set, DictionaryIcons& icons, DiagnosticLog& log,
+                      HWND tray) noexcept {
     ::SetThreadLocale(kRussianLocale);
     try {
         set.Load(DictionarySet::DefaultFolder(), RealFileSystem(), &MorphologyRegistry::Instance());
+        for (const std::u16string& name : set.UnreadDictionaries()) {
+            log.Write("load", Utf16ToUtf8(name) + ": the file could not be read; it is left out");
+        }
         icons.Load(set);
     } catch (...) {
         // Whatever loaded stays; the tray must still become ready.
+        log.Write("load", "loading the dictionaries stopped on an error");
     }
     ::PostMessageW(tray, kDictionariesLoadedMessage, 0, 0);
 }
 
+// A timer of the tray window: saves run on this thread, between the user's messages.
+constexpr UINT_PTR kSaveTimer = 1;
+
 }  // namespace
 
-CSystemTray::CSystemTray(SettingsRecord& record, DictionarySet& dictionaries)
-    : record_(record), dictionaries_(dictionaries), controller_(record.settings, *this) {}
+CSystemTray::CSystemTray(SettingsRecord& record, DictionarySet& dictionaries, DiagnosticLog& log)
+    : record_(record),
+      dictionaries_(dictionaries),
+      log_(log),
+      controller_(record.settings, *this),
+      saving_(dictionaries, *this, *this, *this, log) {}
 
 CSystemTray::~CSystemTray() {
     if (iconAdded_) {
@@ -51,6 +64,7 @@ CSystemTray::~CSystemTray() {
     if (loader_) {
         ::WaitForSingleObject(loader_.get(), INFINITE);
     }
+    WaitForWrite();
     Destroy();
 }
 
@@ -69,7 +83,8 @@ bool CSystemTray::Create() {
 
 bool CSystemTray::StartLoader() {
     const HWND tray = Handle();
-    loader_ = CApplication::StartWorkerThread([this, tray] { LoadDictionaries(dictionaries_, icons_, tray); });
+    loader_ = CApplication::StartWorkerThread(
+        [this, tray] { LoadDictionaries(dictionaries_, icons_, log_, tray); });
     return static_cast<bool>(loader_);
 }
 
@@ -122,6 +137,10 @@ std::optional<LRESULT> CSystemTray::OnMessage(UINT message, WPARAM, LPARAM lPara
         OnDictionariesLoaded();
         return 0;
     }
+    if (message == kDictionariesWrittenMessage) {
+        saving_.OnWritten();
+        return 0;
+    }
     return std::nullopt;
 }
 
@@ -158,8 +177,57 @@ void CSystemTray::Shutdown() {
         windows_->CloseWindows();
     }
     icons_.Clear();
-    dictionaries_.SaveAndClose();
+    saving_.SaveAndClose();
     Destroy();
+}
+
+void CSystemTray::OnHandlerFailed(UINT message) noexcept {
+    LogHandlerFailure(log_, "tray", message);
+}
+
+void CSystemTray::OnTimer(UINT_PTR id) {
+    if (id == kSaveTimer) {
+        saving_.OnTimer();
+    }
+}
+
+void CSystemTray::StartSaveTimer(unsigned milliseconds) {
+    ::SetTimer(Handle(), kSaveTimer, milliseconds, nullptr);
+}
+
+void CSystemTray::StopSaveTimer() {
+    ::KillTimer(Handle(), kSaveTimer);
+}
+
+void CSystemTray::StartWrite(std::function<void()> write) {
+    const HWND tray = Handle();
+    DiagnosticLog& log = log_;
+    auto work = [write, tray, &log] {
+        try {
+            write();
+        } catch (...) {
+            // What was not written stays changed for the next save.
+            log.Write("save", "writing the dictionaries stopped on an error");
+        }
+        ::PostMessageW(tray, kDictionariesWrittenMessage, 0, 0);
+    };
+    writer_ = CApplication::StartWorkerThread(work);
+    if (!writer_) {
+        log_.Write("save", "no thread to write on; written on the window's thread");
+        work();
+    }
+}
+
+void CSystemTray::WaitForWrite() {
+    if (writer_) {
+        ::WaitForSingleObject(writer_.get(), INFINITE);
+        writer_.reset();
+    }
+}
+
+void CSystemTray::ShowSaveFailure(const std::u16string& text) {
+    ::MessageBoxW(nullptr, Wide(text).c_str(), L"Vokabix",
+                  MB_OK | MB_ICONWARNING | MB_SETFOREGROUND | MB_TOPMOST);
 }
 
 void CSystemTray::OnDestroy() {

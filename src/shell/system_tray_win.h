@@ -4,14 +4,15 @@
 
 #include <shellapi.h>
 
+#include "platform/kernel_handles_win.h"
 #include "platform/menu_xp_win.h"
 #include "platform/user_handles_win.h"
-#include "platform/kernel_handles_win.h"
 #include "platform/window_win.h"
 #include "settings/settings_record.h"
+#include "shell/dictionary_icons_win.h"
+#include "shell/dictionary_saving.h"
 #include "shell/program_windows.h"
 #include "shell/tray_controller.h"
-#include "shell/dictionary_icons_win.h"
 
 namespace vokabix {
 
@@ -20,14 +21,20 @@ class DictionarySet;
 
 inline constexpr UINT kTrayCallbackMessage = WM_USER;
 inline constexpr UINT kDictionariesLoadedMessage = WM_USER + 1;
+// Posted by the thread that wrote the changed dictionaries.
+inline constexpr UINT kDictionariesWrittenMessage = WM_USER + 2;
 inline constexpr wchar_t kTrayWindowClass[] = L"VokabixTray";
 
 // The program's main window: hidden, owner of the notification icon, its menu and the
 // commands reached from them and from the hot keys.
-class CSystemTray final : public CWindow, private TrayPorts {
+class CSystemTray final : public CWindow,
+                          private TrayPorts,
+                          private SaveTimer,
+                          private SaveWriter,
+                          private SaveFailureView {
 public:
     // The set is filled by the loader thread and saved at Shutdown; it outlives the tray.
-    CSystemTray(SettingsRecord& record, DictionarySet& dictionaries);
+    CSystemTray(SettingsRecord& record, DictionarySet& dictionaries, DiagnosticLog& log);
     ~CSystemTray() override;
 
     // The hidden window, the loader thread, the menu, the icon and the hot keys.
@@ -36,15 +43,19 @@ public:
     // The dictionary window, the options sheet and the About box, from the layer above.
     void SetWindows(ProgramWindows* windows) noexcept { windows_ = windows; }
     DictionaryIcons& Icons() noexcept { return icons_; }
+    // Where the dictionary window hands the user's changes to be written.
+    DictionaryChanges& Changes() noexcept { return saving_; }
 
 private:
     std::optional<LRESULT> OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnCommand(UINT id) override;
     void OnHotKey(int id) override;
+    void OnTimer(UINT_PTR id) override;
     bool OnQueryEndSession() override;
     bool OnMeasureItem(MEASUREITEMSTRUCT& item) override;
     bool OnDrawItem(DRAWITEMSTRUCT& item) override;
     void OnDestroy() override;
+    void OnHandlerFailed(UINT message) noexcept override;
 
     void SwitchCaptureOn() override;
     void SwitchCaptureOff() override;
@@ -67,6 +78,12 @@ private:
     void OpenForum() override;
     void Shutdown() override;
 
+    void StartSaveTimer(unsigned milliseconds) override;
+    void StopSaveTimer() override;
+    void StartWrite(std::function<void()> write) override;
+    void WaitForWrite() override;
+    void ShowSaveFailure(const std::u16string& text) override;
+
     bool StartLoader();
     void BuildMenu();
     void LoadMenuIcons();
@@ -75,6 +92,7 @@ private:
 
     SettingsRecord& record_;
     DictionarySet& dictionaries_;
+    DiagnosticLog& log_;
     CHook* hook_ = nullptr;
     ProgramWindows* windows_ = nullptr;
     TrayController controller_;
@@ -89,6 +107,8 @@ private:
     CMenuXP menu_;
     DictionaryIcons icons_;
     UniqueKernelHandle loader_;
+    UniqueKernelHandle writer_;
+    DictionarySaving saving_;
 };
 
 }  // namespace vokabix

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "vokabix_version.h"
+
 namespace vokabix {
 
 // Menu commands of the tray; the hot keys use the same numbers.
@@ -14,7 +16,7 @@ inline constexpr std::uint32_t kCommandHomePage = 144;
 inline constexpr std::uint32_t kCommandClose = 145;
 inline constexpr std::uint32_t kCommandForum = 32775;
 
-inline constexpr char16_t kProductTitle[] = u"Vokabix 1.5";
+inline constexpr char16_t kProductTitle[] = VOKABIX_PRODUCT_TITLE;
 inline constexpr char16_t kTextSwitchOff[] = u"Выключить";
 inline constexpr char16_t kTextSwitchOn[] = u"Включить";
 inline constexpr char16_t kTextDictionaries[] = u"Словари...";

@@ -21,12 +21,15 @@ std::unique_ptr<StartupEntry> MakeStartupEntry(const ProgramPlace& place) {
 
 }  // namespace
 
-CVokabixApp::CVokabixApp(KeyValueStore& store, const ProgramPlace& place)
+CVokabixApp::CVokabixApp(KeyValueStore& store, const ProgramPlace& place,
+                         const std::filesystem::path& logFolder)
     : place_(place),
       startup_(MakeStartupEntry(place_)),
+      logFile_(RealFileSystem(), logFolder),
+      log_(logFile_, kLogLimitBytes),
       record_(store),
-      tray_(record_, dictionaries_),
-      hook_(record_.settings, dictionaries_) {}
+      tray_(record_, dictionaries_, log_),
+      hook_(record_.settings, dictionaries_, log_) {}
 
 bool CVokabixApp::CreateSingleInstanceMutex() {
     mutex_.reset(::CreateMutexW(nullptr, FALSE, kSingleInstanceMutex));
@@ -108,8 +111,8 @@ void CVokabixApp::BringAboutBoxToFront() {
 
 void CVokabixApp::OpenDictionaryWindow() {
     if (!dictionaryWindow_) {
-        dictionaryWindow_ =
-            std::make_unique<CDictionaryDlg>(dictionaries_, record_.settings, tray_.Icons());
+        dictionaryWindow_ = std::make_unique<CDictionaryDlg>(dictionaries_, tray_.Changes(),
+                                                             record_.settings, tray_.Icons(), log_);
     }
     dictionaryWindow_->Open();
 }

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "capture/hook_win.h"
+#include "diagnostics/queued_log.h"
 #include "dictionaries/dictionary_set.h"
+#include "files/file_system.h"
 #include "platform/kernel_handles_win.h"
 #include "settings/settings_record.h"
+#include "shell/log_file_storage.h"
 #include "shell/program_lifetime.h"
 #include "shell/program_place.h"
 #include "shell/system_tray_win.h"
@@ -20,12 +24,15 @@ inline constexpr wchar_t kSingleInstanceMutex[] = L"{414C1874-BF07-4a90-84A1-F88
 // The application object: it owns the program's parts and hands each a reference to what
 // it uses. Members are built in this order and destroyed in reverse: the capture
 // controller first, then the tray (which waits for the loader thread), then the set that
-// they all read, and the settings record last of all, which saves itself to the store. The
+// they all read, the settings record, which saves itself to the store, and the log last of
+// all. The
 // dictionary window, the options sheet and the About box are made on first use and
 // destroyed before the others (DestroyOnDemandObjects).
 class CVokabixApp final : public StartupSteps, private ProgramWindows {
 public:
-    CVokabixApp(KeyValueStore& store, const ProgramPlace& place);
+    // logFolder: where the diagnostic log goes; empty for none.
+    CVokabixApp(KeyValueStore& store, const ProgramPlace& place,
+                const std::filesystem::path& logFolder);
 
 private:
     void OpenDictionaryWindow() override;
@@ -53,6 +60,9 @@ private:
     const ProgramPlace place_;
     // The Run key's value, or none at all in a portable copy.
     const std::unique_ptr<StartupEntry> startup_;
+    // Made before and gone after every part that reports to it.
+    LogFileStorage logFile_;
+    QueuedLog log_;
     SettingsRecord record_;
     DictionarySet dictionaries_;
     CSystemTray tray_;

@@ -59,8 +59,14 @@ ControlSize ToDpi(ControlSize size, int dpi) {
 
 }  // namespace
 
-CDictionaryDlg::CDictionaryDlg(DictionarySet& set, Settings& settings, const LargeIconSource& icons)
-    : CDialog(IDD_DICTIONARY), set_(set), settings_(settings), icons_(icons), logic_(set, *this) {}
+CDictionaryDlg::CDictionaryDlg(DictionarySet& set, DictionaryChanges& changes, Settings& settings,
+                               const LargeIconSource& icons, DiagnosticLog& log)
+    : CDialog(IDD_DICTIONARY),
+      set_(set),
+      settings_(settings),
+      icons_(icons),
+      log_(log),
+      logic_(set, *this, changes) {}
 
 // The window goes while the object is whole, so that its last messages find it so.
 CDictionaryDlg::~CDictionaryDlg() {
@@ -308,6 +314,10 @@ void CDictionaryDlg::OnCommand(UINT id, UINT notifyCode) {
 void CDictionaryDlg::Hide() {
     ::ShowWindow(Handle(), SW_HIDE);
     logic_.OnHidden();
+}
+
+void CDictionaryDlg::OnHandlerFailed(UINT message) noexcept {
+    LogHandlerFailure(log_, "dictionary window", message);
 }
 
 void CDictionaryDlg::OnDestroy() {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "diagnostics/diagnostic_log.h"
 #include "dictionaries/dictionary_set.h"
 #include "platform/control_subclass_win.h"
 #include "platform/dialog_win.h"
@@ -26,7 +27,8 @@ namespace vokabix {
 // afterwards only hidden and shown.
 class CDictionaryDlg final : public CDialog, private DictionaryWindowPorts {
 public:
-    CDictionaryDlg(DictionarySet& set, Settings& settings, const LargeIconSource& icons);
+    CDictionaryDlg(DictionarySet& set, DictionaryChanges& changes, Settings& settings,
+                   const LargeIconSource& icons, DiagnosticLog& log);
     ~CDictionaryDlg() override;
 
     // Creates the window on first use, then shows it in front with the focus.
@@ -39,6 +41,7 @@ private:
     void OnCommand(UINT id, UINT notifyCode) override;
     std::optional<INT_PTR> OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnDestroy() override;
+    void OnHandlerFailed(UINT message) noexcept override;
 
     void Hide();
     void SetUpControls();
@@ -85,6 +88,7 @@ private:
     DictionarySet& set_;
     Settings& settings_;
     const LargeIconSource& icons_;
+    DiagnosticLog& log_;
     DictionaryWindowLogic logic_;
     CPasteFixEdit searchField_;
     CControlSubclass dictionaryList_;

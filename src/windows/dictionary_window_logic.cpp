@@ -13,6 +13,8 @@ constexpr char16_t kHeadwordNotRepresentable[] =
 // The first letter is a Latin C, as the program always wrote it.
 constexpr char16_t kHeadwordExistsBefore[] = u"Cлово \"";
 constexpr char16_t kHeadwordExistsAfter[] = u"\" уже есть в этом словаре";
+constexpr char16_t kHeadwordCannotHoldEquals[] =
+    u"Слово не может содержать знак \"=\":\r\nв файле словаря он отделяет слово от перевода.";
 constexpr char16_t kNoWordToDelete[] = u"Вы не выбрали слово,которое хотите удалить";
 constexpr char16_t kConfirmDeleteBefore[] = u"Вы действительно хотите удалить слово \"";
 constexpr char16_t kConfirmDeleteAfter[] = u"\"?";
@@ -153,15 +155,21 @@ void DictionaryWindowLogic::Add() {
         return;
     }
     const bool exists = entries_.HoldsHeadword(headword.bytes);
+    if (!exists) {
+        changes_.Changing();
+    }
     const DictEntry* entry = exists ? nullptr : dictionary_->AddHeadword(std::move(headword.bytes));
-    if (entry == nullptr) {
-        // A headword the file cannot hold ("=" in it) is refused without a word.
-        if (exists) {
-            ports_.ShowMessage(kHeadwordExistsBefore + text + kHeadwordExistsAfter,
-                               MessageButtons::OkExclamation);
-        }
+    if (exists) {
+        ports_.ShowMessage(kHeadwordExistsBefore + text + kHeadwordExistsAfter,
+                           MessageButtons::OkExclamation);
         return;
     }
+    if (entry == nullptr) {
+        // The file separates a headword from its translation with the first "=".
+        ports_.ShowMessage(kHeadwordCannotHoldEquals, MessageButtons::OkExclamation);
+        return;
+    }
+    changes_.Committed();
     const std::size_t row = entries_.Insert(*entry);
     if (selectedRow_ && *selectedRow_ >= row) {
         ++*selectedRow_;
@@ -190,7 +198,9 @@ void DictionaryWindowLogic::Delete() {
     if (!ports_.ShowMessage(question, MessageButtons::YesNoQuestion)) {
         return;
     }
+    changes_.Changing();
     dictionary_->RemoveEntry(*entry);
+    changes_.Committed();
     entries_.Remove(row);
     // The row index now belongs to another entry or to none.
     selectedRow_.reset();
@@ -229,7 +239,9 @@ void DictionaryWindowLogic::Change() {
         ports_.FocusTranslation();
         return;
     }
+    changes_.Changing();
     dictionary_->SetTranslation(*entry, std::move(bytes.bytes));
+    changes_.Committed();
     ports_.SetTranslationEditable(false);
     editing_ = false;
     ShowEntry();
@@ -241,7 +253,9 @@ void DictionaryWindowLogic::MoveDictionaryUp() {
     if (!dictionaryRow_ || *dictionaryRow_ == 0) {
         return;
     }
+    changes_.Changing();
     set_.MoveUp(*dictionaryRow_);
+    changes_.Committed();
     --*dictionaryRow_;
     ports_.SelectDictionaryRow(*dictionaryRow_);
 }
@@ -250,13 +264,15 @@ void DictionaryWindowLogic::MoveDictionaryDown() {
     if (!dictionaryRow_ || *dictionaryRow_ + 1 >= set_.Count()) {
         return;
     }
+    changes_.Changing();
     set_.MoveDown(*dictionaryRow_);
+    changes_.Committed();
     ++*dictionaryRow_;
     ports_.SelectDictionaryRow(*dictionaryRow_);
 }
 
-SaveReport DictionaryWindowLogic::OnHidden() {
-    return set_.SaveChanges();
+void DictionaryWindowLogic::OnHidden() {
+    changes_.SaveNow();
 }
 
 std::u16string DictionaryWindowLogic::WordRowText(std::size_t row) const {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "dictionaries/dictionary_changes.h"
 #include "dictionaries/dictionary_set.h"
 #include "windows/dictionary_window_ports.h"
 #include "windows/entry_list.h"
@@ -14,8 +15,9 @@ namespace vokabix {
 // the search as the user types, edit mode, and adding, changing and deleting entries.
 class DictionaryWindowLogic {
 public:
-    DictionaryWindowLogic(DictionarySet& set, DictionaryWindowPorts& ports)
-        : set_(set), ports_(ports) {}
+    DictionaryWindowLogic(DictionarySet& set, DictionaryWindowPorts& ports,
+                          DictionaryChanges& changes)
+        : set_(set), ports_(ports), changes_(changes) {}
 
     // Fresh window: dictionary 0.
     void OnCreated();
@@ -29,8 +31,8 @@ public:
     void Change();
     void MoveDictionaryUp();
     void MoveDictionaryDown();
-    // Hidden or closed: what was changed goes to disk now, not only at the end.
-    SaveReport OnHidden();
+    // Hidden or closed: what is still unwritten goes to disk now.
+    void OnHidden();
 
     std::u16string WordRowText(std::size_t row) const;
     bool Editing() const { return editing_; }
@@ -46,6 +48,7 @@ private:
 
     DictionarySet& set_;
     DictionaryWindowPorts& ports_;
+    DictionaryChanges& changes_;
     Dictionary* dictionary_ = nullptr;
     std::optional<std::size_t> dictionaryRow_;
     EntryList entries_;

@@ -1,6 +1,7 @@
 // The capture window with real timers, a real tip and real edit controls: one in this
 // process, which it must never read, and one in another process, which it reads.
 #include "capture/hook_win.h"
+#include "diagnostics/recording_log.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +107,8 @@ protected:
     TempFolder folder_;
     DictionarySet dictionaries_;
     Settings settings_;
-    CHook hook_{settings_, dictionaries_};
+    RecordingLog log_;
+    CHook hook_{settings_, dictionaries_, log_};
 };
 
 TEST_F(CHookTest, RestOnAnEditControlOfItsOwnProcess_ShowsNothing) {

@@ -123,7 +123,7 @@ TEST_F(DictionarySetTest, OrderLinesForMissingOrRepeatedFilesAreDropped) {
     File("order", "gone.dic\r\nb.dic\r\nB.dic\r\nb\r\n");
     Load();
     EXPECT_EQ(SetNames(), (Names{u"b", u"a"}));
-    set_.SaveAndClose();
+    EXPECT_TRUE(set_.SaveAndClose().Succeeded());
     EXPECT_EQ(OrderFile(), "b.dic\r\na.dic\r\n");
 }
 
@@ -198,7 +198,7 @@ TEST_F(DictionarySetTest, MoveUpAndMoveDownSwapNeighboursWithinBounds) {
     EXPECT_EQ(SetNames(), (Names{u"a", u"c", u"b"}));
     set_.MoveDown(0);
     EXPECT_EQ(SetNames(), (Names{u"c", u"a", u"b"}));
-    set_.SaveAndClose();
+    EXPECT_TRUE(set_.SaveAndClose().Succeeded());
     EXPECT_EQ(OrderFile(), "c.dic\r\na.dic\r\nb.dic\r\n");
 }
 
@@ -337,8 +337,9 @@ TEST_F(DictionarySetTest, SaveAndClose_ReportsAFailedDictionaryAndStillSavesTheO
     files_.failingWrites.insert(folder_ / "b.dic");
     const SaveReport report = set_.SaveAndClose();
     EXPECT_FALSE(report.Succeeded());
-    EXPECT_TRUE(report.orderFileSaved);
-    EXPECT_EQ(report.failedDictionaries, (Names{u"b"}));
+    EXPECT_TRUE(report.OrderFileSaved());
+    EXPECT_EQ(report.failedDictionaries,
+              (std::vector<DictionarySaveFailure>{{u"b", FileFailure::AccessDenied}}));
     EXPECT_EQ(files_.files.at(folder_ / "a.dic"), "w=new\r\n");
     EXPECT_EQ(files_.files.at(folder_ / "b.dic"), "w=old\r\n");
     EXPECT_EQ(files_.files.at(folder_ / "c.dic"), "w=new\r\n");
@@ -351,10 +352,76 @@ TEST_F(DictionarySetTest, SaveAndClose_ReportsAFailedOrderFileAndStillSavesDicti
     Load();
     set_.At(0)->SetTranslation(*set_.At(0)->Find(u"w"), "new");
     const SaveReport report = set_.SaveAndClose();
-    EXPECT_FALSE(report.orderFileSaved);
+    EXPECT_EQ(report.orderFailure, FileFailure::AccessDenied);
     EXPECT_TRUE(report.failedDictionaries.empty());
     EXPECT_EQ(OrderFile(), "a.dic\r\n");
     EXPECT_EQ(files_.files.at(folder_ / "a.dic"), "w=new\r\n");
+}
+
+// Another program holds a file open: the others are written, the held one stays changed
+// and the next save, once it is let go, writes it.
+TEST_F(DictionarySetTest, SaveChanges_KeepsWhatCouldNotBePutInPlaceForTheNextSave) {
+    struct Case {
+        const char* locked;
+        FileFailure reason;
+    };
+    for (const Case& c :
+         {Case{"order", FileFailure::InUse}, Case{"a.dic", FileFailure::ReadOnly}}) {
+        SCOPED_TRACE(c.locked);
+        files_ = FakeFileSystem();
+        File("a.dic", "w=old a\r\n");
+        File("b.dic", "w=old b\r\n");
+        File("order", "a.dic\r\nb.dic\r\n");
+        Load();
+        set_.MoveDown(0);
+        for (std::size_t i = 0; i < set_.Count(); ++i) {
+            set_.At(i)->SetTranslation(*set_.At(i)->Find(u"w"), "new");
+        }
+        files_.lockedTargets.insert(folder_ / c.locked);
+        files_.failure = c.reason;
+        const SaveReport failed = set_.SaveChanges();
+        const bool orderLocked = std::string(c.locked) == "order";
+        EXPECT_EQ(failed.orderFailure, orderLocked ? c.reason : FileFailure::None);
+        const std::vector<DictionarySaveFailure> expected =
+            orderLocked ? std::vector<DictionarySaveFailure>{}
+                        : std::vector<DictionarySaveFailure>{{u"a", c.reason}};
+        EXPECT_EQ(failed.failedDictionaries, expected);
+        EXPECT_EQ(files_.files.at(folder_ / "b.dic"), "w=new\r\n");
+        EXPECT_EQ(OrderFile(), orderLocked ? "a.dic\r\nb.dic\r\n" : "b.dic\r\na.dic\r\n");
+        EXPECT_TRUE(set_.HasUnsavedChanges());
+
+        files_.lockedTargets.clear();
+        EXPECT_TRUE(set_.SaveChanges().Succeeded());
+        EXPECT_EQ(OrderFile(), "b.dic\r\na.dic\r\n");
+        EXPECT_EQ(files_.files.at(folder_ / "a.dic"), "w=new\r\n");
+        EXPECT_EQ(files_.files.at(folder_ / "b.dic"), "w=new\r\n");
+        EXPECT_FALSE(set_.HasUnsavedChanges());
+        EXPECT_TRUE(files_.Temporaries().empty());
+    }
+}
+
+TEST_F(DictionarySetTest, SaveChanges_WritesOnlyWhatChangedSinceTheLastSave) {
+    File("a.dic", "w=1\r\n");
+    File("b.dic", "w=2\r\n");
+    Load();
+    EXPECT_TRUE(set_.SaveChanges().Succeeded());
+    files_.writes.clear();
+    set_.At(1)->AddHeadword("z");
+    EXPECT_TRUE(set_.SaveChanges().Succeeded());
+    EXPECT_EQ(files_.writes, (std::vector<std::filesystem::path>{folder_ / "b.dic"}));
+    files_.writes.clear();
+    set_.MoveUp(1);
+    EXPECT_TRUE(set_.SaveChanges().Succeeded());
+    EXPECT_EQ(files_.writes, (std::vector<std::filesystem::path>{folder_ / "order"}));
+}
+
+TEST_F(DictionarySetTest, UnreadDictionariesNamesTheFilesThatCouldNotBeRead) {
+    File("a.dic", "w=1\r\n");
+    File("b.dic", "w=2\r\n");
+    File("c.dic", "");
+    files_.unmappable.insert(folder_ / "b.dic");
+    Load();
+    EXPECT_EQ(set_.UnreadDictionaries(), (Names{u"b"}));
 }
 
 TEST_F(DictionarySetTest, ReleaseWritesNothing) {

@@ -27,6 +27,8 @@ public:
     std::map<std::filesystem::path, std::string> files;
     // Targets whose temporaries cannot be created.
     std::set<std::filesystem::path> failingWrites;
+    // Targets that no rename can replace, as when another program holds them open.
+    std::set<std::filesystem::path> lockedTargets;
     std::set<std::filesystem::path> unmappable;
     // Targets replaced by a rename.
     std::vector<std::filesystem::path> writes;
@@ -37,6 +39,8 @@ public:
     int failAtStep = 0;
     int killAtStep = 0;
     std::uint32_t processId = 100;
+    // What every failed step gives as its reason.
+    FileFailure failure = FileFailure::AccessDenied;
     std::set<std::uint32_t> runningProcesses;
 
     bool Dead() const { return killAtStep > 0 && steps >= killAtStep; }
@@ -99,7 +103,7 @@ public:
             return false;
         }
         const auto found = files.find(from);
-        if (found == files.end()) {
+        if (found == files.end() || lockedTargets.contains(to)) {
             return false;
         }
         if (to.filename() != std::filesystem::path(kJournalFileName)) {
@@ -122,6 +126,7 @@ public:
 
     std::uint32_t ProcessId() override { return processId; }
     bool IsProcessRunning(std::uint32_t id) override { return runningProcesses.contains(id); }
+    FileFailure LastFailure() override { return failure; }
 
     // Temporaries of the folder: what a replacement left behind.
     std::vector<std::filesystem::path> Temporaries() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "dictionaries/dictionary_set.h"
@@ -62,50 +63,119 @@ TEST(SaveFaults, DictionarySaveLeavesTheOldFileOrTheNewOne) {
         });
 }
 
-TEST(SaveFaults, SetEndLeavesTheOldOrderAndDictionariesOrTheNewOnes) {
-    FakeFileSystem initial;
-    initial.files[kFolder / "order"] = "a.dic\r\nb.dic\r\n";
-    initial.files[kFolder / "a.dic"] = "w=old a\r\n";
-    initial.files[kFolder / "b.dic"] = "w=old b\r\n";
-    const auto names = {"order", "a.dic", "b.dic"};
-    const Files before = Snapshot(initial, names);
-    const Files after{
+// The order and two dictionaries, all changed.
+class SetSaveFaults : public testing::Test {
+protected:
+    const std::vector<const char*> names_{"order", "a.dic", "b.dic"};
+    FakeFileSystem initial_;
+    Files before_;
+    const Files after_{
         {"order", "b.dic\r\na.dic\r\n"}, {"a.dic", "w=new a\r\n"}, {"b.dic", "w=new b\r\n"}};
+
+    SetSaveFaults() {
+        initial_.files[kFolder / "order"] = "a.dic\r\nb.dic\r\n";
+        initial_.files[kFolder / "a.dic"] = "w=old a\r\n";
+        initial_.files[kFolder / "b.dic"] = "w=old b\r\n";
+        before_ = Seen(initial_);
+    }
+
+    Files Seen(const FakeFileSystem& files) const {
+        Files found;
+        for (const char* name : names_) {
+            const auto file = files.files.find(kFolder / name);
+            found[name] = file == files.files.end() ? "<missing>" : file->second;
+        }
+        return found;
+    }
+
+    static void Edit(DictionarySet& set, FakeFileSystem& files) {
+        set.Load(kFolder, files, nullptr);
+        for (std::size_t i = 0; i < set.Count(); ++i) {
+            Dictionary& dictionary = *set.At(i);
+            dictionary.SetTranslation(*dictionary.Find(u"w"), i == 0 ? "new a" : "new b");
+        }
+        set.MoveDown(0);
+    }
+
+    // After a kill each file is whole, old or new; the next start loads what is there.
+    void ExpectEachFileOldOrNew(const Files& seen) const {
+        for (const char* name : names_) {
+            EXPECT_TRUE(seen.at(name) == before_.at(name) || seen.at(name) == after_.at(name))
+                << name << ": " << seen.at(name);
+        }
+    }
+
+    // What the report does not name is new on disk; what it names is old.
+    void ExpectTheReportTellsWhatIsOld(const SaveReport& report, const Files& seen) const {
+        const auto failed = [&](const std::u16string& name) {
+            return std::any_of(report.failedDictionaries.begin(), report.failedDictionaries.end(),
+                               [&](const DictionarySaveFailure& f) { return f.name == name; });
+        };
+        EXPECT_EQ(seen.at("order"),
+                  report.OrderFileSaved() ? after_.at("order") : before_.at("order"));
+        EXPECT_EQ(seen.at("a.dic"), failed(u"a") ? before_.at("a.dic") : after_.at("a.dic"));
+        EXPECT_EQ(seen.at("b.dic"), failed(u"b") ? before_.at("b.dic") : after_.at("b.dic"));
+        for (const DictionarySaveFailure& failure : report.failedDictionaries) {
+            EXPECT_EQ(failure.reason, FileFailure::AccessDenied);
+        }
+    }
+};
+
+TEST_F(SetSaveFaults, SaveAndCloseLeavesEachFileOldOrNewAndReportsEveryOldOne) {
     SaveReport report;
     ForEachFault(
-        initial,
+        initial_,
         [&](FakeFileSystem& files) {
             DictionarySet set;
-            set.Load(kFolder, files, nullptr);
-            for (std::size_t i = 0; i < set.Count(); ++i) {
-                Dictionary& dictionary = *set.At(i);
-                dictionary.SetTranslation(*dictionary.Find(u"w"), i == 0 ? "new a" : "new b");
-            }
-            set.MoveDown(0);
+            Edit(set, files);
             report = set.SaveAndClose();
             return report.Succeeded();
         },
-        [&](FakeFileSystem& files, Fault fault, int, bool) {
+        [&](FakeFileSystem& files, Fault fault, int, bool saved) {
             const bool journalLeft =
                 files.Exists(kFolder / std::filesystem::path(kJournalFileName));
+            EXPECT_FALSE(journalLeft);
             LoadAsTheNextStart(files);
-            const Files seen = Snapshot(files, names);
-            if (fault == Fault::Kill || journalLeft) {
-                EXPECT_TRUE(seen == before || seen == after)
-                    << seen.at("order") << "|" << seen.at("a.dic") << "|" << seen.at("b.dic");
+            const Files seen = Seen(files);
+            if (fault == Fault::Kill) {
+                ExpectEachFileOldOrNew(seen);
             } else {
-                // A file that failed alone stays out; what the report calls saved is new.
-                const auto failed = [&](const std::u16string& name) {
-                    return std::find(report.failedDictionaries.begin(),
-                                     report.failedDictionaries.end(),
-                                     name) != report.failedDictionaries.end();
-                };
-                EXPECT_EQ(seen.at("order"),
-                          report.orderFileSaved ? after.at("order") : before.at("order"));
-                EXPECT_EQ(seen.at("a.dic"), failed(u"a") ? before.at("a.dic") : after.at("a.dic"));
-                EXPECT_EQ(seen.at("b.dic"), failed(u"b") ? before.at("b.dic") : after.at("b.dic"));
+                EXPECT_FALSE(saved) << "a failed step must be reported";
+                ExpectTheReportTellsWhatIsOld(report, seen);
                 EXPECT_TRUE(files.Temporaries().empty());
             }
+            ExpectNoTemporariesAfterTheNextWrite(files);
+        });
+}
+
+// While the program runs a failed write, flush or rename of any file, the order among them,
+// is reported, loses nothing in memory, and the next save writes it.
+TEST_F(SetSaveFaults, SaveChangesReportsEveryFailureAndTheNextSaveCompletesIt) {
+    std::unique_ptr<DictionarySet> set;
+    SaveReport report;
+    ForEachFault(
+        initial_,
+        [&](FakeFileSystem& files) {
+            set = std::make_unique<DictionarySet>();
+            Edit(*set, files);
+            report = set->SaveChanges();
+            return report.Succeeded();
+        },
+        [&](FakeFileSystem& files, Fault fault, int, bool saved) {
+            if (fault == Fault::Kill) {
+                set.reset();
+                LoadAsTheNextStart(files);
+                ExpectEachFileOldOrNew(Seen(files));
+                return;
+            }
+            EXPECT_FALSE(saved) << "a failed step must be reported";
+            ExpectTheReportTellsWhatIsOld(report, Seen(files));
+            EXPECT_TRUE(set->HasUnsavedChanges());
+            EXPECT_TRUE(set->SaveChanges().Succeeded());
+            EXPECT_EQ(Seen(files), after_);
+            EXPECT_FALSE(set->HasUnsavedChanges());
+            EXPECT_EQ(set->At(0)->TranslationText(*set->At(0)->Find(u"w"), u""), u"new b");
+            set.reset();
             ExpectNoTemporariesAfterTheNextWrite(files);
         });
 }

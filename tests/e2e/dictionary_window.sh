@@ -3,7 +3,8 @@
 # Mueller dictionary imported from Debian's package beside a small one of code page 1252:
 # the hot key opens it, searching as one types, Ctrl+Backspace, clicking a row, the
 # information tip, reordering, resizing, adding, changing and deleting words with every
-# question, the edits surviving a kill right after hiding, the icons-only list, the on-top
+# question, the edits surviving a kill right after hiding and, a second after they are made,
+# with the window open, failed saves said and retried, the icons-only list, the on-top
 # button and the arrow keys passed from the search field to the word list.
 # Screenshots stay in BUILD_DIR/e2e/screenshots.
 # Usage: tests/e2e/dictionary_window.sh BUILD_DIR   (a build of the windows preset with tests)
@@ -30,6 +31,7 @@ work="$(mktemp -d)"
 program_pid=""
 cleanup() {
     [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+    chattr -R -i "$work" 2>/dev/null
     vx_wine_cleanup
     rm -rf "$work"
 }
@@ -308,6 +310,104 @@ case_editing_survives_a_kill() {
     words_file_is_expected || fail "words.dic after the end: $(od -c "$work/program/Dicts/words.dic" | head -4)"
 }
 
+# Mueller is UTF-16: only the one line added, the rest as it was.
+only_line_added() {
+    local added removed
+    iconv -f UTF-16 -t UTF-8 "$1" | tr -d '\r' >"$work/before.txt"
+    iconv -f UTF-16 -t UTF-8 "$2" 2>/dev/null | tr -d '\r' >"$work/after.txt" || return 1
+    added="$(diff "$work/before.txt" "$work/after.txt" | grep -c '^>')"
+    removed="$(diff "$work/before.txt" "$work/after.txt" | grep -c '^<')"
+    [ "$added" = 1 ] && [ "$removed" = 0 ] && grep -qx "$3" "$work/after.txt"
+}
+killed() {
+    wineserver -k
+    wait "$program_pid" 2>/dev/null
+    program_pid=""
+}
+
+case_changes_reach_the_disk_with_the_window_open() {
+    local mueller="$work/program/Dicts/mueller7.dic" original="$work/mueller7.original"
+    cp "$mueller" "$original"
+    start_program || return
+    open_window || return
+    search_for "cat"
+    click_centre add
+    expect_field editable 1
+    xdotool type --delay 40 "eins"
+    click_centre change
+    expect_field editable 0
+    local changed
+    changed=$(date +%s%N)
+    expected_words=$'apple=Apfel\r\ncat=eins\r\nCat=Katze\r\ndog=Hund\r\n'
+    vx_wait_for 4 words_file_is_expected ||
+        fail "words.dic not written with the window open: $(od -c "$work/program/Dicts/words.dic" | head -4)"
+    echo "  words.dic seen written $((($(date +%s%N) - changed) / 1000000)) ms after the change"
+
+    click_in dictionary-list 60 51
+    expect_field caption "Mueller English-Russian Dictionary"
+    search_for "zzyzxword"
+    click_centre add
+    expect_field editable 1
+    xdotool type --delay 40 "probe"
+    click_centre change
+    expect_field editable 0
+    changed=$(date +%s%N)
+    vx_wait_for 4 only_line_added "$original" "$mueller" "zzyzxword=probe" ||
+        fail "mueller7.dic not written with the window open: $(diff "$work/before.txt" "$work/after.txt" | head -5)"
+    echo "  mueller7.dic seen written $((($(date +%s%N) - changed) / 1000000)) ms after the change"
+    cp "$mueller" "$work/mueller7.seen"
+    expect_field visible 1
+    killed
+    cmp -s "$work/mueller7.seen" "$mueller" || fail "mueller7.dic changed after it was seen written"
+    words_file_is_expected || fail "words.dic after the kill: $(od -c "$work/program/Dicts/words.dic" | head -4)"
+    ls "$work/program/Dicts" | grep -q vxtmp && fail "temporaries left: $(ls "$work/program/Dicts")"
+}
+
+# The diagnostic log in the user's local application data.
+log_file() { find "$WINEPREFIX/drive_c/users" -path '*/AppData/Local/Vokabix/vokabix.log' 2>/dev/null | head -1; }
+logged() { local file; file="$(log_file)"; [ -n "$file" ] && grep -q "Z $1"$'\r'"\$" "$file"; }
+order_is() { [ "$(cat "$work/program/Dicts/order")" = "$1" ]; }
+failure_said() {
+    message_is "Не удалось сохранить изменения:|$1||Изменения не потеряны: программа попробует записать их снова."
+}
+
+# A read-only dictionary and an order file no rename may replace (immutable: the tests may
+# run as root, whom no permission stops): one message names both with the reasons, nothing
+# is lost, and once they are free the retry writes them.
+case_failed_saves_are_said_and_retried() {
+    local words="$work/program/Dicts/words.dic" order="$work/program/Dicts/order"
+    # Lines of earlier runs in the same prefix must not pass for this one.
+    [ -n "$(log_file)" ] && rm -f "$(log_file)"
+    start_program || return
+    open_window || return
+    chmod a-w "$words"
+    chattr +i "$words" "$order" || { fail "chattr cannot lock the files here"; return; }
+    search_for "cat"
+    click_centre add
+    xdotool type --delay 40 "eins"
+    click_centre change
+    expect_field editable 0
+    click_in dictionary-list 60 17
+    xdotool key ctrl+Down
+    expect_field dictionary-row 1
+    vx_wait_for 10 failure_said "• словарь «words» — файл только для чтения|• порядок словарей (файл order) — доступ запрещён" ||
+        fail "no message of the failures (open: $(dict_probe message | tr '\n' ' '))"
+    screenshot save-failure-message
+    vx_wait_for 5 logged "save: not saved: words (read-only), order (access denied)" ||
+        fail "the log does not hold the failure: $(tail -3 "$(log_file)" 2>/dev/null)"
+    dict_probe answer ok >/dev/null
+    vx_wait_for 10 no_message || fail "the message did not close"
+    order_is $'words.dic\r\nmueller7.dic\r' || fail "the locked order file changed"
+    chattr -i "$words" "$order"
+    chmod u+w "$words"
+    expected_words=$'apple=Apfel\r\ncat=eins\r\nCat=Katze\r\ndog=Hund\r\n'
+    vx_wait_for 10 words_file_is_expected || fail "words.dic not written once free"
+    vx_wait_for 10 order_is $'mueller7.dic\r\nwords.dic\r' || fail "order not written once free"
+    no_message || fail "a retry showed a message again: $(dict_probe message | tr '\n' ' ')"
+    killed
+    words_file_is_expected || fail "words.dic after the kill"
+}
+
 case_icons_only() {
     wine reg add "$key" /v DictsDlgIconsOnly /t REG_DWORD /d 1 /f >/dev/null 2>&1
     start_program || return
@@ -348,5 +448,9 @@ started=$SECONDS
 run_case "browse, search and reorder Mueller from the hot key" case_browse_search_and_reorder
 run_case "add, change and delete survive a kill after hiding" case_editing_survives_a_kill
 run_case "icons only, on top, arrow keys from the search field" case_icons_only
+run_case "changes reach the disk a second later, the window open, and survive a kill" \
+    case_changes_reach_the_disk_with_the_window_open
+run_case "a read-only dictionary and a locked order file are said, then written when free" \
+    case_failed_saves_are_said_and_retried
 echo "dictionary_window: $failures failure(s) in $((SECONDS - started)) s"
 [ "$failures" -eq 0 ]

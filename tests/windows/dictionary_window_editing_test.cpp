@@ -123,6 +123,52 @@ TEST_F(DictionaryWordEditing, ChangeAsksBeforeStoringQuestionMarksAndStaysOnNo) 
     EXPECT_EQ(set_.At(0)->begin()->Translation(), "?????");
 }
 
+TEST_F(DictionaryWordEditing, AddOfAHeadwordWithAnEqualsSignSaysWhyAndAddsNothing) {
+    Open("a=1\r\n");
+    window_.Type(u"x=y");
+    logic_.Add();
+    ASSERT_EQ(window_.messages.size(), 1u);
+    EXPECT_NE(window_.messages[0].find(u"\"=\""), std::u16string::npos);
+    EXPECT_EQ(Rows(), (Texts{u"a"}));
+    EXPECT_EQ(changes_.committed, 0);
+}
+
+// Each change the user finishes is handed on to be written; what is refused or only begun
+// is not.
+TEST_F(DictionaryWordEditing, EveryFinishedChangeIsHandedOnToBeWritten) {
+    Open("a=1\r\nb=2\r\n");
+    window_.Type(u"c");
+    logic_.Add();
+    EXPECT_EQ(changes_.committed, 1);
+    window_.translation = u"3";
+    logic_.Change();
+    EXPECT_EQ(changes_.committed, 2);
+    window_.ClickRow(0);
+    logic_.Change();
+    EXPECT_EQ(changes_.committed, 2);
+    logic_.Change();
+    EXPECT_EQ(changes_.committed, 3);
+    window_.ClickRow(0);
+    window_.answers = {false};
+    logic_.Delete();
+    EXPECT_EQ(changes_.committed, 3);
+    window_.answers = {true};
+    logic_.Delete();
+    EXPECT_EQ(changes_.committed, 4);
+    logic_.MoveDictionaryDown();
+    EXPECT_EQ(changes_.committed, 5);
+    logic_.MoveDictionaryDown();
+    EXPECT_EQ(changes_.committed, 5);
+    logic_.MoveDictionaryUp();
+    EXPECT_EQ(changes_.committed, 6);
+    EXPECT_EQ(changes_.changing, 6) << "every change must first wait for a write still running";
+    EXPECT_TRUE(changes_.reports.empty());
+    logic_.OnHidden();
+    ASSERT_EQ(changes_.reports.size(), 1u);
+    EXPECT_TRUE(changes_.reports[0].Succeeded());
+    EXPECT_EQ(files_.files.at(folder_ / "en.dic"), "b=2\r\nc=3\r\n");
+}
+
 TEST_F(DictionaryWordEditing, UnchangedTranslationLeavesTheDictionaryClean) {
     Open("word=old\r\n");
     window_.ClickRow(0);
@@ -242,7 +288,9 @@ TEST_F(DictionaryWordEditing, HidingWritesWhatChangedAndTheOrder) {
     window_.translation = u"one";
     logic_.Change();
     logic_.MoveDictionaryDown();
-    EXPECT_TRUE(logic_.OnHidden().Succeeded());
+    logic_.OnHidden();
+    ASSERT_EQ(changes_.reports.size(), 1u);
+    EXPECT_TRUE(changes_.reports[0].Succeeded());
     EXPECT_EQ(Saved("en.dic"), "a=one\r\nb=2\r\n");
     EXPECT_EQ(Saved("order"), "ru.dic\r\nen.dic\r\n");
     EXPECT_EQ(Saved("ru.dic"), Cp1251("к=k\r\n"));

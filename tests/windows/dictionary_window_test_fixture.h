@@ -7,6 +7,7 @@
 #include "dictionaries/dictionary_bytes.h"
 #include "dictionaries/dictionary_set.h"
 #include "dictionaries/fake_file_system.h"
+#include "dictionaries/recording_dictionary_changes.h"
 #include "fake_dictionary_window.h"
 #include "windows/dictionary_window_logic.h"
 
@@ -20,7 +21,8 @@ protected:
     FakeFileSystem files_;
     DictionarySet set_;
     FakeDictionaryWindow window_;
-    DictionaryWindowLogic logic_{set_, window_};
+    RecordingDictionaryChanges changes_{set_};
+    DictionaryWindowLogic logic_{set_, window_, changes_};
 
     void Open(const std::string& en, const std::string& ru = "") {
         files_.files[folder_ / "en.dic"] = en;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "dictionaries/dictionary_set.h"
+
+namespace vokabix {
+
+// The words for why a file could not be written: "доступ запрещён" and the like.
+std::u16string FailureReasonText(FileFailure reason);
+
+// One message for every file the report names: the dictionaries by name, the order file
+// as such, each with its reason, and that nothing is lost while the program runs.
+std::u16string SaveFailureText(const SaveReport& report, bool setStaysOpen);
+// The same for the log, in UTF-8: "not saved: words (read-only), order (in use)".
+std::string SaveFailureLogText(const SaveReport& report);
+
+}  // namespace vokabix
