@@ -4,7 +4,8 @@
 // window at a point as the program would; --caret prints the rich edit's caret line;
 // --clipboard and --set-clipboard TEXT show and set the clipboard's text; --line TEXT [TOP]
 // shows one long line instead, its window's top at TOP; --tip-rect prints the visible tip's
-// window rectangle in physical pixels.
+// window rectangle in physical pixels; --rich-class NAME makes the rich edit a superclass of
+// RICHEDIT50W registered under NAME, as newer programs' rich edits are.
 #include <windows.h>
 
 #include <richedit.h>
@@ -253,14 +254,31 @@ int RunLineWindow(const std::wstring& text, int top) {
     return RunMessageLoop();
 }
 
-int RunWindow() {
+// The base class's procedure and extra bytes under another name: the control as it is.
+bool RegisterRichSuperclass(const wchar_t* name) {
+    ::LoadLibraryW(L"msftedit.dll");
+    WNDCLASSEXW base{};
+    base.cbSize = sizeof(base);
+    if (!::GetClassInfoExW(nullptr, MSFTEDIT_CLASS, &base)) {
+        return false;
+    }
+    base.hInstance = ::GetModuleHandleW(nullptr);
+    base.lpszClassName = name;
+    return ::RegisterClassExW(&base) != 0;
+}
+
+int RunWindow(const wchar_t* richClass) {
     ::LoadLibraryW(L"riched20.dll");
+    if (std::wcscmp(richClass, RICHEDIT_CLASSW) != 0 && !RegisterRichSuperclass(richClass)) {
+        std::fputs("no superclass of the rich edit\n", stderr);
+        return 1;
+    }
     const HWND main = CreateMainWindow(100, 640, 360);
     const HFONT font = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
     const HWND edit = ::CreateWindowExW(WS_EX_CLIENTEDGE, L"Edit", kEditText,
                                         WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 10, 10, 600, 28,
                                         main, nullptr, ::GetModuleHandleW(nullptr), nullptr);
-    const HWND rich = ::CreateWindowExW(WS_EX_CLIENTEDGE, RICHEDIT_CLASSW, kRichText,
+    const HWND rich = ::CreateWindowExW(WS_EX_CLIENTEDGE, richClass, kRichText,
                                         WS_CHILD | WS_VISIBLE | ES_MULTILINE, 10, 60, 600, 120,
                                         main, nullptr, ::GetModuleHandleW(nullptr), nullptr);
     ::SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
@@ -304,5 +322,8 @@ int wmain(int argc, wchar_t** argv) {
     if (argc > 1 && std::wcscmp(argv[1], L"--tip-rect") == 0) {
         return PrintTipRect();
     }
-    return RunWindow();
+    if (argc > 2 && std::wcscmp(argv[1], L"--rich-class") == 0) {
+        return RunWindow(argv[2]);
+    }
+    return RunWindow(RICHEDIT_CLASSW);
 }
