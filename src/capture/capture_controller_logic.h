@@ -36,6 +36,8 @@ public:
     void OnTimer(std::uint32_t id);
     // The WM_COPYDATA answer to a rich text request.
     void OnRichText(std::uint64_t dataId, std::span<const std::byte> data);
+    // The answer to a read that CaptureAt left pending on UI Automation.
+    void OnAutomationText(const SourceText& read);
 
     void OnTranslateSelectionKey();
     void TranslateWindowSelection(std::uint64_t window);
@@ -71,6 +73,7 @@ private:
     bool restPending_ = false;
     bool clickPending_ = false;
     bool richTextAwaited_ = false;
+    bool automationAwaited_ = false;
 };
 
 }  // namespace vokabix
