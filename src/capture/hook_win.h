@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "presentation/dictionary_results.h"
-#include "platform/user_handles_win.h"
 #include "platform/kernel_handles_win.h"
+#include "platform/user_handles_win.h"
 #include "platform/window_win.h"
+#include "presentation/dictionary_results.h"
 #include "settings/settings.h"
 
 namespace vokabix {

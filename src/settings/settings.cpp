@@ -29,7 +29,7 @@ constexpr std::size_t kHotKeyTextBytes = 200;
 
 // Loading and saving walk the integers in different orders; both orders are kept as
 // they always were, and values added since come after the first fifteen in both.
-constexpr std::array<NamedInteger, 16> kLoadOrder{{
+constexpr std::array<NamedInteger, 17> kLoadOrder{{
     {u"ToolTipBalloon", &Settings::ToolTipBalloon},
     {u"ToolTipDirection", &Settings::ToolTipDirection},
     {u"ToolTipShadow", &Settings::ToolTipShadow},
@@ -46,9 +46,10 @@ constexpr std::array<NamedInteger, 16> kLoadOrder{{
     {u"DictWindowFontSize", &Settings::DictWindowFontSize},
     {u"DictsDlgIconsOnly", &Settings::DictsDlgIconsOnly},
     {u"LookupVariants", &Settings::LookupVariants},
+    {u"UIAutomation", &Settings::UIAutomation},
 }};
 
-constexpr std::array<NamedInteger, 16> kSaveOrder{{
+constexpr std::array<NamedInteger, 17> kSaveOrder{{
     {u"ToolTipBalloon", &Settings::ToolTipBalloon},
     {u"ToolTipDirection", &Settings::ToolTipDirection},
     {u"ToolTipShadow", &Settings::ToolTipShadow},
@@ -65,6 +66,7 @@ constexpr std::array<NamedInteger, 16> kSaveOrder{{
     {u"DictWindowFontSize", &Settings::DictWindowFontSize},
     {u"DictsDlgIconsOnly", &Settings::DictsDlgIconsOnly},
     {u"LookupVariants", &Settings::LookupVariants},
+    {u"UIAutomation", &Settings::UIAutomation},
 }};
 
 constexpr std::array<NamedHotKey, 3> kHotKeys{{

@@ -5,7 +5,7 @@
 
 namespace vokabix {
 
-// The six check boxes: five settings and the start with Windows. A load only ticks boxes;
+// The seven check boxes: six settings and the start with Windows. A load only ticks boxes;
 // a store writes or removes the start-up value at once.
 class MiscPageLogic final : public OptionsPageLogic {
 public:

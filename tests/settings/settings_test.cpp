@@ -19,6 +19,7 @@ const std::vector<std::u16string> kIntegersInLoadOrder = {
     u"ToolTipFontSize", u"ShowNotFound",       u"ShowStartupMsg",    u"DictIsOn",
     u"JustWithCtrl",    u"DoubleClick",        u"DictDlgCX",         u"DictDlgCY",
     u"WordsLog",        u"DictWindowFontSize", u"DictsDlgIconsOnly", u"LookupVariants",
+    u"UIAutomation",
 };
 
 const std::vector<std::u16string> kIntegersInSaveOrder = {
@@ -26,6 +27,7 @@ const std::vector<std::u16string> kIntegersInSaveOrder = {
     u"ToolTipFontSize", u"ShowNotFound",       u"ShowStartupMsg",    u"DictIsOn",
     u"JustWithCtrl",    u"DoubleClick",        u"WordsLog",          u"DictDlgCX",
     u"DictDlgCY",       u"DictWindowFontSize", u"DictsDlgIconsOnly", u"LookupVariants",
+    u"UIAutomation",
 };
 
 const std::vector<std::u16string> kHotKeys = {u"Switch", u"DictionaryDlg", u"TranslateSelection"};
@@ -61,6 +63,7 @@ TEST(Settings, EmptyKeyLoadsTheDefaults) {
     EXPECT_EQ(settings.DictWindowFontSize, 15);
     EXPECT_EQ(settings.DictsDlgIconsOnly, 0);
     EXPECT_EQ(settings.LookupVariants, 1);
+    EXPECT_EQ(settings.UIAutomation, 1);
     ExpectNoHotKey(settings.Switch);
     ExpectNoHotKey(settings.DictionaryDlg);
     ExpectNoHotKey(settings.TranslateSelection);
@@ -98,7 +101,7 @@ TEST(Settings, SaveOfDefaultsWritesSixteenDwordsAndNineHotKeyValues) {
     Settings{}.SaveSettings(store);
 
     const auto& values = store.Values();
-    EXPECT_EQ(values.size(), 16u + 9u);
+    EXPECT_EQ(values.size(), 17u + 9u);
     for (const auto& name : kIntegersInSaveOrder) {
         ASSERT_TRUE(values.contains(name)) << std::string(name.begin(), name.end());
         EXPECT_EQ(values.at(name).type, ValueType::Dword);
@@ -107,6 +110,7 @@ TEST(Settings, SaveOfDefaultsWritesSixteenDwordsAndNineHotKeyValues) {
     EXPECT_EQ(values.at(u"ToolTipFontSize").bytes, DwordBytes(15));
     EXPECT_EQ(values.at(u"DictIsOn").bytes, DwordBytes(1));
     EXPECT_EQ(values.at(u"LookupVariants").bytes, DwordBytes(1));
+    EXPECT_EQ(values.at(u"UIAutomation").bytes, DwordBytes(1));
     const InMemoryKeyValueStore::Value zero{ValueType::Dword, DwordBytes(0)};
     const InMemoryKeyValueStore::Value emptyText{ValueType::String, {}};
     for (const auto& name : kHotKeys) {
@@ -159,6 +163,7 @@ TEST(Settings, SavedRecordLoadsBackUnchanged) {
     original.DictWindowFontSize = 6;
     original.DictsDlgIconsOnly = 1;
     original.LookupVariants = 0;
+    original.UIAutomation = 0;
     original.Switch = {u"Ctrl + Shift + F12", 6, 0x7B};
     original.DictionaryDlg = {u"Win + Ж", 8, 0xBA};
     original.TranslateSelection = {u"Alt + Пробел", 1, 0x20};
@@ -183,6 +188,7 @@ TEST(Settings, SavedRecordLoadsBackUnchanged) {
     EXPECT_EQ(loaded.DictWindowFontSize, 6);
     EXPECT_EQ(loaded.DictsDlgIconsOnly, 1);
     EXPECT_EQ(loaded.LookupVariants, 0);
+    EXPECT_EQ(loaded.UIAutomation, 0);
     for (const HotKeySetting Settings::*field :
          {&Settings::Switch, &Settings::DictionaryDlg, &Settings::TranslateSelection}) {
         EXPECT_EQ((loaded.*field).Text, (original.*field).Text);
