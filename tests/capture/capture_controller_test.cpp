@@ -437,11 +437,16 @@ std::vector<std::byte> Bytes(std::u16string_view units) {
 
 const std::u16string kRichRecord = std::u16string{5, 8} + u"turn it off" + u'\0';
 
-// A rest on the rich edit control: the text comes later, as the hook library's answer.
-void RestOnRichEdit(Rig& rig) {
-    rig.Run(Move(kRichEdit, 10, 20));
+// A rest on a window whose text comes later: the rich edit control's from the hook
+// library, another window's from UI Automation.
+void RestOn(Rig& rig, std::uint64_t window) {
+    rig.Run(Move(window, 10, 20));
     rig.Run(Wait(500));
     rig.log.clear();
+}
+
+void RestOnRichEdit(Rig& rig) {
+    RestOn(rig, kRichEdit);
 }
 
 TEST(CaptureController, RichTextIsExtractedAndTranslated) {
@@ -501,12 +506,6 @@ TEST(CaptureController, RichTextIsShownOnlyForTheRestThatAskedForIt) {
 const SourceText kAutomationAnswer{.request = CaptureRequest{u"turn it off", 5, 7},
                                    .line = TipRect{0, 40, 300, 57}};
 
-void RestOnAutomatedWindow(Rig& rig) {
-    rig.Run(Move(kAutomated, 10, 20));
-    rig.Run(Wait(500));
-    rig.log.clear();
-}
-
 TEST(CaptureController, AutomationTextIsTranslatedWhenItComes) {
     Rig rig;
     rig.Run(Move(kAutomated, 10, 20));
@@ -522,7 +521,7 @@ TEST(CaptureController, AutomationTextIsTranslatedWhenItComes) {
 
 TEST(CaptureController, AMoveCancelsTheAutomationReadAndItsLateAnswer) {
     Rig rig;
-    RestOnAutomatedWindow(rig);
+    RestOn(rig, kAutomated);
     rig.Run(Move(kEdit, 300, 20));
     EXPECT_EQ(rig.log.front(), "cancel read");
     rig.log.clear();
@@ -537,13 +536,13 @@ TEST(CaptureController, AMoveCancelsTheAutomationReadAndItsLateAnswer) {
 
 TEST(CaptureController, AutomationTextIsShownOnceAndNotWhileOff) {
     Rig rig;
-    RestOnAutomatedWindow(rig);
+    RestOn(rig, kAutomated);
     rig.controller.OnAutomationText(kAutomationAnswer);
     rig.log.clear();
     rig.controller.OnAutomationText(kAutomationAnswer);
     EXPECT_TRUE(rig.log.empty()) << "a second answer to one read";
 
-    RestOnAutomatedWindow(rig);
+    RestOn(rig, kAutomated);
     rig.controller.SwitchOff();
     rig.log.clear();
     rig.controller.OnAutomationText(kAutomationAnswer);

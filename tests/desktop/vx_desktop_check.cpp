@@ -17,6 +17,8 @@
 #include <string>
 #include <thread>
 
+#include "visible_tip_win.h"
+
 namespace {
 
 using Microsoft::WRL::ComPtr;
@@ -35,16 +37,6 @@ BOOL CALLBACK FindByTitle(HWND window, LPARAM parameter) {
     if (::IsWindowVisible(window) && ::GetWindowTextW(window, title, 512) > 0 &&
         std::wcsstr(title, search.part) != nullptr) {
         search.found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-BOOL CALLBACK FindVisibleTip(HWND window, LPARAM found) {
-    wchar_t className[32] = {};
-    if (::IsWindowVisible(window) && ::GetClassNameW(window, className, 32) > 0 &&
-        std::wcscmp(className, L"CPPToolTip") == 0) {
-        *reinterpret_cast<HWND*>(found) = window;
         return FALSE;
     }
     return TRUE;
@@ -116,13 +108,8 @@ void MoveMouse(POINT point) {
 
 std::wstring TipText(int waitMs) {
     for (int waited = 0; waited <= waitMs; waited += 50) {
-        HWND tip = nullptr;
-        ::EnumWindows(FindVisibleTip, reinterpret_cast<LPARAM>(&tip));
-        if (tip != nullptr) {
-            std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(tip)) + 1, L'\0');
-            text.resize(static_cast<std::size_t>(
-                ::GetWindowTextW(tip, text.data(), static_cast<int>(text.size()))));
-            return text;
+        if (const HWND tip = vokabix::test::VisibleTip()) {
+            return vokabix::test::WindowText(tip);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }

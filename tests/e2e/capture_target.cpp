@@ -18,22 +18,13 @@
 
 #include "capture/capture_at_win.h"
 #include "lookup/word_extraction.h"
+#include "visible_tip_win.h"
 
 namespace {
 
 constexpr wchar_t kEditText[] = L"please turn it off now again";
 constexpr wchar_t kRichText[] = L"the house again\r\nдом снова\r\nplease turn it off";
 constexpr wchar_t kMainClass[] = L"VokabixCaptureTarget";
-
-BOOL CALLBACK FindVisibleTip(HWND window, LPARAM found) {
-    wchar_t className[32] = {};
-    if (::IsWindowVisible(window) && ::GetClassNameW(window, className, 32) > 0 &&
-        std::wcscmp(className, L"CPPToolTip") == 0) {
-        *reinterpret_cast<HWND*>(found) = window;
-        return FALSE;
-    }
-    return TRUE;
-}
 
 void PrintUtf8(const std::wstring& text) {
     const int size =
@@ -45,23 +36,18 @@ void PrintUtf8(const std::wstring& text) {
 }
 
 int PrintTip() {
-    HWND tip = nullptr;
-    ::EnumWindows(FindVisibleTip, reinterpret_cast<LPARAM>(&tip));
+    const HWND tip = vokabix::test::VisibleTip();
     if (tip == nullptr) {
         return 1;
     }
-    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(tip)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        ::GetWindowTextW(tip, text.data(), static_cast<int>(text.size()))));
-    PrintUtf8(text);
+    PrintUtf8(vokabix::test::WindowText(tip));
     return 0;
 }
 
 int PrintTipRect() {
     // Aware of the monitor's DPI, so that the rectangle comes in the pixels xdotool uses.
     ::SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
-    HWND tip = nullptr;
-    ::EnumWindows(FindVisibleTip, reinterpret_cast<LPARAM>(&tip));
+    const HWND tip = vokabix::test::VisibleTip();
     RECT rect{};
     if (tip == nullptr || !::GetWindowRect(tip, &rect)) {
         return 1;
