@@ -85,6 +85,8 @@ private:
     struct PatternHolder {
         ElementPtr element;
         PatternPtr pattern;
+        // The element at the point itself, already asked whether it may be read.
+        bool atPoint = false;
     };
     struct Span {
         RangePtr range;
@@ -161,9 +163,11 @@ AutomationRead Reading::Run() {
     if (!holder) {
         return End(AutomationOutcome::Nothing);
     }
-    const std::optional<bool> holderRefused = Refuses(*holder->element);
-    if (!holderRefused || *holderRefused) {
-        return End(AutomationOutcome::Refused);
+    if (!holder->atPoint) {
+        const std::optional<bool> holderRefused = Refuses(*holder->element);
+        if (!holderRefused || *holderRefused) {
+            return End(AutomationOutcome::Refused);
+        }
     }
     std::optional<RangePtr> at = Take(holder->pattern->RangeFromPoint(point_), Caller::Provider);
     if (!at || !*at) {
@@ -237,7 +241,7 @@ std::optional<Reading::PatternHolder> Reading::FindPattern(ElementPtr element) {
         return std::nullopt;
     }
     if (*pattern) {
-        return PatternHolder{std::move(element), std::move(*pattern)};
+        return PatternHolder{std::move(element), std::move(*pattern), true};
     }
     if (std::optional<PatternHolder> child = PatternOfChildAtPoint(*element)) {
         return child;
