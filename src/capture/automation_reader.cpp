@@ -151,6 +151,10 @@ bool Reading::Went(AutomationStatus status, Caller caller) {
 }
 
 AutomationRead Reading::Run() {
+    // The cursor may have moved on before this thread took the read up.
+    if (budget_.Spent()) {
+        return End(AutomationOutcome::Spent);
+    }
     std::optional<ElementPtr> element = Take(client_.ElementFromPoint(point_), Caller::Client);
     if (!element || !*element) {
         return End(AutomationOutcome::Nothing);

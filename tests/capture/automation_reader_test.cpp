@@ -186,6 +186,10 @@ TEST_F(AutomationReaderTest, ASlowProviderIsLeftOnceTheBudgetIsSpent) {
     EXPECT_FALSE(read.request.has_value());
     // The read stops at the first step past the budget.
     EXPECT_EQ(provider_.calls, 6);
+
+    provider_.calls = 0;
+    EXPECT_EQ(Read(PointIn(0), nullptr, 0).outcome, AutomationOutcome::Spent);
+    EXPECT_EQ(provider_.calls, 0) << "a read already cancelled calls nothing";
 }
 
 TEST_F(AutomationReaderTest, StubsOfThePlatformMakeTheSourceUnavailable) {
