@@ -141,7 +141,7 @@ TEST(Settings, SaveGoesOnAfterFailedWrites) {
     InMemoryKeyValueStore store;
     store.FailWrites();
     Settings{}.SaveSettings(store);
-    EXPECT_EQ(store.Journal().size(), 25u);
+    EXPECT_EQ(store.Journal().size(), 26u);
     EXPECT_TRUE(store.Values().empty());
 }
 
