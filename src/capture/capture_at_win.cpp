@@ -1,5 +1,6 @@
 #include "capture/capture_at_win.h"
 
+#include "capture/automation_source_win.h"
 #include "capture/browser_document_win.h"
 #include "capture/edit_control_win.h"
 #include "capture/source_kind.h"
@@ -33,10 +34,17 @@ SourceText TextSourceWin::CaptureAt(std::uint64_t window, hook::ScreenPoint poin
         case SourceKind::RichEditSource:
             read.answerPending = true;
             break;
-        default:
+        case SourceKind::NoSource:
+            read.automationPending = automation_ && automation_->StartRead(target, point);
             break;
     }
     return read;
+}
+
+void TextSourceWin::CancelPendingRead() {
+    if (automation_) {
+        automation_->Cancel();
+    }
 }
 
 }  // namespace vokabix

@@ -7,13 +7,20 @@
 
 namespace vokabix {
 
+class AutomationSourceWin;
+
 // CaptureAt: reads the text under a screen point (physical pixels) from the window there.
+// Given an automation source, a window of no classic kind is read through it.
 class TextSourceWin final : public TextSource {
 public:
+    explicit TextSourceWin(AutomationSourceWin* automation = nullptr) : automation_(automation) {}
+
     SourceText CaptureAt(std::uint64_t window, hook::ScreenPoint point) override;
+    void CancelPendingRead() override;
 
 private:
     EditReader editReader_;
+    AutomationSourceWin* automation_;
 };
 
 }  // namespace vokabix

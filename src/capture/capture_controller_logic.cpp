@@ -87,6 +87,18 @@ void CaptureController::OnRichText(std::uint64_t dataId, std::span<const std::by
     view_.TranslateCandidates(candidates, ParseRichTextWordBox(data));
 }
 
+void CaptureController::OnAutomationText(const SourceText& read) {
+    if (!active_ || !automationAwaited_) {
+        return;
+    }
+    automationAwaited_ = false;
+    CandidateList candidates;
+    if (read.request) {
+        extractCandidates(*read.request, candidates);
+    }
+    view_.TranslateCandidates(candidates, read.line);
+}
+
 void CaptureController::OnTranslateSelectionKey() {
     if (!active_) {
         return;
@@ -176,6 +188,10 @@ void CaptureController::OnRest() {
         system_.RequestRichText(targetWindow_);
         return;
     }
+    if (read.automationPending) {
+        automationAwaited_ = true;
+        return;
+    }
     CandidateList candidates;
     if (read.request) {
         extractCandidates(*read.request, candidates);
@@ -192,6 +208,10 @@ void CaptureController::OnDoubleClickDelay() {
 
 void CaptureController::EndTranslation() {
     richTextAwaited_ = false;
+    if (automationAwaited_) {
+        automationAwaited_ = false;
+        source_.CancelPendingRead();
+    }
     view_.HideTranslation();
     system_.SetData(hook::SD_NAVIGATION, 0);
     StopTimer(kDoubleClickTimer);

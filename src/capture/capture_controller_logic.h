@@ -37,6 +37,8 @@ public:
     void OnTimer(std::uint32_t id);
     // The WM_COPYDATA answer to a rich text request.
     void OnRichText(std::uint64_t dataId, std::span<const std::byte> data);
+    // The answer to a read that CaptureAt left pending on UI Automation.
+    void OnAutomationText(const SourceText& read);
 
     void OnTranslateSelectionKey();
     void TranslateWindowSelection(std::uint64_t window);
@@ -76,6 +78,7 @@ private:
     bool richTextAwaited_ = false;
     // The list the hook library's exclusions were made under.
     std::u16string excludedProgramsApplied_;
+    bool automationAwaited_ = false;
 };
 
 }  // namespace vokabix

@@ -46,6 +46,9 @@ struct SourceText {
     std::optional<CaptureRequest> request;
     // A rich edit control: the hook library answers from inside its thread instead.
     bool answerPending = false;
+    // A window without a classic source whose text is read through UI Automation on a
+    // thread of its own: the answer comes later, through OnAutomationText.
+    bool automationPending = false;
     // The screen box of the line (or, from a browser, the word) read, when the source
     // tells it; the tip keeps clear of it.
     std::optional<TipRect> line;
@@ -56,6 +59,8 @@ class TextSource {
 public:
     virtual ~TextSource() = default;
     virtual SourceText CaptureAt(std::uint64_t window, hook::ScreenPoint point) = 0;
+    // The cursor moved on: a read still under way is of no use any more.
+    virtual void CancelPendingRead() {}
 };
 
 class TranslationView {

@@ -13,9 +13,9 @@ constexpr UINT kAnswerTimeoutMs = 250;
 
 LRESULT EditControlWin::Ask(UINT message, WPARAM wParam, LPARAM lParam, LRESULT unanswered) {
     DWORD_PTR result = 0;
-    if (answering_ && SendMessageTimeoutW(window_, message, wParam, lParam,
-                                          SMTO_ABORTIFHUNG | SMTO_ERRORONEXIT,
-                                          kAnswerTimeoutMs, &result) != 0) {
+    if (answering_ &&
+        SendMessageTimeoutW(window_, message, wParam, lParam, SMTO_ABORTIFHUNG | SMTO_ERRORONEXIT,
+                            kAnswerTimeoutMs, &result) != 0) {
         return static_cast<LRESULT>(result);
     }
     answering_ = false;

@@ -4,6 +4,7 @@
 
 #include <span>
 
+#include "capture/automation_source_win.h"
 #include "capture/capture_at_win.h"
 #include "capture/capture_controller_logic.h"
 #include "capture/clipboard_win.h"
@@ -124,6 +125,8 @@ struct CHook::Parts {
           wordLog(RealFileSystem(), ProgramFolder()),
           bridge(results, system),
           presenter(tip, results, cursor, &bridge, settings, wordLog),
+          automation(settings, window),
+          source(&automation),
           selectionSystem(window, setData),
           selection(selectionSystem, clipboard),
           controller(settings, system, source, bridge, selection) {
@@ -138,6 +141,7 @@ struct CHook::Parts {
     WordLog wordLog;
     PresenterBridge bridge;
     TranslationPresenter presenter;
+    AutomationSourceWin automation;
     TextSourceWin source;
     ClipboardWin clipboard;
     SelectionSystemWin selectionSystem;
@@ -279,6 +283,12 @@ std::optional<LRESULT> CHook::OnMessage(UINT message, WPARAM wParam, LPARAM lPar
                                                               : std::span<const std::byte>());
         }
         return TRUE;
+    }
+    if (message == kAutomationAnswerMessage) {
+        if (const std::optional<SourceText> read = parts_->automation.TakeAnswer(wParam)) {
+            parts_->controller.OnAutomationText(*read);
+        }
+        return 0;
     }
     if (parts_->controller.OnReport(message, wParam, static_cast<std::int64_t>(lParam))) {
         return 0;

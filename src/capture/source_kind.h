@@ -12,8 +12,9 @@ enum class SourceKind {
     RichEditSource = 3,
 };
 
-// "Edit", "Internet Explorer_Server", or eleven characters beginning with "richedit"
-// in any case (rich edit 2.0 and later, ANSI or Unicode).
+// "Edit", "Internet Explorer_Server", or a rich edit: eleven characters beginning with
+// "richedit" in any case (rich edit 2.0 and later, ANSI or Unicode), msftedit's Direct2D
+// classes, and the superclasses of Windows Forms and the VCL.
 SourceKind SourceKindOfClass(std::u16string_view className);
 
 }  // namespace vokabix

@@ -36,6 +36,8 @@ struct Settings {
     std::int32_t DictsDlgIconsOnly = 0;
     // After the rules, also irregular forms, ё/е spellings and letters without accents.
     std::int32_t LookupVariants = 1;
+    // Windows without a classic text source are read through UI Automation.
+    std::int32_t UIAutomation = 1;
     // Executable names separated by ';' in which no tip opens; none by default.
     std::u16string ExcludedPrograms;
 

@@ -17,6 +17,7 @@ constexpr SettingBox kBoxes[] = {
     {IDC_JUST_WITH_CTRL, &Settings::JustWithCtrl},
     {IDC_DOUBLE_CLICK, &Settings::DoubleClick},
     {IDC_WORDS_LOG, &Settings::WordsLog},
+    {IDC_UI_AUTOMATION, &Settings::UIAutomation},
 };
 
 }  // namespace

@@ -5,10 +5,9 @@
 
 namespace vokabix {
 
-// The six check boxes (five settings and the start with Windows) and the programs
-// without tips, one name a line. A load only ticks boxes
-// (and greys the start with Windows where it cannot be written); a store writes or removes
-// the start-up value at once.
+// The seven check boxes (six settings and the start with Windows) and the programs
+// without tips, one name a line. A load only ticks boxes (and greys the start with Windows
+// where it cannot be written); a store writes or removes the start-up value at once.
 class MiscPageLogic final : public OptionsPageLogic {
 public:
     MiscPageLogic(Settings& settings, StartupEntry& startup)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "capture/automation_source_win.h"
 #include "capture/capture_at_win.h"
 #include "lookup/word_extraction.h"
 
@@ -106,14 +107,43 @@ TEST_F(CaptureAtWin, RichEditIsLeftToTheHookLibrary) {
     EXPECT_FALSE(read.request);
 }
 
+// Windows 11 Notepad's class: a superclass of RICHEDIT50W under another name.
+TEST_F(CaptureAtWin, ARichEditSuperclassIsLeftToTheHookLibrary) {
+    LoadLibraryW(L"msftedit.dll");
+    WNDCLASSEXW base{};
+    base.cbSize = sizeof(base);
+    ASSERT_TRUE(GetClassInfoExW(nullptr, MSFTEDIT_CLASS, &base));
+    base.hInstance = GetModuleHandleW(nullptr);
+    base.lpszClassName = L"RichEditD2DPT";
+    ASSERT_NE(RegisterClassExW(&base), 0);
+    const HWND edit = Child(L"RichEditD2DPT", L"one two", ES_MULTILINE);
+    ASSERT_NE(edit, nullptr);
+
+    const SourceText read = source_.CaptureAt(reinterpret_cast<std::uintptr_t>(edit), {200, 100});
+
+    EXPECT_TRUE(read.answerPending);
+    EXPECT_FALSE(read.automationPending);
+    DestroyWindow(edit);
+    UnregisterClassW(L"RichEditD2DPT", GetModuleHandleW(nullptr));
+}
+
 TEST_F(CaptureAtWin, OtherWindowsGiveNothing) {
     const HWND button = Child(L"Button", L"OK", 0);
+    // UI Automation switched off in the settings reads nothing either.
+    Settings settings;
+    settings.UIAutomation = 0;
+    AutomationSourceWin automation(settings, host_);
+    TextSourceWin withAutomation(&automation);
 
-    for (const std::uint64_t window :
-         {static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(button)), std::uint64_t{0}}) {
-        const SourceText read = source_.CaptureAt(window, {200, 100});
-        EXPECT_FALSE(read.answerPending);
-        EXPECT_FALSE(read.request);
+    for (TextSourceWin* source : {&source_, &withAutomation}) {
+        for (const std::uint64_t window :
+             {static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(button)),
+              std::uint64_t{0}}) {
+            const SourceText read = source->CaptureAt(window, {200, 100});
+            EXPECT_FALSE(read.answerPending);
+            EXPECT_FALSE(read.automationPending);
+            EXPECT_FALSE(read.request);
+        }
     }
 }
 

@@ -14,6 +14,8 @@ namespace {
 constexpr std::uint64_t kReceiver = 0x1234;
 constexpr std::uint64_t kEdit = 0x700;
 constexpr std::uint64_t kRichEdit = 0x710;
+// A window without a classic source, read through UI Automation.
+constexpr std::uint64_t kAutomated = 0x740;
 constexpr std::uint64_t kOwnWindow = 0x720;
 constexpr std::uint64_t kForeground = 0x730;
 
@@ -93,8 +95,12 @@ public:
         if (window == kRichEdit) {
             return {.answerPending = true};
         }
+        if (window == kAutomated) {
+            return {.automationPending = true};
+        }
         return {.request = CaptureRequest{u"word", 0, 0}, .line = TipRect{0, 10, 300, 30}};
     }
+    void CancelPendingRead() override { log_.push_back("cancel read"); }
 
 private:
     std::vector<std::string>& log_;
@@ -493,11 +499,16 @@ std::vector<std::byte> Bytes(std::u16string_view units) {
 
 const std::u16string kRichRecord = std::u16string{5, 8} + u"turn it off" + u'\0';
 
-// A rest on the rich edit control: the text comes later, as the hook library's answer.
-void RestOnRichEdit(Rig& rig) {
-    rig.Run(Move(kRichEdit, 10, 20));
+// A rest on a window whose text comes later: the rich edit control's from the hook
+// library, another window's from UI Automation.
+void RestOn(Rig& rig, std::uint64_t window) {
+    rig.Run(Move(window, 10, 20));
     rig.Run(Wait(500));
     rig.log.clear();
+}
+
+void RestOnRichEdit(Rig& rig) {
+    RestOn(rig, kRichEdit);
 }
 
 TEST(CaptureController, RichTextIsExtractedAndTranslated) {
@@ -552,6 +563,52 @@ TEST(CaptureController, RichTextIsShownOnlyForTheRestThatAskedForIt) {
     rig.log.clear();
     rig.controller.OnRichText(0, Bytes(kRichRecord));
     EXPECT_TRUE(rig.log.empty()) << "a second answer to one request";
+}
+
+const SourceText kAutomationAnswer{.request = CaptureRequest{u"turn it off", 5, 7},
+                                   .line = TipRect{0, 40, 300, 57}};
+
+TEST(CaptureController, AutomationTextIsTranslatedWhenItComes) {
+    Rig rig;
+    rig.Run(Move(kAutomated, 10, 20));
+    rig.Run(Wait(500));
+    EXPECT_EQ(rig.log.back(), "capture 740 at 10,20") << "nothing shown before the answer";
+    rig.log.clear();
+
+    rig.controller.OnAutomationText(kAutomationAnswer);
+
+    EXPECT_EQ(rig.log, std::vector<std::string>{
+                           "translate [turn it off] [it off] [turn it] [it] line 40-57"});
+}
+
+TEST(CaptureController, AMoveCancelsTheAutomationReadAndItsLateAnswer) {
+    Rig rig;
+    RestOn(rig, kAutomated);
+    rig.Run(Move(kEdit, 300, 20));
+    EXPECT_EQ(rig.log.front(), "cancel read");
+    rig.log.clear();
+
+    rig.controller.OnAutomationText(kAutomationAnswer);
+    EXPECT_TRUE(rig.log.empty()) << "an answer after the cursor moved on";
+
+    rig.Run(Move(kEdit, 320, 20));
+    EXPECT_EQ(std::count(rig.log.begin(), rig.log.end(), "cancel read"), 0)
+        << "only a read under way is cancelled";
+}
+
+TEST(CaptureController, AutomationTextIsShownOnceAndNotWhileOff) {
+    Rig rig;
+    RestOn(rig, kAutomated);
+    rig.controller.OnAutomationText(kAutomationAnswer);
+    rig.log.clear();
+    rig.controller.OnAutomationText(kAutomationAnswer);
+    EXPECT_TRUE(rig.log.empty()) << "a second answer to one read";
+
+    RestOn(rig, kAutomated);
+    rig.controller.SwitchOff();
+    rig.log.clear();
+    rig.controller.OnAutomationText(kAutomationAnswer);
+    EXPECT_TRUE(rig.log.empty()) << "an answer after switching off";
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 // window at a point as the program would; --caret prints the rich edit's caret line;
 // --clipboard and --set-clipboard TEXT show and set the clipboard's text; --line TEXT [TOP]
 // shows one long line instead, its window's top at TOP; --tip-rect prints the visible tip's
-// window rectangle in physical pixels.
+// window rectangle in physical pixels; --rich-class NAME makes the rich edit a superclass of
+// RICHEDIT50W registered under NAME, as newer programs' rich edits are.
 #include <windows.h>
 
 #include <richedit.h>
@@ -17,22 +18,13 @@
 
 #include "capture/capture_at_win.h"
 #include "lookup/word_extraction.h"
+#include "visible_tip_win.h"
 
 namespace {
 
 constexpr wchar_t kEditText[] = L"please turn it off now again";
 constexpr wchar_t kRichText[] = L"the house again\r\nдом снова\r\nplease turn it off";
 constexpr wchar_t kMainClass[] = L"VokabixCaptureTarget";
-
-BOOL CALLBACK FindVisibleTip(HWND window, LPARAM found) {
-    wchar_t className[32] = {};
-    if (::IsWindowVisible(window) && ::GetClassNameW(window, className, 32) > 0 &&
-        std::wcscmp(className, L"CPPToolTip") == 0) {
-        *reinterpret_cast<HWND*>(found) = window;
-        return FALSE;
-    }
-    return TRUE;
-}
 
 void PrintUtf8(const std::wstring& text) {
     const int size =
@@ -44,23 +36,18 @@ void PrintUtf8(const std::wstring& text) {
 }
 
 int PrintTip() {
-    HWND tip = nullptr;
-    ::EnumWindows(FindVisibleTip, reinterpret_cast<LPARAM>(&tip));
+    const HWND tip = vokabix::test::VisibleTip();
     if (tip == nullptr) {
         return 1;
     }
-    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(tip)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        ::GetWindowTextW(tip, text.data(), static_cast<int>(text.size()))));
-    PrintUtf8(text);
+    PrintUtf8(vokabix::test::WindowText(tip));
     return 0;
 }
 
 int PrintTipRect() {
     // Aware of the monitor's DPI, so that the rectangle comes in the pixels xdotool uses.
     ::SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
-    HWND tip = nullptr;
-    ::EnumWindows(FindVisibleTip, reinterpret_cast<LPARAM>(&tip));
+    const HWND tip = vokabix::test::VisibleTip();
     RECT rect{};
     if (tip == nullptr || !::GetWindowRect(tip, &rect)) {
         return 1;
@@ -253,14 +240,31 @@ int RunLineWindow(const std::wstring& text, int top) {
     return RunMessageLoop();
 }
 
-int RunWindow() {
+// The base class's procedure and extra bytes under another name: the control as it is.
+bool RegisterRichSuperclass(const wchar_t* name) {
+    ::LoadLibraryW(L"msftedit.dll");
+    WNDCLASSEXW base{};
+    base.cbSize = sizeof(base);
+    if (!::GetClassInfoExW(nullptr, MSFTEDIT_CLASS, &base)) {
+        return false;
+    }
+    base.hInstance = ::GetModuleHandleW(nullptr);
+    base.lpszClassName = name;
+    return ::RegisterClassExW(&base) != 0;
+}
+
+int RunWindow(const wchar_t* richClass) {
     ::LoadLibraryW(L"riched20.dll");
+    if (std::wcscmp(richClass, RICHEDIT_CLASSW) != 0 && !RegisterRichSuperclass(richClass)) {
+        std::fputs("no superclass of the rich edit\n", stderr);
+        return 1;
+    }
     const HWND main = CreateMainWindow(100, 640, 360);
     const HFONT font = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
     const HWND edit = ::CreateWindowExW(WS_EX_CLIENTEDGE, L"Edit", kEditText,
                                         WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 10, 10, 600, 28,
                                         main, nullptr, ::GetModuleHandleW(nullptr), nullptr);
-    const HWND rich = ::CreateWindowExW(WS_EX_CLIENTEDGE, RICHEDIT_CLASSW, kRichText,
+    const HWND rich = ::CreateWindowExW(WS_EX_CLIENTEDGE, richClass, kRichText,
                                         WS_CHILD | WS_VISIBLE | ES_MULTILINE, 10, 60, 600, 120,
                                         main, nullptr, ::GetModuleHandleW(nullptr), nullptr);
     ::SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
@@ -304,5 +308,8 @@ int wmain(int argc, wchar_t** argv) {
     if (argc > 1 && std::wcscmp(argv[1], L"--tip-rect") == 0) {
         return PrintTipRect();
     }
-    return RunWindow();
+    if (argc > 2 && std::wcscmp(argv[1], L"--rich-class") == 0) {
+        return RunWindow(argv[2]);
+    }
+    return RunWindow(RICHEDIT_CLASSW);
 }

@@ -173,10 +173,13 @@ case_every_page_and_ok() {
     shot_dialog page-hot-keys
     go_to_tab 1
 
-    begin "misc page: a box cleared"
+    begin "misc page: two boxes cleared"
     [ "$(probe checked 1022)" = 1 ] || fail "ShowNotFound is not ticked"
     click_control 1022
     [ "$(probe checked 1022)" = 0 ] || fail "the click did not clear the box"
+    [ "$(probe checked 1120)" = 1 ] || fail "UIAutomation is not ticked by default"
+    click_control 1120
+    [ "$(probe checked 1120)" = 0 ] || fail "the click did not clear the UI Automation box"
     shot_dialog page-misc
     go_to_tab 2
 
@@ -225,6 +228,7 @@ case_every_page_and_ok() {
     expect_value Switch-Modifiers "REG_DWORD 0x2"
     expect_value Switch-Text "REG_SZ Ctrl + F7"
     expect_value ShowNotFound "REG_DWORD 0x0"
+    expect_value UIAutomation "REG_DWORD 0x0"
     expect_value ShowStartupMsg "REG_DWORD 0x0"
     expect_value ToolTipColors "REG_DWORD 0x2"
     expect_value ToolTipFontSize "REG_DWORD 0x15"

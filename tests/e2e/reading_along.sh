@@ -6,7 +6,8 @@
 # look and for the below-right balloon with the dark shadow, at 96 and at 144 DPI: every
 # word gets its own tip, and no tip covers the cursor's point or the line. Mueller's "take"
 # fits the screen and its window text holds the whole article. A tip the cursor is moved
-# onto hides. Each placement is written to placements.txt beside the screenshots.
+# onto hides. A rich edit is read line by line, in the class of rich edit 2.0 and in
+# superclasses under the names of newer programs' rich edits. Each placement is written to placements.txt beside the screenshots.
 # Usage: tests/e2e/reading_along.sh BUILD_DIR [DICTS_CACHE]
 #   (a build of the windows preset with tests; the Mueller import is kept in DICTS_CACHE,
 #   by default build/default-dicts, and made there with scripts/install-default-dicts)
@@ -140,6 +141,34 @@ check_placement() {
     fi
 }
 
+# Reads a word of the first and of the third line of the target's rich edit, made of the
+# class $1.
+read_rich_edit() {
+    local rich_class=$1 spec name headword box x y
+    begin "reading in a rich edit control of class $rich_class, from line to line"
+    wine "$target" --rich-class "$rich_class" >"$work/places" 2>/dev/null &
+    target_pid=$!
+    if vx_wait_for 20 grep -q '^rich-line-2 ' "$work/places"; then
+        tr -d '\r' <"$work/places" >"$work/places.clean" && mv "$work/places.clean" "$work/places"
+        xdotool mousemove $(place empty)
+        sleep 0.3
+        for spec in "rich-house:house:rich-line-0" "rich-turn:turn:rich-line-2"; do
+            IFS=: read -r name headword box <<<"$spec"
+            read -r x y <<<"$(place "$name")"
+            xdotool mousemove "$x" "$y"
+            if vx_wait_for 6 sh -c "wine '$target' --tip 2>/dev/null | head -1 | grep -q '$headword'"; then
+                check_placement "$rich_class $headword" "$x" "$y" "$box"
+            else
+                fail "$rich_class: no tip for \"$headword\" (tip: $(tip_first_line))"
+            fi
+        done
+        shot "rich-edit-96-$rich_class"
+    else
+        fail "the capture target did not start with a rich edit of class $rich_class"
+    fi
+    stop_line
+}
+
 line="we looked at the map of small countries and green fields"
 # word number in the line, and the headword its tip opens with
 words="2:look 5:map 7:small 8:country 10:green 11:field"
@@ -212,28 +241,13 @@ for dpi in 96 144; do
             fi
             stop_line
 
-            begin "reading in a rich edit control, from line to line"
-            wine "$target" >"$work/places" 2>/dev/null &
-            target_pid=$!
-            if vx_wait_for 20 grep -q '^rich-line-2 ' "$work/places"; then
-                tr -d '\r' <"$work/places" >"$work/places.clean" && mv "$work/places.clean" "$work/places"
-                xdotool mousemove $(place empty)
-                sleep 0.3
-                for spec in "rich-house:house:rich-line-0" "rich-turn:turn:rich-line-2"; do
-                    IFS=: read -r name headword box <<<"$spec"
-                    read -r x y <<<"$(place "$name")"
-                    xdotool mousemove "$x" "$y"
-                    if vx_wait_for 6 sh -c "wine '$target' --tip 2>/dev/null | head -1 | grep -q '$headword'"; then
-                        check_placement "rich $headword" "$x" "$y" "$box"
-                    else
-                        fail "no tip for \"$headword\" (tip: $(tip_first_line))"
-                    fi
-                done
-                shot "rich-edit-96"
-            else
-                fail "the capture target did not start"
-            fi
-            stop_line
+            # The class of rich edit 2.0, then superclasses of RICHEDIT50W under the names
+            # of newer programs' rich edits: Windows 11 Notepad's, msftedit's other Direct2D
+            # class, a Windows Forms RichTextBox's and the VCL's.
+            for rich_class in RichEdit20W RichEditD2DPT RichEditD2D \
+                WindowsForms10.RICHEDIT50W.app.0.2bf8098_r6_ad1 TRichEdit; do
+                read_rich_edit "$rich_class"
+            done
 
             begin "take: Mueller's article fits the screen, its window text holds all of it"
             start_line "we take" 300

@@ -24,6 +24,7 @@ const std::vector<std::u16string> kIntegersInLoadOrder = {
     u"ToolTipFontSize", u"ShowNotFound",       u"ShowStartupMsg",    u"DictIsOn",
     u"JustWithCtrl",    u"DoubleClick",        u"DictDlgCX",         u"DictDlgCY",
     u"WordsLog",        u"DictWindowFontSize", u"DictsDlgIconsOnly", u"LookupVariants",
+    u"UIAutomation",
 };
 
 const std::vector<std::u16string> kIntegersInSaveOrder = {
@@ -31,6 +32,7 @@ const std::vector<std::u16string> kIntegersInSaveOrder = {
     u"ToolTipFontSize", u"ShowNotFound",       u"ShowStartupMsg",    u"DictIsOn",
     u"JustWithCtrl",    u"DoubleClick",        u"WordsLog",          u"DictDlgCX",
     u"DictDlgCY",       u"DictWindowFontSize", u"DictsDlgIconsOnly", u"LookupVariants",
+    u"UIAutomation",
 };
 
 const std::vector<std::u16string> kHotKeys = {u"Switch", u"DictionaryDlg", u"TranslateSelection"};
@@ -122,6 +124,7 @@ TEST(Settings, EmptyKeyLoadsTheDefaults) {
     EXPECT_EQ(settings.DictsDlgIconsOnly, 0);
     EXPECT_EQ(settings.LookupVariants, 1);
     EXPECT_EQ(settings.ExcludedPrograms, u"");
+    EXPECT_EQ(settings.UIAutomation, 1);
     ExpectNoHotKey(settings.Switch);
     ExpectNoHotKey(settings.DictionaryDlg);
     ExpectNoHotKey(settings.TranslateSelection);
@@ -160,7 +163,7 @@ TEST(Settings, SaveOfDefaultsWritesSixteenDwordsNineHotKeyValuesAndTheExclusions
     Settings{}.SaveSettings(store);
 
     const auto& values = store.Values();
-    EXPECT_EQ(values.size(), 16u + 9u + 1u);
+    EXPECT_EQ(values.size(), 17u + 9u + 1u);
     EXPECT_EQ(values.at(u"ExcludedPrograms"),
               (InMemoryKeyValueStore::Value{ValueType::String, {}}));
     for (const auto& name : kIntegersInSaveOrder) {
@@ -171,6 +174,7 @@ TEST(Settings, SaveOfDefaultsWritesSixteenDwordsNineHotKeyValuesAndTheExclusions
     EXPECT_EQ(values.at(u"ToolTipFontSize").bytes, DwordBytes(15));
     EXPECT_EQ(values.at(u"DictIsOn").bytes, DwordBytes(1));
     EXPECT_EQ(values.at(u"LookupVariants").bytes, DwordBytes(1));
+    EXPECT_EQ(values.at(u"UIAutomation").bytes, DwordBytes(1));
     const InMemoryKeyValueStore::Value zero{ValueType::Dword, DwordBytes(0)};
     const InMemoryKeyValueStore::Value emptyText{ValueType::String, {}};
     for (const auto& name : kHotKeys) {
@@ -202,7 +206,7 @@ TEST(Settings, SaveGoesOnAfterFailedWrites) {
     InMemoryKeyValueStore store;
     store.FailWrites();
     Settings{}.SaveSettings(store);
-    EXPECT_EQ(store.Journal().size(), 26u);
+    EXPECT_EQ(store.Journal().size(), 27u);
     EXPECT_TRUE(store.Values().empty());
 }
 
@@ -224,6 +228,7 @@ TEST_P(EveryStore, SavedRecordLoadsBackUnchanged) {
     original.DictWindowFontSize = 6;
     original.DictsDlgIconsOnly = 1;
     original.LookupVariants = 0;
+    original.UIAutomation = 0;
     original.Switch = {u"Ctrl + Shift + F12", 6, 0x7B};
     original.DictionaryDlg = {u"Win + Ж", 8, 0xBA};
     original.TranslateSelection = {u"Alt + Пробел", 1, 0x20};
@@ -249,6 +254,7 @@ TEST_P(EveryStore, SavedRecordLoadsBackUnchanged) {
     EXPECT_EQ(loaded.DictsDlgIconsOnly, 1);
     EXPECT_EQ(loaded.LookupVariants, 0);
     EXPECT_EQ(loaded.ExcludedPrograms, original.ExcludedPrograms);
+    EXPECT_EQ(loaded.UIAutomation, 0);
     for (const HotKeySetting Settings::*field :
          {&Settings::Switch, &Settings::DictionaryDlg, &Settings::TranslateSelection}) {
         EXPECT_EQ((loaded.*field).Text, (original.*field).Text);

@@ -45,6 +45,7 @@ constexpr BoxCase kBoxes[] = {
     {IDC_JUST_WITH_CTRL, &Settings::JustWithCtrl},
     {IDC_DOUBLE_CLICK, &Settings::DoubleClick},
     {IDC_WORDS_LOG, &Settings::WordsLog},
+    {IDC_UI_AUTOMATION, &Settings::UIAutomation},
 };
 
 TEST_F(MiscPageTest, EachBoxShowsItsSettingAndStoresZeroOrOne) {
