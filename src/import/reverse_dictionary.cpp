@@ -1,8 +1,13 @@
 #include "import/reverse_dictionary.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
 
+#include "dictionaries/dict_entry.h"
 #include "import/line_collector.h"
+#include "morphology/morphology_rules.h"
 #include "text/char_class.h"
 
 namespace vokabix {
@@ -11,6 +16,23 @@ namespace {
 constexpr std::size_t kMaxMeaningWords = 3;
 // "бухгалт." and the like; a meaning rarely ends with a dot.
 constexpr std::size_t kMaxLabelLength = 10;
+// Mueller's grammar labels written without their dot after another label: "pron. pers".
+constexpr std::array<std::u16string_view, 14> kGrammarWords{
+    u"pers",  u"pl",    u"sing", u"obj",      u"poss",   u"refl", u"emph",
+    u"indef", u"inter", u"rel",  u"demonstr", u"recipr", u"attr", u"predic"};
+// Ranks of a source word: first words of first senses 0, then later senses, later words
+// and labelled pieces one step each; examples and idioms after all senses.
+constexpr std::uint8_t kLeastSenseRank = 3;
+constexpr std::uint8_t kExampleRank = 4;
+// A word WordNet's texts use ten times as often stands one rank higher, up to this many:
+// "people" (a second sense) before "folk" (a first), and an idiom's word stays an idiom's.
+constexpr double kMostCommonBonus = 2.5;
+// So that the tip of a common word starts with the answer: the best few, as good as the
+// first within a rank.
+constexpr std::size_t kFirstLineWords = 3;
+constexpr double kFirstLineSpread = 1.0;
+// A form that reduces to a form that reduces...: a few steps reach the lemma.
+constexpr int kMaxLemmaSteps = 4;
 
 bool IsCyrillic(char16_t unit) {
     return unit >= 0x0400 && unit <= 0x04FF;
@@ -114,32 +136,74 @@ std::u16string WithoutDanglingConjunction(std::u16string piece) {
 }
 
 bool IsMeaning(std::u16string_view piece) {
-    const bool cyrillic = std::any_of(piece.begin(), piece.end(), IsCyrillic);
-    const bool latin = std::any_of(piece.begin(), piece.end(), IsLatin);
-    return cyrillic && !latin && Words(piece).size() <= kMaxMeaningWords;
+    return std::any_of(piece.begin(), piece.end(), IsCyrillic) &&
+           Words(piece).size() <= kMaxMeaningWords;
 }
 
-void AddPieces(std::u16string_view text, std::vector<std::u16string>& meanings) {
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find_first_of(u";,", start);
-        if (end == std::u16string_view::npos) {
-            end = text.size();
-        }
-        std::u16string piece =
-            WithoutDanglingConjunction(Trimmed(OneLine(text.substr(start, end - start))));
-        if (IsMeaning(piece) &&
-            std::find(meanings.begin(), meanings.end(), piece) == meanings.end()) {
-            meanings.push_back(std::move(piece));
-        }
-        start = end + 1;
-    }
+bool HasLatin(std::u16string_view piece) {
+    return std::any_of(piece.begin(), piece.end(), IsLatin);
 }
+
+bool IsGrammarWord(std::u16string_view word) {
+    return std::find(kGrammarWords.begin(), kGrammarWords.end(), word) != kGrammarWords.end();
+}
+
+// Where a line starts a sense of its own rather than going on with the one before.
+bool StartsSense(std::u16string_view line) {
+    const std::size_t start = line.find_first_not_of(u' ');
+    if (start == std::u16string_view::npos) {
+        return true;
+    }
+    const std::u16string_view rest = line.substr(start);
+    const std::u16string_view first = rest.substr(0, rest.find(u' '));
+    return first.starts_with(u'[') || IsSenseMarker(first) || GluedMarkerLength(first) > 0 ||
+           IsLabel(first) ||
+           (!first.empty() && first.back() == u')' &&
+            IsSenseMarker(first.substr(0, first.size() - 1)));
+}
+
+// The pieces of a line between ";" and ",", with what the labels before them tell.
+class PieceCutter {
+public:
+    explicit PieceCutter(std::vector<RussianMeaning>& meanings) : meanings_(meanings) {}
+
+    void Label(std::u16string_view label) {
+        marked_ = marked_ || std::any_of(label.begin(), label.end(), IsCyrillic);
+        afterLabel_ = true;
+    }
+    bool AfterLabel() const { return afterLabel_ && piece_.empty(); }
+    void Word(std::u16string_view word) {
+        piece_ += word;
+        piece_ += u' ';
+    }
+    void End(bool semicolon) {
+        const std::u16string text = WithoutDanglingConjunction(Trimmed(OneLine(piece_)));
+        if (HasLatin(text)) {
+            // What follows in the line translates this example.
+            example_ = true;
+        } else if (IsMeaning(text) &&
+                   std::none_of(meanings_.begin(), meanings_.end(),
+                                [&](const RussianMeaning& m) { return m.text == text; })) {
+            meanings_.push_back({text, example_, marked_});
+        }
+        piece_.clear();
+        afterLabel_ = false;
+        marked_ = marked_ && !semicolon;
+    }
+
+private:
+    std::vector<RussianMeaning>& meanings_;
+    std::u16string piece_;
+    bool afterLabel_ = false;
+    bool marked_ = false;
+    bool example_ = false;
+};
 
 }  // namespace
 
-std::vector<std::u16string> RussianMeanings(std::u16string_view line) {
-    std::u16string text;
+std::vector<RussianMeaning> RussianMeanings(std::u16string_view line) {
+    std::vector<RussianMeaning> meanings;
+    PieceCutter cutter(meanings);
     bool inReference = false;
     for (std::u16string& word : Words(WithoutBrackets(line))) {
         word.erase(0, GluedMarkerLength(word));
@@ -149,40 +213,190 @@ std::vector<std::u16string> RussianMeanings(std::u16string_view line) {
         if (bare == u"см." || bare == u"ср.") {
             inReference = true;
         }
-        if (inReference || IsSenseMarker(bare) || IsLabel(bare)) {
+        if (inReference || IsSenseMarker(bare)) {
             // A reference runs to the end of its piece.
             inReference = inReference && !word.ends_with(u';');
-            text += separator ? u"; " : u" ";
-            continue;
+        } else if (IsLabel(bare) || (cutter.AfterLabel() && IsGrammarWord(bare))) {
+            cutter.Label(bare);
+        } else if (!bare.empty()) {
+            cutter.Word(bare);
         }
-        text += word;
-        text += u' ';
+        if (separator) {
+            cutter.End(word.ends_with(u';'));
+        }
     }
-    std::vector<std::u16string> meanings;
-    AddPieces(text, meanings);
+    cutter.End(true);
     return meanings;
+}
+
+std::vector<std::u16string> SenseLines(const std::vector<std::u16string_view>& lines) {
+    std::vector<std::u16string> senses;
+    for (const std::u16string_view line : lines) {
+        if (senses.empty() || StartsSense(line)) {
+            senses.emplace_back(line);
+        } else {
+            senses.back().append(u" ").append(line);
+        }
+    }
+    return senses;
+}
+
+void ReverseBuilder::AddSource(Reversed& entry, std::u16string_view english, std::uint8_t rank) {
+    for (Source& source : entry.sources) {
+        if (source.english == english) {
+            source.rank = std::min(source.rank, rank);
+            return;
+        }
+    }
+    entry.sources.push_back({std::u16string(english), rank});
 }
 
 void ReverseBuilder::AddSourceEntry(std::u16string_view englishHeadword,
                                     const std::vector<std::u16string_view>& lines) {
-    const std::u16string english(englishHeadword);
-    for (const std::u16string_view line : lines) {
-        for (std::u16string& meaning : RussianMeanings(line)) {
-            const auto [found, added] = byHeadword_.try_emplace(meaning, entries_.size());
+    std::size_t sense = 0;
+    for (const std::u16string& line : SenseLines(lines)) {
+        std::size_t position = 0;
+        for (RussianMeaning& meaning : RussianMeanings(line)) {
+            const std::uint8_t rank =
+                meaning.example
+                    ? kExampleRank
+                    : static_cast<std::uint8_t>(std::min<std::size_t>(
+                          kLeastSenseRank, (sense > 0) + (position > 0) + meaning.marked));
+            position += !meaning.example;
+            const auto [found, added] = byHeadword_.try_emplace(meaning.text, entries_.size());
             if (added) {
-                entries_.push_back({std::move(meaning), {}});
+                entries_.push_back({std::move(meaning.text), {}});
             }
-            std::vector<std::u16string>& sources = entries_[found->second].english;
-            if (std::find(sources.begin(), sources.end(), english) == sources.end()) {
-                sources.push_back(english);
-            }
+            AddSource(entries_[found->second], englishHeadword, rank);
         }
+        sense += position > 0;
     }
 }
 
+namespace {
+
+// Tells which headword the rules reached: every headword but the form's own is there.
+class HeadwordProbe final : public HeadwordFinder {
+public:
+    HeadwordProbe(const std::unordered_map<std::u16string, std::size_t>& headwords,
+                  std::u16string_view form)
+        : headwords_(headwords), form_(form) {}
+
+    const DictEntry* Find(std::u16string_view text) const override {
+        if (text == form_) {
+            return nullptr;
+        }
+        const auto found = headwords_.find(std::u16string(text));
+        if (found == headwords_.end()) {
+            return nullptr;
+        }
+        found_ = found->second;
+        return &kAnyEntry;
+    }
+
+    std::size_t Found() const { return found_; }
+
+private:
+    static inline const DictEntry kAnyEntry{{}, {}};
+    const std::unordered_map<std::u16string, std::size_t>& headwords_;
+    std::u16string_view form_;
+    mutable std::size_t found_ = SIZE_MAX;
+};
+
+}  // namespace
+
+// For each entry the entry it is merged into, or SIZE_MAX. A headword that is the first
+// word of a first sense somewhere stays a lemma of its own even where the rules read it
+// as a form ("люди", "дома").
+std::vector<std::size_t> ReverseBuilder::LemmaTargets() const {
+    std::vector<std::size_t> targets(entries_.size(), SIZE_MAX);
+    if (rules_ == nullptr) {
+        return targets;
+    }
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const Reversed& entry = entries_[i];
+        const bool central = std::any_of(entry.sources.begin(), entry.sources.end(),
+                                         [](const Source& source) { return source.rank == 0; });
+        if (central || entry.headword.find(u' ') != std::u16string::npos) {
+            continue;
+        }
+        const HeadwordProbe probe(byHeadword_, entry.headword);
+        if (rules_->findBaseForm(&probe, {entry.headword, {}}) != nullptr) {
+            targets[i] = probe.Found();
+        }
+    }
+    // A lemma reached through forms; a loop of forms keeps its first.
+    std::vector<std::size_t> roots(entries_.size(), SIZE_MAX);
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        std::size_t at = targets[i];
+        for (int step = 1; at != SIZE_MAX && targets[at] != SIZE_MAX && step < kMaxLemmaSteps;
+             ++step) {
+            at = targets[at];
+        }
+        roots[i] = at == i || (at != SIZE_MAX && targets[at] != SIZE_MAX) ? SIZE_MAX : at;
+    }
+    return roots;
+}
+
+std::vector<std::u16string> ReverseBuilder::Lines(const Reversed& entry) const {
+    struct Ranked {
+        const Source* source;
+        double score;  // lower is better
+    };
+    std::vector<Ranked> ranked;
+    ranked.reserve(entry.sources.size());
+    for (const Source& source : entry.sources) {
+        const double common = std::log10(1.0 + commonness_.Of(source.english));
+        ranked.push_back({&source, source.rank - std::min(common, kMostCommonBonus)});
+    }
+    // Shorter words are the commoner ones where WordNet has no count ("we", "ourself").
+    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+        return std::pair(a.score, a.source->english.size()) <
+               std::pair(b.score, b.source->english.size());
+    });
+    std::vector<std::u16string> lines(1);
+    for (std::size_t i = 0; i < ranked.size(); ++i) {
+        const bool first =
+            i < kFirstLineWords && ranked[i].score < ranked[0].score + kFirstLineSpread;
+        if (!first && lines.size() == 1) {
+            lines.emplace_back();
+        }
+        std::u16string& line = lines[first ? 0 : 1];
+        line.append(line.empty() ? u"" : u", ").append(ranked[i].source->english);
+    }
+    return lines;
+}
+
 void ReverseBuilder::EmitTo(ImportSink& sink) const {
-    for (const Reversed& entry : entries_) {
-        sink.Add({entry.headword, entry.english});
+    const std::vector<std::size_t> roots = LemmaTargets();
+    std::vector<std::vector<std::size_t>> forms(entries_.size());
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (roots[i] != SIZE_MAX) {
+            forms[roots[i]].push_back(i);
+        }
+    }
+    ImportEntry out;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (roots[i] != SIZE_MAX) {
+            continue;
+        }
+        if (forms[i].empty()) {
+            out.headword = entries_[i].headword;
+            out.lines = Lines(entries_[i]);
+            sink.Add(out);
+            continue;
+        }
+        // A form's words follow the lemma's own of the same rank.
+        Reversed merged = entries_[i];
+        for (const std::size_t form : forms[i]) {
+            for (const Source& source : entries_[form].sources) {
+                AddSource(merged, source.english,
+                          std::min<std::uint8_t>(kExampleRank, source.rank + 1));
+            }
+        }
+        out.headword = merged.headword;
+        out.lines = Lines(merged);
+        sink.Add(out);
     }
 }
 
