@@ -162,6 +162,23 @@ bool StartsSense(std::u16string_view line) {
             IsSenseMarker(first.substr(0, first.size() - 1)));
 }
 
+// "а)", "б)": the parts of a sense, or of a phrase the sense before ended with.
+bool StartsWithLetterMarker(std::u16string_view line) {
+    const std::size_t start = line.find_first_not_of(u' ');
+    return start != std::u16string_view::npos && start + 1 < line.size() &&
+           IsCyrillic(line[start]) && line[start + 1] == u')';
+}
+
+// Whether the line ends with an English phrase ("...; be in"), which the lettered lines
+// after it translate.
+bool EndsWithPhrase(std::u16string_view line) {
+    const std::u16string text = WithoutBrackets(line);
+    const std::size_t cut = text.find_last_of(u";,");
+    const std::u16string_view last =
+        std::u16string_view(text).substr(cut == std::u16string::npos ? 0 : cut + 1);
+    return HasLatin(last) && !std::any_of(last.begin(), last.end(), IsCyrillic);
+}
+
 // The pieces of a line between ";" and ",", with what the labels before them tell.
 class PieceCutter {
 public:
@@ -254,15 +271,18 @@ void ReverseBuilder::AddSource(Reversed& entry, std::u16string_view english, std
 void ReverseBuilder::AddSourceEntry(std::u16string_view englishHeadword,
                                     const std::vector<std::u16string_view>& lines) {
     std::size_t sense = 0;
+    bool underPhrase = false;
     for (const std::u16string& line : SenseLines(lines)) {
+        const bool lettered = StartsWithLetterMarker(line);
+        underPhrase = lettered && underPhrase;
         std::size_t position = 0;
         for (RussianMeaning& meaning : RussianMeanings(line)) {
             const std::uint8_t rank =
-                meaning.example
+                meaning.example || underPhrase
                     ? kExampleRank
                     : static_cast<std::uint8_t>(std::min<std::size_t>(
                           kLeastSenseRank, (sense > 0) + (position > 0) + meaning.marked));
-            position += !meaning.example;
+            position += !meaning.example && !underPhrase;
             const auto [found, added] = byHeadword_.try_emplace(meaning.text, entries_.size());
             if (added) {
                 entries_.push_back({std::move(meaning.text), {}});
@@ -270,6 +290,7 @@ void ReverseBuilder::AddSourceEntry(std::u16string_view englishHeadword,
             AddSource(entries_[found->second], englishHeadword, rank);
         }
         sense += position > 0;
+        underPhrase = underPhrase || EndsWithPhrase(line);
     }
 }
 
@@ -303,11 +324,24 @@ private:
     mutable std::size_t found_ = SIZE_MAX;
 };
 
+bool IsInfinitive(std::u16string_view word) {
+    return word.ends_with(u"ть") || word.ends_with(u"ти") || word.ends_with(u"чь") ||
+           word.ends_with(u"ться") || word.ends_with(u"тись") || word.ends_with(u"чься");
+}
+
 }  // namespace
 
-// For each entry the entry it is merged into, or SIZE_MAX. A headword that is the first
-// word of a first sense somewhere stays a lemma of its own even where the rules read it
-// as a form ("люди", "дома").
+std::uint8_t ReverseBuilder::BestRank(const Reversed& entry) {
+    std::uint8_t best = kExampleRank;
+    for (const Source& source : entry.sources) {
+        best = std::min(best, source.rank);
+    }
+    return best;
+}
+
+// For each entry the entry it is merged into, or SIZE_MAX: a form the rules reduce to a
+// headword that translates more centrally ("книги" to "книга"). An infinitive, or a word
+// as central as the one the rules reach, stays a lemma of its own ("мочь", not "мочить").
 std::vector<std::size_t> ReverseBuilder::LemmaTargets() const {
     std::vector<std::size_t> targets(entries_.size(), SIZE_MAX);
     if (rules_ == nullptr) {
@@ -315,13 +349,12 @@ std::vector<std::size_t> ReverseBuilder::LemmaTargets() const {
     }
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const Reversed& entry = entries_[i];
-        const bool central = std::any_of(entry.sources.begin(), entry.sources.end(),
-                                         [](const Source& source) { return source.rank == 0; });
-        if (central || entry.headword.find(u' ') != std::u16string::npos) {
+        if (IsInfinitive(entry.headword) || entry.headword.find(u' ') != std::u16string::npos) {
             continue;
         }
         const HeadwordProbe probe(byHeadword_, entry.headword);
-        if (rules_->findBaseForm(&probe, {entry.headword, {}}) != nullptr) {
+        if (rules_->findBaseForm(&probe, {entry.headword, {}}) != nullptr &&
+            BestRank(entries_[probe.Found()]) < BestRank(entry)) {
             targets[i] = probe.Found();
         }
     }

@@ -60,6 +60,7 @@ private:
     };
 
     static void AddSource(Reversed& entry, std::u16string_view english, std::uint8_t rank);
+    static std::uint8_t BestRank(const Reversed& entry);
     std::vector<std::size_t> LemmaTargets() const;
     std::vector<std::u16string> Lines(const Reversed& entry) const;
 
