@@ -27,10 +27,16 @@ constexpr std::uint8_t kExampleRank = 4;
 // A word WordNet's texts use ten times as often stands one rank higher, up to this many:
 // "people" (a second sense) before "folk" (a first), and an idiom's word stays an idiom's.
 constexpr double kMostCommonBonus = 2.5;
+// A word that translates several senses of an English article is central to it: "кошка"
+// of "cat" (two senses) before that of "drag" (one, a commoner word).
+constexpr double kRepeatedSenseBonus = 0.5;
+constexpr int kMostSenses = 3;
 // So that the tip of a common word starts with the answer: the best few, as good as the
 // first within a rank.
 constexpr std::size_t kFirstLineWords = 3;
 constexpr double kFirstLineSpread = 1.0;
+// Where a source wraps its lines: a line after a shorter one is no continuation of it.
+constexpr std::size_t kWrapWidth = 50;
 // A form that reduces to a form that reduces...: a few steps reach the lemma.
 constexpr int kMaxLemmaSteps = 4;
 
@@ -162,6 +168,17 @@ bool StartsSense(std::u16string_view line) {
             IsSenseMarker(first.substr(0, first.size() - 1)));
 }
 
+// A Russian label of usage or field ("разг.", "воен."), not one of the abbreviations of
+// running text ("т.п.", "тж.", "напр.").
+bool IsUsageLabel(std::u16string_view label) {
+    constexpr std::array<std::u16string_view, 5> kPlain{u"тж.", u"др.", u"пр.", u"напр.",
+                                                        u"обыкн."};
+    const std::u16string_view bare = label.substr(label.starts_with(u'_'));
+    return std::any_of(bare.begin(), bare.end(), IsCyrillic) &&
+           bare.find(u'.') + 1 == bare.size() &&
+           std::find(kPlain.begin(), kPlain.end(), bare) == kPlain.end();
+}
+
 // "а)", "б)": the parts of a sense, or of a phrase the sense before ended with.
 bool StartsWithLetterMarker(std::u16string_view line) {
     const std::size_t start = line.find_first_not_of(u' ');
@@ -185,7 +202,7 @@ public:
     explicit PieceCutter(std::vector<RussianMeaning>& meanings) : meanings_(meanings) {}
 
     void Label(std::u16string_view label) {
-        marked_ = marked_ || std::any_of(label.begin(), label.end(), IsCyrillic);
+        marked_ = marked_ || IsUsageLabel(label);
         afterLabel_ = true;
     }
     bool AfterLabel() const { return afterLabel_ && piece_.empty(); }
@@ -249,7 +266,7 @@ std::vector<RussianMeaning> RussianMeanings(std::u16string_view line) {
 std::vector<std::u16string> SenseLines(const std::vector<std::u16string_view>& lines) {
     std::vector<std::u16string> senses;
     for (const std::u16string_view line : lines) {
-        if (senses.empty() || StartsSense(line)) {
+        if (senses.empty() || senses.back().size() < kWrapWidth || StartsSense(line)) {
             senses.emplace_back(line);
         } else {
             senses.back().append(u" ").append(line);
@@ -258,14 +275,16 @@ std::vector<std::u16string> SenseLines(const std::vector<std::u16string_view>& l
     return senses;
 }
 
-void ReverseBuilder::AddSource(Reversed& entry, std::u16string_view english, std::uint8_t rank) {
+void ReverseBuilder::AddSource(Reversed& entry, std::u16string_view english, std::uint8_t rank,
+                               bool sense) {
     for (Source& source : entry.sources) {
         if (source.english == english) {
             source.rank = std::min(source.rank, rank);
+            source.senses = static_cast<std::uint8_t>(std::min(source.senses + sense, 255));
             return;
         }
     }
-    entry.sources.push_back({std::u16string(english), rank});
+    entry.sources.push_back({std::u16string(english), rank, sense});
 }
 
 void ReverseBuilder::AddSourceEntry(std::u16string_view englishHeadword,
@@ -287,7 +306,7 @@ void ReverseBuilder::AddSourceEntry(std::u16string_view englishHeadword,
             if (added) {
                 entries_.push_back({std::move(meaning.text), {}});
             }
-            AddSource(entries_[found->second], englishHeadword, rank);
+            AddSource(entries_[found->second], englishHeadword, rank, rank < kExampleRank);
         }
         sense += position > 0;
         underPhrase = underPhrase || EndsWithPhrase(line);
@@ -380,7 +399,9 @@ std::vector<std::u16string> ReverseBuilder::Lines(const Reversed& entry) const {
     ranked.reserve(entry.sources.size());
     for (const Source& source : entry.sources) {
         const double common = std::log10(1.0 + commonness_.Of(source.english));
-        ranked.push_back({&source, source.rank - std::min(common, kMostCommonBonus)});
+        const double repeated = std::min<int>(source.senses, kMostSenses) - 1;
+        ranked.push_back({&source, source.rank - std::min(common, kMostCommonBonus) -
+                                       kRepeatedSenseBonus * std::max(0.0, repeated)});
     }
     // Shorter words are the commoner ones where WordNet has no count ("we", "ourself").
     std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
@@ -424,7 +445,7 @@ void ReverseBuilder::EmitTo(ImportSink& sink) const {
         for (const std::size_t form : forms[i]) {
             for (const Source& source : entries_[form].sources) {
                 AddSource(merged, source.english,
-                          std::min<std::uint8_t>(kExampleRank, source.rank + 1));
+                          std::min<std::uint8_t>(kExampleRank, source.rank + 1), false);
             }
         }
         out.headword = merged.headword;

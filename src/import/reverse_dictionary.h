@@ -32,7 +32,7 @@ struct RussianMeaning {
 std::vector<RussianMeaning> RussianMeanings(std::u16string_view line);
 
 // The senses of an article: a line that begins with no sense number, label or
-// transcription continues the line before it, which the source had wrapped.
+// transcription continues a long line before it, which the source had wrapped.
 std::vector<std::u16string> SenseLines(const std::vector<std::u16string_view>& lines);
 
 // Builds a Russian→English dictionary: every Russian meaning becomes a headword whose lines
@@ -52,14 +52,16 @@ public:
 private:
     struct Source {
         std::u16string english;
-        std::uint8_t rank;  // 0 the first word of a first sense; higher is less central
+        std::uint8_t rank;        // 0 the first word of a first sense; higher is less central
+        std::uint8_t senses = 0;  // how many senses of the English article hold the word
     };
     struct Reversed {
         std::u16string headword;
         std::vector<Source> sources;
     };
 
-    static void AddSource(Reversed& entry, std::u16string_view english, std::uint8_t rank);
+    static void AddSource(Reversed& entry, std::u16string_view english, std::uint8_t rank,
+                          bool sense);
     static std::uint8_t BestRank(const Reversed& entry);
     std::vector<std::size_t> LemmaTargets() const;
     std::vector<std::u16string> Lines(const Reversed& entry) const;

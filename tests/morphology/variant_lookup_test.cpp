@@ -262,5 +262,36 @@ TEST(VariantLookup, TheRulesFindsOfAVariantAreTaggedWithItsStep) {
     EXPECT_EQ(dictionary.tried.front(), "ёлкой yo");
 }
 
+TEST(VariantLookup, AListedRussianFormGivesItsLemmasInTheTablesOrder) {
+    const struct {
+        Language rules;
+        const char16_t* text;
+        std::vector<std::string> headwords;
+        std::vector<std::string> hits;
+    } cases[] = {
+        {Language::Russian,
+         u"Пошли",
+         {"пойти", "послать", "пошлый"},
+         {"пойти irregular", "послать irregular"}},
+        {Language::Russian, u"шли", {"идти", "шесть"}, {"идти irregular"}},
+        // A dictionary that spells the lemma with е.
+        {Language::Russian, u"дети", {"ребенок", "дети"}, {"ребенок irregular"}},
+        {Language::Russian, u"столы", {"стол"}, {}},
+        {Language::English, u"шли", {"идти"}, {}},
+        {Language::Russian, u"шли вон", {"идти"}, {}},
+    };
+    for (const auto& item : cases) {
+        const FakeDictionary dictionary(item.rules, item.headwords);
+        std::vector<std::int32_t> joints;
+        const std::u16string text = item.text;
+        if (const std::size_t space = text.find(u' '); space != std::u16string::npos) {
+            joints.push_back(static_cast<std::int32_t>(space));
+        }
+        std::vector<VariantHit> hits;
+        FindIrregularLemmas(dictionary, PrepareVariants({text, joints}), hits);
+        EXPECT_EQ(dictionary.Describe(hits), item.hits) << Utf16ToUtf8(text);
+    }
+}
+
 }  // namespace
 }  // namespace vokabix
