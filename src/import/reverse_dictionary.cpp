@@ -141,8 +141,9 @@ std::u16string WithoutDanglingConjunction(std::u16string piece) {
     return piece;
 }
 
+// A lone "и" is what numbers joined by it leave ("1, 2 и 3").
 bool IsMeaning(std::u16string_view piece) {
-    return std::any_of(piece.begin(), piece.end(), IsCyrillic) &&
+    return piece != u"и" && std::any_of(piece.begin(), piece.end(), IsCyrillic) &&
            Words(piece).size() <= kMaxMeaningWords;
 }
 
@@ -179,6 +180,12 @@ bool IsUsageLabel(std::u16string_view label) {
            std::find(kPlain.begin(), kPlain.end(), bare) == kPlain.end();
 }
 
+bool IsRelativeWord(std::u16string_view word) {
+    constexpr std::array<std::u16string_view, 8> kRelative{
+        u"кто", u"что", u"который", u"которая", u"которое", u"которые", u"чтобы", u"где"};
+    return std::find(kRelative.begin(), kRelative.end(), word) != kRelative.end();
+}
+
 // "а)", "б)": the parts of a sense, or of a phrase the sense before ended with.
 bool StartsWithLetterMarker(std::u16string_view line) {
     const std::size_t start = line.find_first_not_of(u' ');
@@ -203,6 +210,10 @@ public:
 
     void Label(std::u16string_view label) {
         marked_ = marked_ || IsUsageLabel(label);
+        // What "и т.п." leaves of a piece of its own.
+        if (piece_ == u"и " || piece_ == u"или ") {
+            piece_.clear();
+        }
         afterLabel_ = true;
     }
     bool AfterLabel() const { return afterLabel_ && piece_.empty(); }
@@ -239,12 +250,19 @@ std::vector<RussianMeaning> RussianMeanings(std::u16string_view line) {
     std::vector<RussianMeaning> meanings;
     PieceCutter cutter(meanings);
     bool inReference = false;
-    for (std::u16string& word : Words(WithoutBrackets(line))) {
+    std::vector<std::u16string> words = Words(WithoutBrackets(line));
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        std::u16string& word = words[i];
         word.erase(0, GluedMarkerLength(word));
-        const bool separator = word.ends_with(u';') || word.ends_with(u',');
+        // "тот, кто ...": the comma of a relative clause cuts no meaning off.
+        const bool clause =
+            i + 1 < words.size() && word.ends_with(u',') && IsRelativeWord(words[i + 1]);
+        const bool separator = !clause && (word.ends_with(u';') || word.ends_with(u','));
         const std::u16string_view bare =
             std::u16string_view(word).substr(0, word.size() - separator);
-        if (bare == u"см." || bare == u"ср.") {
+        // "pres-p. от blaze 1, 2 и III": a form's reference to its English headword.
+        const bool formOf = bare == u"от" && i + 1 < words.size() && HasLatin(words[i + 1]);
+        if (bare == u"см." || bare == u"ср." || formOf) {
             inReference = true;
         }
         if (inReference || IsSenseMarker(bare)) {
@@ -253,7 +271,7 @@ std::vector<RussianMeaning> RussianMeanings(std::u16string_view line) {
         } else if (IsLabel(bare) || (cutter.AfterLabel() && IsGrammarWord(bare))) {
             cutter.Label(bare);
         } else if (!bare.empty()) {
-            cutter.Word(bare);
+            cutter.Word(clause ? std::u16string_view(word).substr(0, word.size() - 1) : bare);
         }
         if (separator) {
             cutter.End(word.ends_with(u';'));
