@@ -193,6 +193,14 @@ case_browse_search_and_reorder() {
     vx_wait_for 5 field_starts translation "apple -|• " ||
         fail "no translation of apple after the pause: '$(field translation)'"
     expect_field search "Apple"
+    # Its transcription in letters of a face that has them, not in the boxes of one that
+    # lacks them (the dialog's own face, which the pane drew in once).
+    sleep 0.3
+    local view boxes
+    read -r -a view <<<"$(field translation-view)"
+    boxes="$(probe boxes-in "MS Shell Dlg" "${view[@]}")"
+    [ "$boxes" = 0 ] || { fail "the translation pane shows ${boxes:-no count of} missing-glyph box(es)";
+        screenshot translation-boxes; }
     [ "$(field selected)" = "$(field top)" ] || fail "the found row is not the first visible"
 
     search_for "zzzzzz"

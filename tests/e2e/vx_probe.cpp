@@ -11,8 +11,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cwchar>
 #include <string>
 #include <vector>
@@ -181,14 +181,14 @@ InkImage InkOf(HDC source, int left, int top, int width, int height) {
 }
 
 // The glyph a face draws for a character it lacks, cropped to its ink.
-InkImage MissingGlyphBox(int pixelSize) {
+InkImage MissingGlyphBox(int pixelSize, const wchar_t* face = L"Segoe UI") {
     const int side = pixelSize * 2;
     const HDC screen = ::GetDC(nullptr);
     const HDC dc = ::CreateCompatibleDC(screen);
     const HBITMAP bitmap = ::CreateCompatibleBitmap(screen, side, side);
     const HGDIOBJ oldBitmap = ::SelectObject(dc, bitmap);
     const HFONT font = ::CreateFontW(-pixelSize, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                                     DEFAULT_CHARSET, 0, 0, CLEARTYPE_QUALITY, 0, L"Segoe UI");
+                                     DEFAULT_CHARSET, 0, 0, CLEARTYPE_QUALITY, 0, face);
     const HGDIOBJ oldFont = ::SelectObject(dc, font);
     const RECT all{0, 0, side, side};
     ::FillRect(dc, &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
@@ -251,6 +251,20 @@ int CountMatches(const InkImage& image, const InkImage& box) {
     return matches;
 }
 
+// How many missing-glyph boxes of the face, at the sizes of text at 100 and 150 %, a
+// screen area shows.
+int CountBoxesIn(const RECT& rect, const wchar_t* face) {
+    const HDC screen = ::GetDC(nullptr);
+    const InkImage image =
+        InkOf(screen, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    ::ReleaseDC(nullptr, screen);
+    int boxes = 0;
+    for (int pixelSize = 12; pixelSize <= 28; ++pixelSize) {
+        boxes += CountMatches(image, MissingGlyphBox(pixelSize, face));
+    }
+    return boxes;
+}
+
 // How many missing-glyph boxes of the interface face, at the sizes of the tip's text at 100
 // and 150 %, the visible tip of any process shows.
 int CountTipBoxes() {
@@ -261,15 +275,21 @@ int CountTipBoxes() {
         std::fputs("vx_probe: no tip on show\n", stderr);
         return 1;
     }
-    const HDC screen = ::GetDC(nullptr);
-    const InkImage image =
-        InkOf(screen, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-    ::ReleaseDC(nullptr, screen);
-    int boxes = 0;
-    for (int pixelSize = 12; pixelSize <= 28; ++pixelSize) {
-        boxes += CountMatches(image, MissingGlyphBox(pixelSize));
+    std::printf("%d\n", CountBoxesIn(rect, L"Segoe UI"));
+    return 0;
+}
+
+// The boxes of a face in the screen area "X Y WIDTH HEIGHT".
+int PrintBoxesIn(const wchar_t* face, const wchar_t* const* area) {
+    const long left = std::wcstol(area[0], nullptr, 10);
+    const long top = std::wcstol(area[1], nullptr, 10);
+    const RECT rect{left, top, left + std::wcstol(area[2], nullptr, 10),
+                    top + std::wcstol(area[3], nullptr, 10)};
+    if (rect.right <= rect.left || rect.bottom <= rect.top) {
+        std::fputs("vx_probe: an empty area\n", stderr);
+        return 1;
     }
-    std::printf("%d\n", boxes);
+    std::printf("%d\n", CountBoxesIn(rect, face));
     return 0;
 }
 
@@ -301,8 +321,8 @@ std::vector<std::uint32_t> ScreenPixels(const RECT& rect) {
 int ColorDistance(std::uint32_t a, std::uint32_t b) {
     int distance = 0;
     for (int shift = 0; shift < 24; shift += 8) {
-        distance += std::abs(static_cast<int>((a >> shift) & 0xFF) -
-                             static_cast<int>((b >> shift) & 0xFF));
+        distance +=
+            std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF));
     }
     return distance;
 }
@@ -529,7 +549,8 @@ int Usage() {
     std::fputs(
         "usage: vx_probe count | command ID | endsession | click left|right | menu-open |"
         " dialog-open | close-dialog | wait-ready SECONDS | rest-time X Y TIMEOUT_MS |"
-        " tip-boxes | menu-look | cursor | note-opened FILE TARGET | hot-key-taken MODS VK |"
+        " tip-boxes | boxes-in FACE X Y W H | menu-look | cursor | note-opened FILE TARGET | "
+        "hot-key-taken MODS VK |"
         " title | rect | ex-style | tab | where-tab N | where ID | text ID | "
         "checked ID |"
         " selection ID\n",
@@ -546,6 +567,9 @@ int wmain(int argc, wchar_t** argv) {
     const std::wstring verb = argv[1];
     if (verb == L"tip-boxes") {
         return CountTipBoxes();
+    }
+    if (verb == L"boxes-in" && argc == 7) {
+        return PrintBoxesIn(argv[2], argv + 3);
     }
     if (verb == L"count") {
         std::printf("%d\n", CountTrayWindows());
