@@ -181,21 +181,21 @@ InkImage InkOf(HDC source, int left, int top, int width, int height) {
 }
 
 // The glyph a face draws for a character it lacks, cropped to its ink.
-InkImage MissingGlyphBox(int pixelSize, const wchar_t* face = L"Segoe UI") {
+InkImage MissingGlyphBox(int pixelSize, const wchar_t* face = L"Segoe UI", wchar_t missing = 0xE000,
+                         DWORD quality = CLEARTYPE_QUALITY) {
     const int side = pixelSize * 2;
     const HDC screen = ::GetDC(nullptr);
     const HDC dc = ::CreateCompatibleDC(screen);
     const HBITMAP bitmap = ::CreateCompatibleBitmap(screen, side, side);
     const HGDIOBJ oldBitmap = ::SelectObject(dc, bitmap);
     const HFONT font = ::CreateFontW(-pixelSize, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                                     DEFAULT_CHARSET, 0, 0, CLEARTYPE_QUALITY, 0, face);
+                                     DEFAULT_CHARSET, 0, 0, quality, 0, face);
     const HGDIOBJ oldFont = ::SelectObject(dc, font);
     const RECT all{0, 0, side, side};
     ::FillRect(dc, &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
     ::SetTextColor(dc, RGB(0, 0, 0));
     ::SetBkMode(dc, TRANSPARENT);
-    const wchar_t privateUse = 0xE000;
-    ::TextOutW(dc, pixelSize / 2, pixelSize / 4, &privateUse, 1);
+    ::TextOutW(dc, pixelSize / 2, pixelSize / 4, &missing, 1);
     const InkImage drawn = InkOf(dc, 0, 0, side, side);
     ::SelectObject(dc, oldFont);
     ::DeleteObject(font);
@@ -265,6 +265,66 @@ int CountBoxesIn(const RECT& rect, const wchar_t* face) {
     return boxes;
 }
 
+// The letters of the text that the face has no glyph for.
+std::wstring LettersLacking(const wchar_t* face, const std::wstring& text) {
+    const HDC dc = ::CreateCompatibleDC(nullptr);
+    const HFONT font = ::CreateFontW(-16, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                     0, 0, DEFAULT_QUALITY, 0, face);
+    const HGDIOBJ old = ::SelectObject(dc, font);
+    std::vector<WORD> glyphs(text.size());
+    std::wstring lacking;
+    if (::GetGlyphIndicesW(dc, text.c_str(), static_cast<int>(text.size()), glyphs.data(),
+                           GGI_MARK_NONEXISTING_GLYPHS) != GDI_ERROR) {
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (glyphs[i] == 0xFFFF) {
+                lacking.push_back(text[i]);
+            }
+        }
+    }
+    ::SelectObject(dc, old);
+    ::DeleteObject(font);
+    ::DeleteDC(dc);
+    return lacking;
+}
+
+// How many of the boxes the face draws for the letters it lacks (code points in hex,
+// comma separated), smoothed or not, at the sizes of text at 100 and 150 %, the screen
+// area "X Y WIDTH HEIGHT" shows.
+int PrintBoxesIn(const wchar_t* face, const wchar_t* letters, const wchar_t* const* area) {
+    const long left = std::wcstol(area[0], nullptr, 10);
+    const long top = std::wcstol(area[1], nullptr, 10);
+    const RECT rect{left, top, left + std::wcstol(area[2], nullptr, 10),
+                    top + std::wcstol(area[3], nullptr, 10)};
+    if (rect.right <= rect.left || rect.bottom <= rect.top) {
+        std::fputs("vx_probe: an empty area\n", stderr);
+        return 1;
+    }
+    const HDC screen = ::GetDC(nullptr);
+    const InkImage image =
+        InkOf(screen, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    ::ReleaseDC(nullptr, screen);
+    // Code points in hex, "2197,e6": the command line of a Wine process may not be UTF-8.
+    std::wstring text;
+    for (const wchar_t* at = letters; *at != L'\0';) {
+        wchar_t* end = nullptr;
+        text.push_back(static_cast<wchar_t>(std::wcstoul(at, &end, 16)));
+        at = *end == L',' ? end + 1 : end;
+        if (end == at && *at != L'\0') {
+            break;
+        }
+    }
+    int boxes = 0;
+    for (const wchar_t letter : LettersLacking(face, text)) {
+        for (const DWORD quality : {DWORD{CLEARTYPE_QUALITY}, DWORD{NONANTIALIASED_QUALITY}}) {
+            for (int pixelSize = 10; pixelSize <= 28; ++pixelSize) {
+                boxes += CountMatches(image, MissingGlyphBox(pixelSize, face, letter, quality));
+            }
+        }
+    }
+    std::printf("%d\n", boxes);
+    return 0;
+}
+
 // How many missing-glyph boxes of the interface face, at the sizes of the tip's text at 100
 // and 150 %, the visible tip of any process shows.
 int CountTipBoxes() {
@@ -276,20 +336,6 @@ int CountTipBoxes() {
         return 1;
     }
     std::printf("%d\n", CountBoxesIn(rect, L"Segoe UI"));
-    return 0;
-}
-
-// The boxes of a face in the screen area "X Y WIDTH HEIGHT".
-int PrintBoxesIn(const wchar_t* face, const wchar_t* const* area) {
-    const long left = std::wcstol(area[0], nullptr, 10);
-    const long top = std::wcstol(area[1], nullptr, 10);
-    const RECT rect{left, top, left + std::wcstol(area[2], nullptr, 10),
-                    top + std::wcstol(area[3], nullptr, 10)};
-    if (rect.right <= rect.left || rect.bottom <= rect.top) {
-        std::fputs("vx_probe: an empty area\n", stderr);
-        return 1;
-    }
-    std::printf("%d\n", CountBoxesIn(rect, face));
     return 0;
 }
 
@@ -549,7 +595,8 @@ int Usage() {
     std::fputs(
         "usage: vx_probe count | command ID | endsession | click left|right | menu-open |"
         " dialog-open | close-dialog | wait-ready SECONDS | rest-time X Y TIMEOUT_MS |"
-        " tip-boxes | boxes-in FACE X Y W H | menu-look | cursor | note-opened FILE TARGET | "
+        " tip-boxes | boxes-in FACE LETTERS X Y W H | menu-look | cursor | note-opened FILE TARGET "
+        "| "
         "hot-key-taken MODS VK |"
         " title | rect | ex-style | tab | where-tab N | where ID | text ID | "
         "checked ID |"
@@ -568,8 +615,8 @@ int wmain(int argc, wchar_t** argv) {
     if (verb == L"tip-boxes") {
         return CountTipBoxes();
     }
-    if (verb == L"boxes-in" && argc == 7) {
-        return PrintBoxesIn(argv[2], argv + 3);
+    if (verb == L"boxes-in" && argc == 8) {
+        return PrintBoxesIn(argv[2], argv[3], argv + 4);
     }
     if (verb == L"count") {
         std::printf("%d\n", CountTrayWindows());
