@@ -8,6 +8,7 @@
 #include "dictionaries/dict_entry.h"
 #include "import/line_collector.h"
 #include "morphology/morphology_rules.h"
+#include "morphology/russian_irregular_forms.h"
 #include "text/char_class.h"
 
 namespace vokabix {
@@ -441,27 +442,37 @@ std::vector<std::u16string> ReverseBuilder::Lines(const Reversed& entry) const {
 
 void ReverseBuilder::EmitTo(ImportSink& sink) const {
     const std::vector<std::size_t> roots = LemmaTargets();
-    std::vector<std::vector<std::size_t>> forms(entries_.size());
+    // The entries whose words a headword takes in after its own: its forms', and for a
+    // perfective verb its imperfective partner's, which the source gives the English verbs
+    // to ("приходить", where "прийти" stands only in idioms).
+    std::vector<std::vector<std::size_t>> borrowed(entries_.size());
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         if (roots[i] != SIZE_MAX) {
-            forms[roots[i]].push_back(i);
+            borrowed[roots[i]].push_back(i);
+        }
+    }
+    // Perfectives the source names nowhere, after their partner: "дать" after "давать".
+    std::unordered_map<std::size_t, std::vector<std::u16string_view>> absent;
+    if (rules_ != nullptr) {
+        for (const AspectPair& pair : RussianAspectPairs()) {
+            const auto partner = byHeadword_.find(std::u16string(pair.imperfective));
+            if (partner == byHeadword_.end()) {
+                continue;
+            }
+            const auto perfective = byHeadword_.find(std::u16string(pair.perfective));
+            if (perfective != byHeadword_.end()) {
+                borrowed[perfective->second].push_back(partner->second);
+            } else {
+                absent[partner->second].push_back(pair.perfective);
+            }
         }
     }
     ImportEntry out;
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (roots[i] != SIZE_MAX) {
-            continue;
-        }
-        if (forms[i].empty()) {
-            out.headword = entries_[i].headword;
-            out.lines = Lines(entries_[i]);
-            sink.Add(out);
-            continue;
-        }
-        // A form's words follow the lemma's own of the same rank.
-        Reversed merged = entries_[i];
-        for (const std::size_t form : forms[i]) {
-            for (const Source& source : entries_[form].sources) {
+    const auto emit = [&](std::u16string_view headword, const std::vector<Source>& own,
+                          const std::vector<std::size_t>& from) {
+        Reversed merged{std::u16string(headword), own};
+        for (const std::size_t other : from) {
+            for (const Source& source : entries_[other].sources) {
                 AddSource(merged, source.english,
                           std::min<std::uint8_t>(kExampleRank, source.rank + 1), false);
             }
@@ -469,6 +480,17 @@ void ReverseBuilder::EmitTo(ImportSink& sink) const {
         out.headword = merged.headword;
         out.lines = Lines(merged);
         sink.Add(out);
+    };
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (roots[i] != SIZE_MAX) {
+            continue;
+        }
+        emit(entries_[i].headword, entries_[i].sources, borrowed[i]);
+        if (const auto perfectives = absent.find(i); perfectives != absent.end()) {
+            for (const std::u16string_view perfective : perfectives->second) {
+                emit(perfective, {}, {i});
+            }
+        }
     }
 }
 

@@ -6,22 +6,53 @@
 namespace vokabix {
 namespace {
 
-struct IrregularRow {
-    std::u16string_view form;
-    std::u16string_view lemmas;
+struct TableRow {
+    std::u16string_view key;
+    std::u16string_view value;
 };
 
-constexpr IrregularRow kRows[] = {
+constexpr TableRow kIrregularForms[] = {
 #include "morphology/russian_irregular_table.inc"
 };
+
+constexpr AspectPair kAspectPairs[] = {
+#include "morphology/russian_aspect_table.inc"
+};
+
+std::u16string_view KeyOf(const TableRow& row) {
+    return row.key;
+}
+std::u16string_view KeyOf(const AspectPair& pair) {
+    return pair.perfective;
+}
+std::u16string_view ValueOf(const TableRow& row) {
+    return row.value;
+}
+std::u16string_view ValueOf(const AspectPair& pair) {
+    return pair.imperfective;
+}
+
+template <typename Row, std::size_t size>
+std::u16string_view Lookup(const Row (&rows)[size], std::u16string_view key) {
+    const auto* found = std::lower_bound(
+        std::begin(rows), std::end(rows), key,
+        [](const Row& row, std::u16string_view wanted) { return KeyOf(row) < wanted; });
+    return found != std::end(rows) && KeyOf(*found) == key ? ValueOf(*found)
+                                                           : std::u16string_view{};
+}
 
 }  // namespace
 
 std::u16string_view RussianIrregularLemmas(std::u16string_view form) {
-    const auto* found = std::lower_bound(
-        std::begin(kRows), std::end(kRows), form,
-        [](const IrregularRow& row, std::u16string_view key) { return row.form < key; });
-    return found != std::end(kRows) && found->form == form ? found->lemmas : std::u16string_view{};
+    return Lookup(kIrregularForms, form);
+}
+
+std::u16string_view RussianImperfective(std::u16string_view perfective) {
+    return Lookup(kAspectPairs, perfective);
+}
+
+std::span<const AspectPair> RussianAspectPairs() {
+    return kAspectPairs;
 }
 
 }  // namespace vokabix

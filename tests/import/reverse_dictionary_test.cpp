@@ -138,5 +138,17 @@ TEST_F(RankingTest, FormsMergeIntoTheirLemma_InfinitivesAndCentralWordsStay) {
                             Entry{"уметь", {"can"}}, Entry{"часы", {"hours, watch"}}));
 }
 
+TEST_F(RankingTest, PerfectivesShareTheirImperfectivesEnglishVerbs) {
+    builder_.AddSourceEntry(u"come", {u"1) приходить, подходить"});
+    builder_.AddSourceEntry(u"fly", {u"1) летать; fly into", u"а) прийти (в ярость)"});
+    builder_.AddSourceEntry(u"give", {u"1) давать; отдавать"});
+    // "прийти" and "подойти" after their partners, "дать" and "отдать" too.
+    EXPECT_THAT(Emitted(), ElementsAre(Entry{"приходить", {"come"}}, Entry{"подходить", {"come"}},
+                                       Entry{"подойти", {"come"}}, Entry{"летать", {"fly"}},
+                                       Entry{"прийти", {"come", "fly"}}, Entry{"давать", {"give"}},
+                                       Entry{"дать", {"give"}}, Entry{"отдавать", {"give"}},
+                                       Entry{"отдать", {"give"}}));
+}
+
 }  // namespace
 }  // namespace vokabix

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "morphology/english_rules.h"
+#include "morphology/russian_irregular_forms.h"
 #include "morphology/russian_rules.h"
 #include "text/utf8.h"
 
@@ -291,6 +293,19 @@ TEST(VariantLookup, AListedRussianFormGivesItsLemmasInTheTablesOrder) {
         FindIrregularLemmas(dictionary, PrepareVariants({text, joints}), hits);
         EXPECT_EQ(dictionary.Describe(hits), item.hits) << Utf16ToUtf8(text);
     }
+}
+
+TEST(RussianIrregularForms, TablesAnswerListedWordsOnly) {
+    EXPECT_EQ(RussianIrregularLemmas(u"пошли"), u"пойти,послать");
+    EXPECT_EQ(RussianIrregularLemmas(u"шла"), u"идти");
+    EXPECT_EQ(RussianIrregularLemmas(u"стол"), u"");
+    EXPECT_EQ(RussianImperfective(u"прийти"), u"приходить");
+    EXPECT_EQ(RussianImperfective(u"взять"), u"брать");
+    EXPECT_EQ(RussianImperfective(u"приходить"), u"");
+    const auto pairs = RussianAspectPairs();
+    EXPECT_TRUE(std::is_sorted(
+        pairs.begin(), pairs.end(),
+        [](const AspectPair& a, const AspectPair& b) { return a.perfective < b.perfective; }));
 }
 
 }  // namespace
