@@ -1,4 +1,5 @@
 #include "import/reverse_dictionary.h"
+#include "import/russian_meanings.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
