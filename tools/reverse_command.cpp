@@ -5,17 +5,22 @@
 #include "dictionary_folder.h"
 #include "import/reverse_dictionary.h"
 #include "import_command.h"
+#include "morphology/morphology_registry.h"
 #include "text/utf8.h"
 #include "tool_main.h"
 
 namespace vokabix {
 namespace {
 
+constexpr OptionSpec kWordNetOption{"--wordnet", 1};
+// WordNet 3.0's cntlist.rev has about a megabyte; far more is no count list.
+constexpr std::size_t kMaxCountsSize = 16 << 20;
 constexpr std::array kReverseOptions{kDictsOption,    kNameOption,       kTitleOption,
-                                     kCodePageOption, kMorphologyOption, kForceOption};
+                                     kCodePageOption, kMorphologyOption, kForceOption,
+                                     kWordNetOption};
 constexpr std::string_view kReverseUsage =
     "usage: vokabix-dict reverse SOURCE-NAME --name NAME [--dicts DIR] [--title TITLE] "
-    "[--codepage CP] [--morphology English|Russian] [--force]";
+    "[--codepage CP] [--morphology English|Russian] [--force] [--wordnet DIR]";
 
 int ReverseUsageError(std::string_view reason) {
     return ReportError(kExitUsage, std::string(reason) + "; " + std::string(kReverseUsage));
@@ -33,6 +38,21 @@ std::vector<std::u16string_view> Lines(std::u16string_view text) {
         start = end + 2;
     }
     return lines;
+}
+
+// WordNet's sense counts rank the English words by how common they are.
+std::optional<EnglishCommonness> ReadCommonness(const ParsedArguments& parsed) {
+    if (!parsed.Has(kWordNetOption.name)) {
+        return EnglishCommonness();
+    }
+    const std::filesystem::path file =
+        PathFromArgument(parsed.Values(kWordNetOption.name).front()) / "cntlist.rev";
+    const std::optional<std::string> text = RealFileSystem().ReadSmallFile(file, kMaxCountsSize);
+    if (!text) {
+        ReportError(kExitFailure, "cannot read " + PathText(file));
+        return std::nullopt;
+    }
+    return EnglishCommonness::FromSenseCounts(*text);
 }
 
 void Reverse(const Dictionary& source, ReverseBuilder& reverse) {
@@ -69,7 +89,11 @@ int RunReverseCommand(const std::vector<std::string>& arguments) {
     if (source == nullptr) {
         return ReportError(kExitUsage, "no dictionary named " + parsed.positionals.front());
     }
-    ReverseBuilder reverse;
+    const std::optional<EnglishCommonness> commonness = ReadCommonness(parsed);
+    if (!commonness) {
+        return kExitFailure;
+    }
+    ReverseBuilder reverse(*commonness, MorphologyRegistry::Instance().findByName(u"Russian"));
     Reverse(*source, reverse);
     DictionaryBuilder builder(options->codePage);
     reverse.EmitTo(builder);

@@ -206,6 +206,15 @@ void Dictionary::LookupVariants(VariantCandidate& candidate, bool rulesFound,
     }
 }
 
+void Dictionary::LookupIrregularLemmas(const VariantCandidate& candidate,
+                                       std::vector<LookupResult>& results) const {
+    std::vector<VariantHit> hits;
+    FindIrregularLemmas(*this, candidate, hits);
+    for (const VariantHit& hit : hits) {
+        results.push_back({hit.entry, this, hit.step});
+    }
+}
+
 bool Dictionary::Close() {
     if (!dirty_ || fileSystem_ == nullptr) {
         const bool clean = !dirty_;

@@ -57,6 +57,9 @@ public:
     // appended only when the results do not hold it yet.
     void LookupVariants(VariantCandidate& candidate, bool rulesFound,
                         std::vector<LookupResult>& results) const;
+    // Before the rules: the lemmas of an irregular Russian form (FindIrregularLemmas).
+    void LookupIrregularLemmas(const VariantCandidate& candidate,
+                               std::vector<LookupResult>& results) const;
 
     // The caller converts with TextToBytes under the headword code page. None when the
     // headword exists, is empty, or holds a unit the file cannot keep in a headword ("=", NUL).

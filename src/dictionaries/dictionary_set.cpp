@@ -120,12 +120,31 @@ const Dictionary* DictionarySet::At(std::size_t index) const {
 void DictionarySet::LookupAll(const CandidateList& candidates, std::vector<LookupResult>& results,
                               VariantUse use) const {
     const bool withVariants = use == VariantUse::WithVariants;
+    std::vector<VariantCandidate> prepared;
+    if (withVariants) {
+        for (const WordCandidate& candidate : candidates) {
+            prepared.push_back(PrepareVariants(candidate));
+        }
+    }
     // Per candidate and dictionary, whether the rules found something there.
     std::vector<bool> rulesFound;
-    for (const WordCandidate& candidate : candidates) {
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
         for (const auto& dictionary : dictionaries_) {
             const std::size_t before = results.size();
-            dictionary->LookupCandidate(candidate, results);
+            if (withVariants) {
+                dictionary->LookupIrregularLemmas(prepared[i], results);
+            }
+            const std::size_t irregular = results.size();
+            dictionary->LookupCandidate(candidates[i], results);
+            // The rules may reach a lemma the irregular form has already given.
+            const auto held = [&](const LookupResult& result) {
+                return std::any_of(results.begin() + static_cast<std::ptrdiff_t>(before),
+                                   results.begin() + static_cast<std::ptrdiff_t>(irregular),
+                                   [&](const LookupResult& r) { return r.entry == result.entry; });
+            };
+            results.erase(std::remove_if(results.begin() + static_cast<std::ptrdiff_t>(irregular),
+                                         results.end(), held),
+                          results.end());
             if (withVariants) {
                 rulesFound.push_back(results.size() != before);
             }
@@ -135,8 +154,8 @@ void DictionarySet::LookupAll(const CandidateList& candidates, std::vector<Looku
         return;
     }
     auto found = rulesFound.begin();
-    for (const WordCandidate& candidate : candidates) {
-        VariantCandidate variants = PrepareVariants(candidate);
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        VariantCandidate& variants = prepared[i];
         for (const auto& dictionary : dictionaries_) {
             const bool rulesFoundHere = *found++;
             if (variants.Any()) {

@@ -1,9 +1,11 @@
 #include "morphology/variant_lookup.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
 #include "morphology/irregular_forms.h"
+#include "morphology/russian_irregular_forms.h"
 #include "text/accent_folds.h"
 #include "text/case_map.h"
 
@@ -118,6 +120,24 @@ bool IsIrregular(const WordCandidate& candidate) {
            (!first.empty() && !IrregularLemmas(first).empty());
 }
 
+// A listed Russian form is one word that begins with a Cyrillic letter.
+bool MayBeRussianIrregular(const WordCandidate& candidate) {
+    return candidate.joints.empty() && !candidate.text.empty() && candidate.text[0] >= 0x0400 &&
+           candidate.text[0] <= 0x04FF;
+}
+
+std::vector<std::u16string> RussianLemmasOf(std::u16string_view lowered) {
+    std::vector<std::u16string> lemmas;
+    std::u16string_view listed = RussianIrregularLemmas(lowered);
+    while (!listed.empty()) {
+        const std::size_t comma = listed.find(u',');
+        lemmas.emplace_back(listed.substr(0, comma));
+        listed =
+            comma == std::u16string_view::npos ? std::u16string_view{} : listed.substr(comma + 1);
+    }
+    return lemmas;
+}
+
 bool FindVariant(const VariantTarget& dictionary, const WordCandidate& variant, LookupStep step,
                  std::vector<VariantHit>& hits) {
     if (const DictEntry* entry = FindThroughRules(dictionary, variant, step)) {
@@ -203,7 +223,7 @@ VariantCandidate PrepareVariants(const WordCandidate& candidate) {
     }
     prepared.accents = HasAccents(text);
     const bool irregular = IsIrregular(candidate);
-    if (irregular || prepared.Any()) {
+    if (irregular || MayBeRussianIrregular(candidate) || prepared.Any()) {
         prepared.lowered = {text, candidate.joints};
         for (char16_t& unit : prepared.lowered.text) {
             unit = LowerUnit(unit);
@@ -212,7 +232,31 @@ VariantCandidate PrepareVariants(const WordCandidate& candidate) {
     if (irregular) {
         prepared.lemmaForms = LemmaFormsOf(prepared.lowered);
     }
+    if (MayBeRussianIrregular(candidate)) {
+        prepared.russianLemmas = RussianLemmasOf(prepared.lowered.text);
+    }
+    if (!prepared.Any()) {
+        prepared.lowered = {};
+    }
     return prepared;
+}
+
+void FindIrregularLemmas(const VariantTarget& dictionary, const VariantCandidate& candidate,
+                         std::vector<VariantHit>& hits) {
+    if (candidate.russianLemmas.empty() || !HasRules(dictionary, u"Russian")) {
+        return;
+    }
+    for (const std::u16string& lemma : candidate.russianLemmas) {
+        const DictEntry* entry = dictionary.Find(lemma, LookupStep::IrregularForm);
+        if (entry == nullptr && lemma.find(u'ё') != std::u16string::npos) {
+            std::u16string withE = lemma;
+            std::replace(withE.begin(), withE.end(), u'ё', u'е');
+            entry = dictionary.Find(withE, LookupStep::IrregularForm);
+        }
+        if (entry != nullptr) {
+            hits.push_back({entry, LookupStep::IrregularForm});
+        }
+    }
 }
 
 void FindVariants(const VariantTarget& dictionary, VariantCandidate& candidate, bool rulesFound,

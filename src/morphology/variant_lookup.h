@@ -38,11 +38,13 @@ struct VariantCandidate {
     // The lemmas of the candidate as a listed irregular form ("courts martial"), then, in a
     // phrase, each word's in its turn ("went up" -> "go up").
     std::vector<std::u16string> lemmaForms;
+    // The lemmas of the candidate as a listed irregular Russian form ("шли" -> "идти").
+    std::vector<std::u16string> russianLemmas;
     bool yo = false;       // holds ё
     bool e = false;        // holds е
     bool accents = false;  // holds diacritics or combining marks
 
-    bool Any() const { return !lemmaForms.empty() || yo || e || accents; }
+    bool Any() const { return !lemmaForms.empty() || !russianLemmas.empty() || yo || e || accents; }
 };
 
 VariantCandidate PrepareVariants(const WordCandidate& candidate);
@@ -55,5 +57,11 @@ VariantCandidate PrepareVariants(const WordCandidate& candidate);
 // for trying ё in place of each е and is as it was again on return.
 void FindVariants(const VariantTarget& dictionary, VariantCandidate& candidate, bool rulesFound,
                   std::vector<VariantHit>& hits);
+
+// The lemmas of an irregular Russian form (dictionaries with Russian rules), each also
+// spelled with е for ё, to be looked up before the rules, whose answer for such a form is
+// a guess ("шли" -> "шесть"). Appends the hits in the table's order.
+void FindIrregularLemmas(const VariantTarget& dictionary, const VariantCandidate& candidate,
+                         std::vector<VariantHit>& hits);
 
 }  // namespace vokabix

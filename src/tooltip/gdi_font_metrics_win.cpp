@@ -3,16 +3,14 @@
 #include <algorithm>
 #include <cwchar>
 
+#include "tooltip/fallback_faces_win.h"
+
 namespace vokabix {
 namespace {
 
 // The face of the Windows interface since Vista. Where it is missing GDI substitutes a
 // face of its own; Wine's Tahoma, the message font there, draws no bold at most sizes.
 constexpr wchar_t kFaceName[] = L"Segoe UI";
-// Faces with the International Phonetic Alphabet and other signs the interface face may
-// lack, tried in order: Windows' own, then the one Linux systems under Wine bring.
-constexpr const wchar_t* kFallbackFaces[] = {L"Lucida Sans Unicode", L"Arial Unicode MS",
-                                             L"Segoe UI Symbol", L"DejaVu Sans"};
 constexpr WORD kNoGlyph = 0xFFFF;
 
 UniqueFont MakeFont(const FontSpec& font, const wchar_t* face) {
@@ -118,8 +116,8 @@ std::vector<FontRun> GdiFontMetrics::Runs(const FontSpec& font, std::u16string_v
         while (end < text.size() && faces[end] == faces[begin]) {
             ++end;
         }
-        const HFONT face = faces[begin] == 0 ? cached.font.get()
-                                             : cached.fallbacks[faces[begin] - 1].get();
+        const HFONT face =
+            faces[begin] == 0 ? cached.font.get() : cached.fallbacks[faces[begin] - 1].get();
         runs.push_back({face, begin, end - begin, Width(face, text.substr(begin, end - begin))});
         begin = end;
     }

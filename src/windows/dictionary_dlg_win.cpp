@@ -7,6 +7,7 @@
 #include "dictionaries/information_text.h"
 #include "platform/wide_text_win.h"
 #include "resources/resource_ids.h"
+#include "tooltip/fallback_faces_win.h"
 #include "windows/dictionary_row_drawing_win.h"
 
 namespace vokabix {
@@ -191,9 +192,16 @@ void CDictionaryDlg::ApplyFont() {
     UniqueFont font(::CreateFontIndirectW(&look));
     look.lfHeight = -ScaleToDpi(kTitleFontHeight, dpi_);
     titleFont_.reset(::CreateFontIndirectW(&look));
-    for (const int id : {IDC_SEARCH_FIELD, IDC_WORD_LIST, IDC_TRANSLATION_VIEW}) {
+    for (const int id : {IDC_SEARCH_FIELD, IDC_WORD_LIST}) {
         ::SendMessageW(Item(id), WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
     }
+    // An edit control draws in one face: one that has the transcriptions' letters.
+    look.lfHeight = ScaleToDpi(settings_.DictWindowFontSize, dpi_);
+    UniqueFont translationFont = FontCovering(look, kTranscriptionLetters);
+    ::SendMessageW(Item(IDC_TRANSLATION_VIEW), WM_SETFONT,
+                   reinterpret_cast<WPARAM>(translationFont ? translationFont.get() : font.get()),
+                   TRUE);
+    translationFont_ = std::move(translationFont);
     font_ = std::move(font);
     // The list view measures its rows again only when its view changes.
     const HWND words = Item(IDC_WORD_LIST);

@@ -101,6 +101,7 @@ private:
     UniqueIcon onTopIcon_;
     UniqueIcon windowIcon_;
     UniqueFont font_;
+    UniqueFont translationFont_;
     UniqueFont titleFont_;
     std::wstring changeTip_;
     // The search field's and the buttons' sizes at 96 DPI, from the template.

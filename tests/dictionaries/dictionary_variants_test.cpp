@@ -55,6 +55,23 @@ TEST_F(DictionaryVariantsTest, VariantsFollowEverythingTheRulesFoundAndNeverRepe
                          "go@b irregular"}));
 }
 
+TEST_F(DictionaryVariantsTest, AListedRussianFormsLemmaComesBeforeTheRulesGuess) {
+    File("order", "ru.dic\r\nen.dic\r\n");
+    // The rules reduce "шли" to "шесть" ("и" to "есть") and "иду" to "идти".
+    File("ru.dic", Cp1251("шесть=six\r\nидти=go\r\nпойти=go\r\n"));
+    File("ru.cfg", "morphology=Russian");
+    File("en.dic", "go=идти\r\n");
+    File("en.cfg", "morphology=English");
+    Load();
+    EXPECT_EQ(Lookup({{u"шли", {}}}, VariantUse::RulesOnly), (Described{"шесть@ru rules"}));
+    EXPECT_EQ(Lookup({{u"шли", {}}}, VariantUse::WithVariants),
+              (Described{"идти@ru irregular", "шесть@ru rules"}));
+    // The lemma the rules reach as well is there once.
+    EXPECT_EQ(Lookup({{u"иду", {}}}, VariantUse::WithVariants), (Described{"идти@ru irregular"}));
+    EXPECT_EQ(Lookup({{u"Пошли", {}}}, VariantUse::WithVariants),
+              (Described{"пойти@ru irregular"}));
+}
+
 TEST_F(DictionaryVariantsTest, NothingFoundAnywhereByTheRulesIsWhereTheFoldsBegin) {
     File("order", "en.dic\r\nru.dic\r\n");
     File("en.dic", "cafe=кафе\r\nnaive=наивный\r\n");

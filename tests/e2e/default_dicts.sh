@@ -2,7 +2,8 @@
 # End-to-end tests with Debian's dictionaries as scripts/install-default-dicts installs
 # them, under Wine in a virtual X server of its own: the order file puts Mueller first,
 # after the longest article the next rests bring their tips as fast as before it, and
-# transcriptions are drawn with real glyphs, not the boxes of a face that lacks them.
+# transcriptions are drawn with real glyphs, not the boxes of a face that lacks them, and
+# Russian forms reach their lemma's article in the reversed dictionary.
 # Usage: tests/e2e/default_dicts.sh BUILD_DIR   (a build of the windows preset with tests)
 set -uo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -65,7 +66,8 @@ vx_wait_for 60 tray_is_there || { fail "no tray window"; exit 1; }
 wine "$probe" wait-ready 120 >/dev/null 2>&1 || { fail "the tray never became ready"; exit 1; }
 # The line low on the screen, so that the tips open above it and leave the empty spot free.
 wine "$target" --line "went mice better looked country" 560 >"$work/places" 2>/dev/null &
-started+=("$!")
+line_target=$!
+started+=("$line_target")
 vx_wait_for 20 grep -q '^empty ' "$work/places" || { fail "the capture target did not start"; exit 1; }
 tr -d '\r' <"$work/places" >"$work/places.clean" && mv "$work/places.clean" "$work/places"
 xdotool mousemove $(place empty) click 1
@@ -121,6 +123,26 @@ import -window root "$shots/default-dicts-transcription.png"
 echo "  screenshot: $shots/default-dicts-transcription.png"
 boxes="$(wine "$probe" tip-boxes 2>/dev/null | tr -d '\r')"
 [ "$boxes" = 0 ] || fail "the tip shows $boxes missing-glyph box(es)"
+
+begin "Russian forms reach their lemma's article, its best equivalents first"
+kill "$line_target" 2>/dev/null
+wine "$target" --line "шли книгах мы пришли говорить глаза" 560 >"$work/places" 2>/dev/null &
+started+=("$!")
+vx_wait_for 20 grep -q '^empty ' "$work/places" || fail "the capture target did not start again"
+tr -d '\r' <"$work/places" >"$work/places.clean" && mv "$work/places.clean" "$work/places"
+# The headword and the first line of each word's tip.
+expected=("идти|• go" "книга|• book" "мы|• we, ourself" "прийти|• come" "говорить|• speak, say"
+    "глаз|• eye")
+tip_starts() { [ "$(wine "$target" --tip 2>/dev/null | tr -d '\r' | head -2 | paste -sd'|')" = "$1" ]; }
+for n in 1 2 3 4 5 6; do
+    xdotool mousemove $(place empty)
+    sleep 0.4
+    xdotool mousemove $(place "word-$n")
+    vx_wait_for 5 tip_starts "${expected[n - 1]}" ||
+        fail "word $n: '$(wine "$target" --tip 2>/dev/null | tr -d '\r' | head -2 | paste -sd'|')', expected '${expected[n - 1]}'"
+done
+import -window root "$shots/default-dicts-russian.png"
+echo "  screenshot: $shots/default-dicts-russian.png"
 
 wine "$probe" command 145 >/dev/null 2>&1
 vx_wait_for 20 sh -c "! kill -0 $program_pid 2>/dev/null"

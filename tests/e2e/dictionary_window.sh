@@ -5,7 +5,8 @@
 # information tip, reordering, resizing, adding, changing and deleting words with every
 # question, the edits surviving a kill right after hiding and, a second after they are made,
 # with the window open, failed saves said and retried, the icons-only list, the on-top
-# button and the arrow keys passed from the search field to the word list.
+# button and the arrow keys passed from the search field to the word list; transcriptions
+# in the translation pane are drawn with real glyphs.
 # Screenshots stay in BUILD_DIR/e2e/screenshots.
 # Usage: tests/e2e/dictionary_window.sh BUILD_DIR   (a build of the windows preset with tests)
 set -uo pipefail
@@ -195,6 +196,16 @@ case_browse_search_and_reorder() {
     vx_wait_for 5 field_starts translation "apple -|• " ||
         fail "no translation of apple after the pause: '$(field translation)'"
     expect_field search "Apple"
+    # Its transcription in letters of a face that has them, not in the boxes of the
+    # dialog's own face (under Wine "MS Shell Dlg" is drawn in Microsoft Sans Serif),
+    # which the pane drew the stress mark and vowels of Mueller's transcriptions in once:
+    # ↗ æ ɪ ʊ ə ɜ.
+    sleep 0.3
+    local view boxes
+    read -r -a view <<<"$(field translation-view)"
+    screenshot dictionary-window-transcription
+    boxes="$(probe boxes-in "Microsoft Sans Serif" 2197,e6,26a,28a,259,25c "${view[@]}")"
+    [ "$boxes" = 0 ] || fail "the translation pane shows ${boxes:-no count of} missing-glyph box(es)"
     [ "$(field selected)" = "$(field top)" ] || fail "the found row is not the first visible"
 
     search_for "zzzzzz"

@@ -118,6 +118,7 @@ int PrintState(HWND dialog) {
     PrintRect("search-field", ::GetDlgItem(dialog, kSearchField));
     PrintUtf8("search", TextOf(::GetDlgItem(dialog, kSearchField)));
     PrintUtf8("translation", TextOf(::GetDlgItem(dialog, kTranslationView)));
+    PrintRect("translation-view", ::GetDlgItem(dialog, kTranslationView));
     const HWND view = ::GetDlgItem(dialog, kTranslationView);
     std::printf("editable=%d\n", (::GetWindowLongW(view, GWL_STYLE) & ES_READONLY) ? 0 : 1);
     std::printf("dictionary-row=%d\n",

@@ -11,8 +11,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cwchar>
 #include <string>
 #include <vector>
@@ -181,21 +181,21 @@ InkImage InkOf(HDC source, int left, int top, int width, int height) {
 }
 
 // The glyph a face draws for a character it lacks, cropped to its ink.
-InkImage MissingGlyphBox(int pixelSize) {
+InkImage MissingGlyphBox(int pixelSize, const wchar_t* face = L"Segoe UI", wchar_t missing = 0xE000,
+                         DWORD quality = CLEARTYPE_QUALITY) {
     const int side = pixelSize * 2;
     const HDC screen = ::GetDC(nullptr);
     const HDC dc = ::CreateCompatibleDC(screen);
     const HBITMAP bitmap = ::CreateCompatibleBitmap(screen, side, side);
     const HGDIOBJ oldBitmap = ::SelectObject(dc, bitmap);
     const HFONT font = ::CreateFontW(-pixelSize, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                                     DEFAULT_CHARSET, 0, 0, CLEARTYPE_QUALITY, 0, L"Segoe UI");
+                                     DEFAULT_CHARSET, 0, 0, quality, 0, face);
     const HGDIOBJ oldFont = ::SelectObject(dc, font);
     const RECT all{0, 0, side, side};
     ::FillRect(dc, &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
     ::SetTextColor(dc, RGB(0, 0, 0));
     ::SetBkMode(dc, TRANSPARENT);
-    const wchar_t privateUse = 0xE000;
-    ::TextOutW(dc, pixelSize / 2, pixelSize / 4, &privateUse, 1);
+    ::TextOutW(dc, pixelSize / 2, pixelSize / 4, &missing, 1);
     const InkImage drawn = InkOf(dc, 0, 0, side, side);
     ::SelectObject(dc, oldFont);
     ::DeleteObject(font);
@@ -251,6 +251,80 @@ int CountMatches(const InkImage& image, const InkImage& box) {
     return matches;
 }
 
+// How many missing-glyph boxes of the face, at the sizes of text at 100 and 150 %, a
+// screen area shows.
+int CountBoxesIn(const RECT& rect, const wchar_t* face) {
+    const HDC screen = ::GetDC(nullptr);
+    const InkImage image =
+        InkOf(screen, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    ::ReleaseDC(nullptr, screen);
+    int boxes = 0;
+    for (int pixelSize = 12; pixelSize <= 28; ++pixelSize) {
+        boxes += CountMatches(image, MissingGlyphBox(pixelSize, face));
+    }
+    return boxes;
+}
+
+// The letters of the text that the face has no glyph for.
+std::wstring LettersLacking(const wchar_t* face, const std::wstring& text) {
+    const HDC dc = ::CreateCompatibleDC(nullptr);
+    const HFONT font = ::CreateFontW(-16, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                     0, 0, DEFAULT_QUALITY, 0, face);
+    const HGDIOBJ old = ::SelectObject(dc, font);
+    std::vector<WORD> glyphs(text.size());
+    std::wstring lacking;
+    if (::GetGlyphIndicesW(dc, text.c_str(), static_cast<int>(text.size()), glyphs.data(),
+                           GGI_MARK_NONEXISTING_GLYPHS) != GDI_ERROR) {
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (glyphs[i] == 0xFFFF) {
+                lacking.push_back(text[i]);
+            }
+        }
+    }
+    ::SelectObject(dc, old);
+    ::DeleteObject(font);
+    ::DeleteDC(dc);
+    return lacking;
+}
+
+// How many of the boxes the face draws for the letters it lacks (code points in hex,
+// comma separated), smoothed or not, at the sizes of text at 100 and 150 %, the screen
+// area "X Y WIDTH HEIGHT" shows.
+int PrintBoxesIn(const wchar_t* face, const wchar_t* letters, const wchar_t* const* area) {
+    const long left = std::wcstol(area[0], nullptr, 10);
+    const long top = std::wcstol(area[1], nullptr, 10);
+    const RECT rect{left, top, left + std::wcstol(area[2], nullptr, 10),
+                    top + std::wcstol(area[3], nullptr, 10)};
+    if (rect.right <= rect.left || rect.bottom <= rect.top) {
+        std::fputs("vx_probe: an empty area\n", stderr);
+        return 1;
+    }
+    const HDC screen = ::GetDC(nullptr);
+    const InkImage image =
+        InkOf(screen, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    ::ReleaseDC(nullptr, screen);
+    // Code points in hex, "2197,e6": the command line of a Wine process may not be UTF-8.
+    std::wstring text;
+    for (const wchar_t* at = letters; *at != L'\0';) {
+        wchar_t* end = nullptr;
+        text.push_back(static_cast<wchar_t>(std::wcstoul(at, &end, 16)));
+        at = *end == L',' ? end + 1 : end;
+        if (end == at && *at != L'\0') {
+            break;
+        }
+    }
+    int boxes = 0;
+    for (const wchar_t letter : LettersLacking(face, text)) {
+        for (const DWORD quality : {DWORD{CLEARTYPE_QUALITY}, DWORD{NONANTIALIASED_QUALITY}}) {
+            for (int pixelSize = 10; pixelSize <= 28; ++pixelSize) {
+                boxes += CountMatches(image, MissingGlyphBox(pixelSize, face, letter, quality));
+            }
+        }
+    }
+    std::printf("%d\n", boxes);
+    return 0;
+}
+
 // How many missing-glyph boxes of the interface face, at the sizes of the tip's text at 100
 // and 150 %, the visible tip of any process shows.
 int CountTipBoxes() {
@@ -261,15 +335,7 @@ int CountTipBoxes() {
         std::fputs("vx_probe: no tip on show\n", stderr);
         return 1;
     }
-    const HDC screen = ::GetDC(nullptr);
-    const InkImage image =
-        InkOf(screen, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-    ::ReleaseDC(nullptr, screen);
-    int boxes = 0;
-    for (int pixelSize = 12; pixelSize <= 28; ++pixelSize) {
-        boxes += CountMatches(image, MissingGlyphBox(pixelSize));
-    }
-    std::printf("%d\n", boxes);
+    std::printf("%d\n", CountBoxesIn(rect, L"Segoe UI"));
     return 0;
 }
 
@@ -301,8 +367,8 @@ std::vector<std::uint32_t> ScreenPixels(const RECT& rect) {
 int ColorDistance(std::uint32_t a, std::uint32_t b) {
     int distance = 0;
     for (int shift = 0; shift < 24; shift += 8) {
-        distance += std::abs(static_cast<int>((a >> shift) & 0xFF) -
-                             static_cast<int>((b >> shift) & 0xFF));
+        distance +=
+            std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF));
     }
     return distance;
 }
@@ -531,7 +597,9 @@ int Usage() {
     std::fputs(
         "usage: vx_probe count | command ID | endsession | click left|right | menu-open |"
         " dialog-open | close-dialog | wait-ready SECONDS | rest-time X Y TIMEOUT_MS |"
-        " tip-boxes | menu-look | cursor | note-opened FILE TARGET | hot-key-taken MODS VK |"
+        " tip-boxes | boxes-in FACE LETTERS X Y W H | menu-look | cursor | note-opened FILE TARGET "
+        "| "
+        "hot-key-taken MODS VK |"
         " title | rect | ex-style | tab | where-tab N | where ID | text ID | "
         "checked ID | enabled ID |"
         " selection ID\n",
@@ -548,6 +616,9 @@ int wmain(int argc, wchar_t** argv) {
     const std::wstring verb = argv[1];
     if (verb == L"tip-boxes") {
         return CountTipBoxes();
+    }
+    if (verb == L"boxes-in" && argc == 8) {
+        return PrintBoxesIn(argv[2], argv[3], argv + 4);
     }
     if (verb == L"count") {
         std::printf("%d\n", CountTrayWindows());

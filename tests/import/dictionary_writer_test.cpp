@@ -123,8 +123,9 @@ TEST_F(WriteImportedDictionaryTest, Write_ALargeDictionaryGoesOutInPiecesAsTheLa
         ImportTarget target = Target(true);
         target.folder = "/d";
         ASSERT_TRUE(WriteImportedDictionary(builder, target, files)) << codePage;
-        EXPECT_EQ(files.files, (std::map<std::filesystem::path, std::string>{
-                                   {"/d/sample.dic", "old=старый\r\n"}}))
+        EXPECT_EQ(
+            files.files,
+            (std::map<std::filesystem::path, std::string>{{"/d/sample.dic", "old=старый\r\n"}}))
             << codePage;
     }
 }

@@ -102,8 +102,21 @@ TEST_F(ImportCommandTest, Reverse_BuildsTheRussianEnglishDictionary) {
     const ToolRun run = Dict({"reverse", "en-ru", "--name", "ru-en"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_THAT(run.out, HasSubstr("imported 2 entries into "));
-    EXPECT_EQ(ReadBytes(Dicts() / "ru-en.dic"), Utf16File(u"кот=cat\ttomcat\r\nкошка=cat\r\n"));
+    EXPECT_EQ(ReadBytes(Dicts() / "ru-en.dic"), Utf16File(u"кот=cat, tomcat\r\nкошка=cat\r\n"));
     EXPECT_THAT(ReadBytes(Dicts() / "ru-en.cfg"), HasSubstr("morphology=Russian\r\n"));
+}
+
+TEST_F(ImportCommandTest, Reverse_RanksByWordNetsCountsAndNeedsThem) {
+    const auto source = Source("en-ru.tsv", "cat\tкот\ntomcat\tкот\n");
+    ASSERT_EQ(Dict({"import", "--format", "tsv", source.string()}).status, 0);
+    const auto wordnet = Source("cntlist.rev", "tomcat%1:05:00:: 1 4\n").parent_path();
+    ToolRun run = Dict({"reverse", "en-ru", "--name", "ru-en", "--wordnet", wordnet.string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadBytes(Dicts() / "ru-en.dic"), Utf16File(u"кот=tomcat, cat\r\n"));
+    run = Dict({"reverse", "en-ru", "--name", "ru-en2", "--wordnet", (wordnet / "none").string()});
+    EXPECT_EQ(run.status, 3);
+    EXPECT_THAT(run.err, HasSubstr("cntlist.rev"));
+    EXPECT_FALSE(std::filesystem::exists(Dicts() / "ru-en2.dic"));
 }
 
 }  // namespace

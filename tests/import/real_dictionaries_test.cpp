@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "dictionaries/dictionary.h"
 #include "import/dictionary_import.h"
 #include "import/reverse_dictionary.h"
+#include "morphology/morphology_registry.h"
 #include "temp_folder.h"
 #include "text/code_page.h"
+#include "text/utf8.h"
 
 namespace vokabix {
 namespace {
@@ -94,7 +97,11 @@ TEST(RealDictionaryReverseTest, Reverse_OfMuellerFindsTheEnglishWordsOfRussianOn
                          RealFileSystem())));
     Dictionary dictionary;
     dictionary.Load(u"mueller7", folder.path(), RealFileSystem(), nullptr);
-    ReverseBuilder reverse;
+    std::optional<std::string> counts =
+        RealFileSystem().ReadSmallFile("/usr/share/wordnet/cntlist.rev", 16 << 20);
+    const EnglishCommonness commonness =
+        counts ? EnglishCommonness::FromSenseCounts(*counts) : EnglishCommonness();
+    ReverseBuilder reverse(commonness, MorphologyRegistry::Instance().findByName(u"Russian"));
     for (const DictEntry& entry : dictionary) {
         const std::u16string translation = dictionary.TranslationText(entry, u"");
         std::vector<std::u16string_view> lines;
@@ -105,21 +112,34 @@ TEST(RealDictionaryReverseTest, Reverse_OfMuellerFindsTheEnglishWordsOfRussianOn
         }
         reverse.AddSourceEntry(dictionary.HeadwordText(entry), lines);
     }
+    // The first English word of each headword's article.
     struct Sink final : ImportSink {
         void Describe(const SourceInfo&) override {}
         void Add(const ImportEntry& entry) override {
-            if (entry.headword == u"кошка" || entry.headword == u"собака") {
-                found[entry.headword] = entry.lines;
-            }
+            const std::u16string& first = entry.lines.front();
+            found[Utf16ToUtf8(entry.headword)] = Utf16ToUtf8(first.substr(0, first.find(u',')));
         }
-        std::map<std::u16string, std::vector<std::u16string>> found;
+        std::map<std::string, std::string> found;
     } sink;
     reverse.EmitTo(sink);
-    ASSERT_EQ(sink.found.size(), 2u);
-    EXPECT_NE(std::find(sink.found[u"кошка"].begin(), sink.found[u"кошка"].end(), u"cat"),
-              sink.found[u"кошка"].end());
-    EXPECT_NE(std::find(sink.found[u"собака"].begin(), sink.found[u"собака"].end(), u"dog"),
-              sink.found[u"собака"].end());
+    const std::map<std::string, std::set<std::string>> expected{
+        {"кошка", {"cat"}},
+        {"собака", {"dog"}},
+        {"мы", {"we"}},
+        {"говорить", {"say", "speak", "talk"}},
+        {"дом", {"home", "house"}},
+        {"вода", {"water"}},
+        {"книга", {"book"}},
+        {"глаз", {"eye"}},
+        {"время", {"time"}},
+        {"слово", {"word"}}};
+    for (const auto& [russian, english] : expected) {
+        EXPECT_TRUE(english.contains(sink.found[russian]))
+            << russian << ": " << sink.found[russian];
+    }
+    // Forms of those are merged into them.
+    EXPECT_FALSE(sink.found.contains("книги"));
+    EXPECT_FALSE(sink.found.contains("глаза"));
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "morphology/english_rules.h"
+#include "morphology/russian_irregular_forms.h"
 #include "morphology/russian_rules.h"
 #include "text/utf8.h"
 
@@ -260,6 +262,50 @@ TEST(VariantLookup, TheRulesFindsOfAVariantAreTaggedWithItsStep) {
         EXPECT_TRUE(form.ends_with(" yo")) << form;
     }
     EXPECT_EQ(dictionary.tried.front(), "ёлкой yo");
+}
+
+TEST(VariantLookup, AListedRussianFormGivesItsLemmasInTheTablesOrder) {
+    const struct {
+        Language rules;
+        const char16_t* text;
+        std::vector<std::string> headwords;
+        std::vector<std::string> hits;
+    } cases[] = {
+        {Language::Russian,
+         u"Пошли",
+         {"пойти", "послать", "пошлый"},
+         {"пойти irregular", "послать irregular"}},
+        {Language::Russian, u"шли", {"идти", "шесть"}, {"идти irregular"}},
+        // A dictionary that spells the lemma with е.
+        {Language::Russian, u"дети", {"ребенок", "дети"}, {"ребенок irregular"}},
+        {Language::Russian, u"столы", {"стол"}, {}},
+        {Language::English, u"шли", {"идти"}, {}},
+        {Language::Russian, u"шли вон", {"идти"}, {}},
+    };
+    for (const auto& item : cases) {
+        const FakeDictionary dictionary(item.rules, item.headwords);
+        std::vector<std::int32_t> joints;
+        const std::u16string text = item.text;
+        if (const std::size_t space = text.find(u' '); space != std::u16string::npos) {
+            joints.push_back(static_cast<std::int32_t>(space));
+        }
+        std::vector<VariantHit> hits;
+        FindIrregularLemmas(dictionary, PrepareVariants({text, joints}), hits);
+        EXPECT_EQ(dictionary.Describe(hits), item.hits) << Utf16ToUtf8(text);
+    }
+}
+
+TEST(RussianIrregularForms, TablesAnswerListedWordsOnly) {
+    EXPECT_EQ(RussianIrregularLemmas(u"пошли"), u"пойти,послать");
+    EXPECT_EQ(RussianIrregularLemmas(u"шла"), u"идти");
+    EXPECT_EQ(RussianIrregularLemmas(u"стол"), u"");
+    EXPECT_EQ(RussianImperfective(u"прийти"), u"приходить");
+    EXPECT_EQ(RussianImperfective(u"взять"), u"брать");
+    EXPECT_EQ(RussianImperfective(u"приходить"), u"");
+    const auto pairs = RussianAspectPairs();
+    EXPECT_TRUE(std::is_sorted(
+        pairs.begin(), pairs.end(),
+        [](const AspectPair& a, const AspectPair& b) { return a.perfective < b.perfective; }));
 }
 
 }  // namespace
