@@ -183,15 +183,18 @@ void CPPToolTip::ShowTipAt(TipPoint anchor, std::u16string_view markup,
                           .defaultFontSize = kDefaultFontSize,
                           .dpi = dpi};
     TipLayout layout = LayoutMarkup(nodes, styles_, fonts_, options);
-    const int room =
-        ContentHeightRoom(anchor, direction_, layout.width, layout.height, style, workArea, band);
+    const auto [direction, turn] = lineSide_.Choose(anchor, direction_, layout.width, layout.height,
+                                                    style, workArea, band, keepClear);
+    const int room = ContentHeightRoom(anchor, direction, layout.width, layout.height, style,
+                                       workArea, band, turn);
     if (layout.height > room) {
         // 0 would mean no limit.
         options.maxHeight = std::max(1, room);
         layout = LayoutMarkup(nodes, styles_, fonts_, options);
     }
     const TipFrame frame =
-        PlaceTip(anchor, direction_, layout.width, layout.height, style, workArea, band);
+        PlaceTip(anchor, direction, layout.width, layout.height, style, workArea, band, turn);
+    lineSide_.Remember(keepClear, dpi, TipOpensBelow(frame.direction));
     if (!picture_.Compose(CaptureUnder(frame, look), frame, look, layout, fonts_)) {
         HideTip();
         return;

@@ -10,6 +10,7 @@
 
 #include "platform/window_win.h"
 #include "tooltip/gdi_font_metrics_win.h"
+#include "tooltip/line_side.h"
 #include "tooltip/style_sheet.h"
 #include "tooltip/tip_component.h"
 #include "tooltip/tip_picture_win.h"
@@ -49,7 +50,10 @@ public:
     void SetTipDelay(int kind, int milliseconds) override;
     void SetTipShape(bool balloon) override { look_.balloon = balloon; }
     bool IsTipBalloon() const override { return look_.balloon; }
-    void SetTipDirection(int direction) override { direction_ = direction; }
+    void SetTipDirection(int direction) override {
+        direction_ = direction;
+        lineSide_.Forget();
+    }
     int GetTipDirection() const override { return direction_; }
     void SetTipShadow(int offsetX, int offsetY, int darknessPercent, bool gradient, int softEdgeX,
                       int softEdgeY) override;
@@ -96,6 +100,7 @@ private:
     TipLook look_;
     TipShadow shadowAt96_;
     int direction_ = kTipBelowRight;
+    LineSideMemory lineSide_;
     StyleSheet styles_;
     GdiFontMetrics fonts_;
     TipPicture picture_;
