@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "capture/capture_ports.h"
+#include "capture/edit_control_win.h"
 #include "capture/edit_reader.h"
 
 namespace vokabix {
@@ -13,7 +14,7 @@ public:
     SourceText CaptureAt(std::uint64_t window, hook::ScreenPoint point) override;
 
 private:
-    EditReader editReader_;
+    EditReader editReader_{EditReader::kMaxTextUnits, LineCopiesAcrossProcesses()};
 };
 
 }  // namespace vokabix

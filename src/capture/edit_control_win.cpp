@@ -11,11 +11,17 @@ constexpr UINT kAnswerTimeoutMs = 250;
 
 }  // namespace
 
+LineCopies LineCopiesAcrossProcesses() {
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    const bool wine = ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+    return wine ? LineCopies::kCut : LineCopies::kWhole;
+}
+
 LRESULT EditControlWin::Ask(UINT message, WPARAM wParam, LPARAM lParam, LRESULT unanswered) {
     DWORD_PTR result = 0;
-    if (answering_ && SendMessageTimeoutW(window_, message, wParam, lParam,
-                                          SMTO_ABORTIFHUNG | SMTO_ERRORONEXIT,
-                                          kAnswerTimeoutMs, &result) != 0) {
+    if (answering_ &&
+        SendMessageTimeoutW(window_, message, wParam, lParam, SMTO_ABORTIFHUNG | SMTO_ERRORONEXIT,
+                            kAnswerTimeoutMs, &result) != 0) {
         return static_cast<LRESULT>(result);
     }
     answering_ = false;
