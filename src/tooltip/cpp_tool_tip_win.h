@@ -95,6 +95,7 @@ private:
     void CheckToolLeft();
     bool Within(POINT a, POINT b) const;
     std::vector<std::uint32_t> CaptureUnder(const TipFrame& frame, const TipLook& look) const;
+    void SetRegionFor(const TipFrame& frame, const TipLook& look);
 
     HWND parent_ = nullptr;
     TipLook look_;
@@ -106,7 +107,8 @@ private:
     TipPicture picture_;
     std::optional<TipRect> shownAt_;
     bool coveredWorkArea_ = false;
-    std::optional<TipOutline> regionOutline_;  // the outline the window's region was made for
+    std::optional<TipOutline>
+        regionOutline_;  // the outline of the window's region; none: no region
     UINT autoHideMs_ = 5000;
     UINT initialMs_ = 500;
 
