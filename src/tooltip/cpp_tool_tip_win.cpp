@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "platform/monitor_dpi_win.h"
-#include "tooltip/cursor_image_win.h"
 #include "tooltip/dpi_scale.h"
 #include "tooltip/keep_clear_band.h"
 #include "tooltip/markup_parser.h"
@@ -175,7 +174,7 @@ void CPPToolTip::ShowTipAt(TipPoint anchor, std::u16string_view markup,
     look.borderHeight = ScaleToDpi(look_.borderHeight, dpi);
     const TipFrameStyle style{look.balloon,        look.borderWidth,    look.borderHeight,
                               look.shadow.offsetX, look.shadow.offsetY, dpi};
-    const TipRect band = KeepClearBand(keepClear, CurrentCursorImage(), dpi);
+    const TipRect band = KeepClearBand(keepClear, cursorImages_.Current(), dpi);
 
     LayoutOptions options{.maxWidth = ReadableContentWidth(style, workArea),
                           .headingWidth = MaxContentWidth(style, workArea),

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/window_win.h"
+#include "tooltip/cursor_image_win.h"
 #include "tooltip/gdi_font_metrics_win.h"
 #include "tooltip/line_side.h"
 #include "tooltip/style_sheet.h"
@@ -102,6 +103,7 @@ private:
     TipShadow shadowAt96_;
     int direction_ = kTipBelowRight;
     LineSideMemory lineSide_;
+    CursorImageCache cursorImages_;
     StyleSheet styles_;
     GdiFontMetrics fonts_;
     TipPicture picture_;

@@ -66,7 +66,7 @@ std::optional<bool> LineSideMemory::KeptBelow(const TipKeepClear& keepClear, int
 // The line stays the first rest's, so that a hand drifting off the line along many words
 // ends up on a new one.
 void LineSideMemory::Remember(const TipKeepClear& keepClear, int dpi, bool below) {
-    if (KeptBelow(keepClear, dpi)) {
+    if (KeptBelow(keepClear, dpi).has_value()) {
         return;
     }
     line_ = LineOf(keepClear, dpi);
