@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Times vokabix-lookup against sdcv, the console dictionary of Debian, over the same Mueller
 # articles (converted from the dictd files by bench/stardict_from_dictd.py), in one run:
-# 10,000 words of lookup_bench's English prose, repeated, on standard input (our --batch, sdcv reading
-# its input: sdcv -x -0 -1 --data-dir DIR), and one-shot (sdcv -n -x --data-dir DIR take) lookups as fresh processes, with Mueller alone and with the
-# default dictionaries. sdcv is installed here as the baseline only (ensure-packages
-# baseline). Each figure is the median of PASSES passes; the ratio is ours / sdcv's.
+# 10,000 words of lookup_bench's English prose, repeated, on standard input (our --batch
+# --json; sdcv -x -0 -1 --data-dir DIR reading its input, and the same with -e, exact
+# headwords only), and one-shot lookups as fresh processes (sdcv -n -x --data-dir DIR take),
+# with Mueller alone and with the default dictionaries. sdcv is installed here as the
+# baseline only (ensure-packages baseline). Each figure is the median of PASSES passes; the
+# ratio is ours / sdcv's.
 # Usage: bench/lookup_vs_sdcv.sh [NATIVE_BUILD [PASSES]]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -55,8 +57,11 @@ report() {
 sd_batch=$(median_ns 1 "$work/words" sdcv -x -0 -1 --data-dir "$work/stardict")
 mu_batch=$(median_ns 1 "$work/words" "$lookup" --dicts "$work/mueller" --batch --json)
 df_batch=$(median_ns 1 "$work/words" "$lookup" --dicts "$defaults" --batch --json)
+# sdcv without -e tries similar words for every miss; with it, only the exact headword.
+sd_exact=$(median_ns 1 "$work/words" sdcv -e -x -0 -1 --data-dir "$work/stardict")
 report "10,000 words, Mueller" "$mu_batch" "$sd_batch"
 report "10,000 words, default dictionaries" "$df_batch" "$sd_batch"
+report "10,000 words, Mueller, against sdcv -e" "$mu_batch" "$sd_exact"
 
 echo take >"$work/one"
 sd_one=$(median_ns 20 /dev/null sdcv -n -x --data-dir "$work/stardict" take)
