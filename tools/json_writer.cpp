@@ -63,30 +63,27 @@ bool AppendEscapeIfNeeded(std::string& out, char16_t unit) {
 
 }  // namespace
 
-std::string JsonString(std::u16string_view text) {
-    std::string out;
-    out.reserve(text.size() + 2);
+// One pass straight into out, the code points encoded as they come: a batch's answers hold
+// whole articles, and this is most of the time they take.
+void AppendJsonString(std::string& out, std::u16string_view text) {
     out += '"';
-    std::size_t plainStart = 0;
-    const auto flushPlain = [&](std::size_t plainEnd) {
-        out += Utf16ToUtf8(text.substr(plainStart, plainEnd - plainStart));
-    };
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i];
-        if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
-            ++i;
-            continue;
+        if (unit < 0x80 && unit >= 0x20 && unit != u'"' && unit != u'\\' && unit != 0x7F) {
+            out += static_cast<char>(unit);
+        } else if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+            AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (text[++i] - 0xDC00));
+        } else if (!AppendEscapeIfNeeded(out, unit)) {
+            AppendUtf8(out, unit);
         }
-        std::string escape;
-        if (!AppendEscapeIfNeeded(escape, unit)) {
-            continue;
-        }
-        flushPlain(i);
-        out += escape;
-        plainStart = i + 1;
     }
-    flushPlain(text.size());
     out += '"';
+}
+
+std::string JsonString(std::u16string_view text) {
+    std::string out;
+    out.reserve(2 * text.size() + 2);
+    AppendJsonString(out, text);
     return out;
 }
 
@@ -140,7 +137,7 @@ JsonWriter& JsonWriter::Key(std::string_view name) {
 
 JsonWriter& JsonWriter::String(std::u16string_view text) {
     BeforeValue();
-    text_ += JsonString(text);
+    AppendJsonString(text_, text);
     return *this;
 }
 

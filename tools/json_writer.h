@@ -35,5 +35,7 @@ private:
 // A quoted JSON string: control characters and lone surrogates become \uXXXX escapes,
 // so that no code unit of the text is lost or replaced.
 std::string JsonString(std::u16string_view text);
+// The same appended to out.
+void AppendJsonString(std::string& out, std::u16string_view text);
 
 }  // namespace vokabix

@@ -70,9 +70,12 @@ std::string ResultText(const FoundTranslation& result, std::size_t number, std::
 }  // namespace
 
 std::string LookupJson(const CandidateList& candidates, const std::vector<TriedForm>* tried,
-                       const std::vector<FoundTranslation>& results) {
+                       const std::vector<FoundTranslation>& results, std::optional<int> status) {
     JsonWriter json;
     json.BeginObject();
+    if (status) {
+        json.Key("status").Number(*status);
+    }
     WriteCandidates(json, candidates);
     if (tried) {
         WriteTried(json, *tried);
@@ -80,6 +83,12 @@ std::string LookupJson(const CandidateList& candidates, const std::vector<TriedF
     WriteResults(json, results);
     json.EndObject();
     return json.Text();
+}
+
+std::string LookupErrorJson(int status, std::string_view reason) {
+    JsonWriter json;
+    json.BeginObject().Key("status").Number(status).Key("error").String(Utf8ToUtf16(reason));
+    return json.EndObject().Text();
 }
 
 std::string LookupText(const CandidateList& candidates,

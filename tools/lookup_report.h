@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "morphology/lookup_step.h"
@@ -26,10 +28,14 @@ struct FoundTranslation {
     LookupStep step = LookupStep::Rules;
 };
 
-// One line of JSON without the line end; "tried" only when given. Every tried form and
-// result names its step.
+// One line of JSON without the line end; "tried" only when given, and "status" first when
+// given (a batch's line). Every tried form and result names its step.
 std::string LookupJson(const CandidateList& candidates, const std::vector<TriedForm>* tried,
-                       const std::vector<FoundTranslation>& results);
+                       const std::vector<FoundTranslation>& results,
+                       std::optional<int> status = std::nullopt);
+
+// A batch's line that could not be looked up: its status and the reason.
+std::string LookupErrorJson(int status, std::string_view reason);
 
 // What the tooltip would show, as lines ended by LF: every result with its dictionary's
 // title, bulleted lines and "k/n" when there are several; the not-found sentence for

@@ -18,16 +18,17 @@
 namespace vokabix {
 namespace {
 
-constexpr std::array<OptionSpec, 7> kOptions{{kDictsOption,
+constexpr std::array<OptionSpec, 8> kOptions{{kDictsOption,
                                               {"--json", 0},
                                               {"--trace", 0},
                                               {"--at", 1},
                                               {"--range", 2},
                                               {"--show", 0},
-                                              {"--rules-only", 0}}};
+                                              {"--rules-only", 0},
+                                              {"--batch", 0}}};
 constexpr std::string_view kUsage =
     "usage: vokabix-lookup [--dicts DIR] [--json] [--trace] [--show] [--rules-only] "
-    "[--at POS | --range START END] TEXT";
+    "[--at POS | --range START END] (TEXT | --batch)";
 
 int UsageError(std::string_view reason) {
     return ReportError(kExitUsage, std::string(reason) + "; " + std::string(kUsage));
@@ -43,6 +44,7 @@ public:
         tried_.push_back({dictionary.Name(), std::u16string(form), step, true});
     }
     const std::vector<TriedForm>& Tried() const { return tried_; }
+    void Clear() { tried_.clear(); }
 
 private:
     std::vector<TriedForm> tried_;
@@ -103,6 +105,118 @@ void PrintText(const CandidateList& candidates, const std::vector<TriedForm>* tr
     std::cout << LookupText(candidates, found);
 }
 
+// One text looked up in the loaded set, as the options ask.
+struct Lookup {
+    CandidateList candidates;
+    std::vector<FoundTranslation> found;
+
+    int Status() const { return found.empty() ? kExitNotFound : kExitSuccess; }
+};
+
+class Looker {
+public:
+    Looker(DictionarySet& set, const ParsedArguments& parsed)
+        : set_(set),
+          parsed_(parsed),
+          trace_(parsed.Has("--trace")),
+          json_(parsed.Has("--json")),
+          variants_(parsed.Has("--rules-only") ? VariantUse::RulesOnly : VariantUse::WithVariants) {
+        if (trace_) {
+            set_.SetFindObserver(&recorder_);
+        }
+    }
+    ~Looker() { set_.SetFindObserver(nullptr); }
+    Looker(const Looker&) = delete;
+    Looker& operator=(const Looker&) = delete;
+
+    Lookup Find(const CaptureRequest& request) {
+        recorder_.Clear();
+        Lookup lookup;
+        extractCandidates(request, lookup.candidates);
+        results_.clear();
+        set_.LookupAll(lookup.candidates, results_, variants_);
+        lookup.found = Translations(results_);
+        return lookup;
+    }
+
+    void Print(const Lookup& lookup, std::optional<int> status) const {
+        const auto* tried = trace_ ? &recorder_.Tried() : nullptr;
+        if (json_) {
+            std::cout << LookupJson(lookup.candidates, tried, lookup.found, status) << '\n';
+        } else {
+            PrintText(lookup.candidates, tried, lookup.found);
+        }
+    }
+
+    // Each line of standard input looked up on its own; every answer ends before the next
+    // line is read, so that a program feeding one word at a time gets it at once.
+    void RunBatch() {
+        std::string line;
+        while (std::getline(std::cin, line)) {
+            if (!line.empty() && line.back() == '\r') {
+                line.pop_back();
+            }
+            std::string error;
+            const auto request = RequestOf(parsed_, Utf8ToUtf16(line), error);
+            if (!request) {
+                PrintLineError(error);
+            } else {
+                const Lookup lookup = Find(*request);
+                Print(lookup, lookup.Status());
+                if (!json_) {
+                    std::cout << '\n';
+                }
+            }
+            if (std::cin.rdbuf()->in_avail() <= 0) {
+                std::cout.flush();
+            }
+        }
+    }
+
+private:
+    void PrintLineError(std::string_view error) const {
+        if (json_) {
+            std::cout << LookupErrorJson(kExitUsage, error) << '\n';
+        } else {
+            std::cout << error << "\n\n";
+        }
+    }
+
+    DictionarySet& set_;
+    const ParsedArguments& parsed_;
+    const bool trace_;
+    const bool json_;
+    const VariantUse variants_;
+    TraceRecorder recorder_;
+    std::vector<LookupResult> results_;
+};
+
+// The options that exclude each other or TEXT; empty when they are well formed.
+std::string ArgumentsError(const ParsedArguments& parsed) {
+    if (!parsed.error.empty()) {
+        return parsed.error;
+    }
+#ifndef _WIN32
+    if (parsed.Has("--show")) {
+        return "--show needs Windows";
+    }
+#endif
+    if (parsed.Has("--batch")) {
+        if (parsed.Has("--show")) {
+            return "--batch and --show exclude each other";
+        }
+        if (!parsed.positionals.empty()) {
+            return "--batch reads its texts from standard input, not TEXT";
+        }
+    } else if (parsed.positionals.size() != 1) {
+        return parsed.positionals.empty() ? "no TEXT" : "more than one TEXT";
+    }
+    if (parsed.Has("--at") && parsed.Has("--range")) {
+        return "--at and --range exclude each other";
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string_view ToolName() {
@@ -111,24 +225,16 @@ std::string_view ToolName() {
 
 int RunTool(const std::vector<std::string>& arguments) {
     const ParsedArguments parsed = ParseArguments(arguments, kOptions);
-    if (!parsed.error.empty()) {
-        return UsageError(parsed.error);
-    }
-#ifndef _WIN32
-    if (parsed.Has("--show")) {
-        return UsageError("--show needs Windows");
-    }
-#endif
-    if (parsed.positionals.size() != 1) {
-        return UsageError(parsed.positionals.empty() ? "no TEXT" : "more than one TEXT");
-    }
-    if (parsed.Has("--at") && parsed.Has("--range")) {
-        return UsageError("--at and --range exclude each other");
-    }
-    std::string error;
-    const auto request = RequestOf(parsed, Utf8ToUtf16(parsed.positionals[0]), error);
-    if (!request) {
+    if (const std::string error = ArgumentsError(parsed); !error.empty()) {
         return UsageError(error);
+    }
+    std::optional<CaptureRequest> request;
+    if (!parsed.Has("--batch")) {
+        std::string error;
+        request = RequestOf(parsed, Utf8ToUtf16(parsed.positionals[0]), error);
+        if (!request) {
+            return UsageError(error);
+        }
     }
 
     const auto folder = DictionariesFolder(parsed);
@@ -136,35 +242,22 @@ int RunTool(const std::vector<std::string>& arguments) {
     if (!LoadDictionaries(set, folder)) {
         return ReportError(kExitUsage, "no dictionaries folder " + PathText(folder));
     }
-    TraceRecorder recorder;
-    const bool trace = parsed.Has("--trace");
-    if (trace) {
-        set.SetFindObserver(&recorder);
+    Looker looker(set, parsed);
+    if (!request) {
+        looker.RunBatch();
+        return kExitSuccess;
     }
-
-    CandidateList candidates;
-    extractCandidates(*request, candidates);
-    std::vector<LookupResult> results;
-    set.LookupAll(candidates, results,
-                  parsed.Has("--rules-only") ? VariantUse::RulesOnly : VariantUse::WithVariants);
-    set.SetFindObserver(nullptr);
-
-    const auto found = Translations(results);
-    const auto* tried = trace ? &recorder.Tried() : nullptr;
-    if (parsed.Has("--json")) {
-        std::cout << LookupJson(candidates, tried, found) << '\n';
-    } else {
-        PrintText(candidates, tried, found);
-    }
+    const Lookup lookup = looker.Find(*request);
+    looker.Print(lookup, std::nullopt);
 #ifdef _WIN32
     if (parsed.Has("--show")) {
         std::cout.flush();
-        if (!ShowTipUntilKey(set, candidates, parsed.Has("--rules-only"))) {
+        if (!ShowTipUntilKey(set, lookup.candidates, parsed.Has("--rules-only"))) {
             return ReportError(kExitFailure, "cannot show the tooltip");
         }
     }
 #endif
-    return found.empty() ? kExitNotFound : kExitSuccess;
+    return lookup.Status();
 }
 
 }  // namespace vokabix

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "capture/capture_ports.h"
+#include "capture/edit_control_win.h"
 #include "capture/edit_reader.h"
 
 namespace vokabix {
@@ -19,7 +20,7 @@ public:
     void CancelPendingRead() override;
 
 private:
-    EditReader editReader_;
+    EditReader editReader_{EditReader::kMaxTextUnits, LineCopiesAcrossProcesses()};
     AutomationSourceWin* automation_;
 };
 

@@ -11,6 +11,12 @@ constexpr UINT kAnswerTimeoutMs = 250;
 
 }  // namespace
 
+LineCopies LineCopiesAcrossProcesses() {
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    const bool wine = ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+    return wine ? LineCopies::kCut : LineCopies::kWhole;
+}
+
 LRESULT EditControlWin::Ask(UINT message, WPARAM wParam, LPARAM lParam, LRESULT unanswered) {
     DWORD_PTR result = 0;
     if (answering_ &&

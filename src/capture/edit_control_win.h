@@ -6,6 +6,10 @@
 
 namespace vokabix {
 
+// How EM_GETLINE copies into another process on the system we run on: Wine's copies half
+// the line, and into some programs kills them.
+LineCopies LineCopiesAcrossProcesses();
+
 // A standard edit control, of any process, read with its own messages (the system
 // carries their buffers across processes). A program that does not answer in time is
 // not asked again for this read, so a hung program never stops ours for long.

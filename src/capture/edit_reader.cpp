@@ -48,25 +48,26 @@ std::optional<CaptureRequest> EditReader::Read(EditControl& edit, hook::ScreenPo
         return std::nullopt;
     }
     CaptureRequest request;
+    nextStartRead_ = -1;
     if (!ReadLine(edit, line, lineStart, length, request.text)) {
         return std::nullopt;
     }
     request.start = request.end = index - lineStart;
-    lineBox_ = LineBox(edit, line, lineStart);
+    const std::int32_t nextStart = nextStartRead_ >= 0 ? nextStartRead_ : edit.LineIndex(line + 1);
+    lineBox_ = LineBox(edit, line, lineStart, nextStart);
     return request;
 }
 
 // From the line's first character down to the next line's, or as tall as the line above
 // for the last line; a control of one line gives its client area's height.
 std::optional<TipRect> EditReader::LineBox(EditControl& edit, std::int32_t line,
-                                           std::int32_t lineStart) {
+                                           std::int32_t lineStart, std::int32_t nextStart) {
     const std::optional<hook::ScreenPoint> top = edit.PosFromChar(lineStart);
     if (!top) {
         return std::nullopt;
     }
     const hook::ScreenPoint size = edit.ClientSize();
     std::int32_t bottom = size.y;
-    const std::int32_t nextStart = edit.LineIndex(line + 1);
     const std::optional<hook::ScreenPoint> next =
         nextStart > lineStart ? edit.PosFromChar(nextStart) : std::nullopt;
     if (next && next->y > top->y) {
@@ -91,7 +92,7 @@ bool EditReader::ReadLine(EditControl& edit, std::int32_t line, std::int32_t lin
                           std::int32_t length, std::u16string& text) {
     // The control reads its buffer's size from the first unit, 16 bits only, so a
     // longer line cannot be asked for.
-    if (length > kMaxLineUnitsAsked) {
+    if (linesCut_ || length > kMaxLineUnitsAsked) {
         return ReadLineFromText(edit, lineStart, length, text);
     }
     const std::span<char16_t> buffer = Buffer(length + 1).first(length + 1);
@@ -102,6 +103,7 @@ bool EditReader::ReadLine(EditControl& edit, std::int32_t line, std::int32_t lin
     const std::int32_t copied = edit.GetLine(line, buffer);
     const auto end = buffer.begin() + length;
     if (copied < length || std::find(buffer.begin(), end, u'\0') != end) {
+        linesCut_ = true;
         return ReadLineFromText(edit, lineStart, length, text);
     }
     text.assign(buffer.begin(), end);
@@ -114,12 +116,17 @@ bool EditReader::ReadLineFromText(EditControl& edit, std::int32_t lineStart, std
     if (needed > maxTextUnits_) {
         return false;
     }
+    // Two units more show a CR LF after the line, and so where the next line starts.
+    const std::int64_t asked = needed + 2;
     const std::int32_t copied =
-        edit.GetText(Buffer(needed + 1).first(static_cast<std::size_t>(needed) + 1));
+        edit.GetText(Buffer(asked + 1).first(static_cast<std::size_t>(asked) + 1));
     if (copied < needed) {
         return false;
     }
     text.assign(buffer_.data() + lineStart, static_cast<std::size_t>(length));
+    if (copied >= asked && buffer_[needed] == u'\r' && buffer_[needed + 1] == u'\n') {
+        nextStartRead_ = static_cast<std::int32_t>(asked);
+    }
     return true;
 }
 

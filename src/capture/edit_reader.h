@@ -32,14 +32,22 @@ public:
     virtual std::optional<hook::ScreenPoint> ClientToScreen(hook::ScreenPoint client) = 0;
 };
 
+// Whether EM_GETLINE into another process copies the whole line. Where it is known to be
+// cut (and into some programs to kill them), the line is taken from the text instead and
+// the message is never sent.
+enum class LineCopies { kWhole, kCut };
+
 // Reads the line under a point and the cursor's place in it. Keeps its buffer between
-// captures.
+// captures. Every message crosses into the other process, so a read asks as few as it can:
+// once a line read has come back cut, later reads take the text straight away.
 class EditReader {
 public:
     // The longest text read whole when the line read answers short.
     static constexpr std::int32_t kMaxTextUnits = 1 << 20;
 
-    explicit EditReader(std::int32_t maxTextUnits = kMaxTextUnits) : maxTextUnits_(maxTextUnits) {}
+    explicit EditReader(std::int32_t maxTextUnits = kMaxTextUnits,
+                        LineCopies lineCopies = LineCopies::kWhole)
+        : maxTextUnits_(maxTextUnits), linesCut_(lineCopies == LineCopies::kCut) {}
 
     std::optional<CaptureRequest> Read(EditControl& edit, hook::ScreenPoint screen);
     // The screen box of the line the last Read took its text from, when the control tells it.
@@ -53,9 +61,14 @@ private:
     bool ReadLineFromText(EditControl& edit, std::int32_t lineStart, std::int32_t length,
                           std::u16string& text);
 
-    std::optional<TipRect> LineBox(EditControl& edit, std::int32_t line, std::int32_t lineStart);
+    std::optional<TipRect> LineBox(EditControl& edit, std::int32_t line, std::int32_t lineStart,
+                                   std::int32_t nextStart);
 
     std::int32_t maxTextUnits_;
+    bool linesCut_;
+    // The next line's start where the text read shows the line break after the line;
+    // else -1, and the control is asked.
+    std::int32_t nextStartRead_ = -1;
     std::vector<char16_t> buffer_;
     std::optional<TipRect> lineBox_;
 };

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "dpi/dpi_scale.h"
 #include "platform/monitor_dpi_win.h"
 #include "tooltip/cursor_image_win.h"
-#include "dpi/dpi_scale.h"
 #include "tooltip/keep_clear_band.h"
 #include "tooltip/markup_parser.h"
 #include "tooltip/markup_plain_text.h"
@@ -175,7 +175,7 @@ void CPPToolTip::ShowTipAt(TipPoint anchor, std::u16string_view markup,
     look.borderHeight = ScaleToDpi(look_.borderHeight, dpi);
     const TipFrameStyle style{look.balloon,        look.borderWidth,    look.borderHeight,
                               look.shadow.offsetX, look.shadow.offsetY, dpi};
-    const TipRect band = KeepClearBand(keepClear, CurrentCursorImage(), dpi);
+    const TipRect band = KeepClearBand(keepClear, cursorImages_.Current(), dpi);
 
     LayoutOptions options{.maxWidth = ReadableContentWidth(style, workArea),
                           .headingWidth = MaxContentWidth(style, workArea),
@@ -183,15 +183,18 @@ void CPPToolTip::ShowTipAt(TipPoint anchor, std::u16string_view markup,
                           .defaultFontSize = kDefaultFontSize,
                           .dpi = dpi};
     TipLayout layout = LayoutMarkup(nodes, styles_, fonts_, options);
-    const int room =
-        ContentHeightRoom(anchor, direction_, layout.width, layout.height, style, workArea, band);
+    const auto [direction, turn] = lineSide_.Choose(anchor, direction_, layout.width, layout.height,
+                                                    style, workArea, band, keepClear);
+    const int room = ContentHeightRoom(anchor, direction, layout.width, layout.height, style,
+                                       workArea, band, turn);
     if (layout.height > room) {
         // 0 would mean no limit.
         options.maxHeight = std::max(1, room);
         layout = LayoutMarkup(nodes, styles_, fonts_, options);
     }
     const TipFrame frame =
-        PlaceTip(anchor, direction_, layout.width, layout.height, style, workArea, band);
+        PlaceTip(anchor, direction, layout.width, layout.height, style, workArea, band, turn);
+    lineSide_.Remember(keepClear, dpi, TipOpensBelow(frame.direction));
     if (!picture_.Compose(CaptureUnder(frame, look), frame, look, layout, fonts_)) {
         HideTip();
         return;
@@ -201,17 +204,7 @@ void CPPToolTip::ShowTipAt(TipPoint anchor, std::u16string_view markup,
 
     const std::u16string text = PlainText(nodes);
     ::SetWindowTextW(Handle(), reinterpret_cast<const wchar_t*>(text.c_str()));
-    // The region keeps the corners beside the shadow, and so the cursor's point beside the
-    // body, off the window (Wine sends key presses to the window under the pointer). Setting
-    // one costs the window system a round of its own: only a new outline needs one.
-    const TipOutline outline = OutlineOf(frame, look);
-    if (outline != regionOutline_) {
-        UniqueRegion region = picture_.Region();
-        if (region && ::SetWindowRgn(Handle(), region.get(), FALSE)) {
-            region.release();
-            regionOutline_ = outline;
-        }
-    }
+    SetRegionFor(frame, look);
     ::SetWindowPos(Handle(), HWND_TOPMOST, frame.window.left, frame.window.top,
                    frame.window.Width(), frame.window.Height(),
                    SWP_NOACTIVATE | SWP_NOCOPYBITS | SWP_SHOWWINDOW);
@@ -220,6 +213,31 @@ void CPPToolTip::ShowTipAt(TipPoint anchor, std::u16string_view markup,
     ::KillTimer(Handle(), kAutoHideTimer);
     if (autoHideMs_ > 0 && !(shownForTool_ && (toolFlags_ & kTipToolNoAutoHide))) {
         ::SetTimer(Handle(), kAutoHideTimer, autoHideMs_, nullptr);
+    }
+}
+
+// With a shadow the picture holds the screen under the whole window, so the corners beside
+// the outline and its shadow are drawn as the screen shows them and the window needs no
+// region: setting one costs the window system a round of its own, and the outline changes
+// with every word's size. Without a shadow nothing is read from the screen, and the region
+// keeps the corners off the window. The window never covers the cursor's point either way.
+void CPPToolTip::SetRegionFor(const TipFrame& frame, const TipLook& look) {
+    const bool drawsScreen = look.shadow.offsetX != 0 || look.shadow.offsetY != 0;
+    const std::optional<TipOutline> outline =
+        drawsScreen ? std::nullopt : std::optional<TipOutline>(OutlineOf(frame, look));
+    if (outline == regionOutline_) {
+        return;
+    }
+    if (!outline) {
+        if (::SetWindowRgn(Handle(), nullptr, FALSE)) {
+            regionOutline_.reset();
+        }
+        return;
+    }
+    UniqueRegion region = picture_.Region();
+    if (region && ::SetWindowRgn(Handle(), region.get(), FALSE)) {
+        region.release();
+        regionOutline_ = outline;
     }
 }
 

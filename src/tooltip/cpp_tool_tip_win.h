@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "platform/window_win.h"
+#include "tooltip/cursor_image_win.h"
 #include "tooltip/gdi_font_metrics_win.h"
+#include "tooltip/line_side.h"
 #include "tooltip/style_sheet.h"
 #include "tooltip/tip_component.h"
 #include "tooltip/tip_picture_win.h"
@@ -49,7 +51,10 @@ public:
     void SetTipDelay(int kind, int milliseconds) override;
     void SetTipShape(bool balloon) override { look_.balloon = balloon; }
     bool IsTipBalloon() const override { return look_.balloon; }
-    void SetTipDirection(int direction) override { direction_ = direction; }
+    void SetTipDirection(int direction) override {
+        direction_ = direction;
+        lineSide_.Forget();
+    }
     int GetTipDirection() const override { return direction_; }
     void SetTipShadow(int offsetX, int offsetY, int darknessPercent, bool gradient, int softEdgeX,
                       int softEdgeY) override;
@@ -91,17 +96,21 @@ private:
     void CheckToolLeft();
     bool Within(POINT a, POINT b) const;
     std::vector<std::uint32_t> CaptureUnder(const TipFrame& frame, const TipLook& look) const;
+    void SetRegionFor(const TipFrame& frame, const TipLook& look);
 
     HWND parent_ = nullptr;
     TipLook look_;
     TipShadow shadowAt96_;
     int direction_ = kTipBelowRight;
+    LineSideMemory lineSide_;
+    CursorImageCache cursorImages_;
     StyleSheet styles_;
     GdiFontMetrics fonts_;
     TipPicture picture_;
     std::optional<TipRect> shownAt_;
     bool coveredWorkArea_ = false;
-    std::optional<TipOutline> regionOutline_;  // the outline the window's region was made for
+    std::optional<TipOutline>
+        regionOutline_;  // the outline of the window's region; none: no region
     UINT autoHideMs_ = 5000;
     UINT initialMs_ = 500;
 

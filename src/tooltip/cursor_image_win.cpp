@@ -82,17 +82,21 @@ CursorImage VisiblePart(const CursorPixels& pixels, const CursorImage& whole) {
     return {right - left + 1, bottom - top + 1, whole.hotspotX - left, whole.hotspotY - top};
 }
 
-}  // namespace
+CursorImage SystemCursorSize() {
+    return {::GetSystemMetrics(SM_CXCURSOR), ::GetSystemMetrics(SM_CYCURSOR), 0, 0};
+}
 
-CursorImage CurrentCursorImage() {
-    CursorImage image{::GetSystemMetrics(SM_CXCURSOR), ::GetSystemMetrics(SM_CYCURSOR), 0, 0};
+// The cursor shown now; none when the system cannot tell or shows none.
+HCURSOR ShownCursor() {
     CURSORINFO info{};
     info.cbSize = sizeof(info);
-    if (!::GetCursorInfo(&info) || info.hCursor == nullptr) {
-        return image;
-    }
+    return ::GetCursorInfo(&info) ? info.hCursor : nullptr;
+}
+
+CursorImage ImageOf(HCURSOR cursor) {
+    CursorImage image = SystemCursorSize();
     ICONINFO icon{};
-    if (!::GetIconInfo(info.hCursor, &icon)) {
+    if (cursor == nullptr || !::GetIconInfo(cursor, &icon)) {
         return image;
     }
     // GetIconInfo hands the caller copies of both bitmaps.
@@ -117,6 +121,21 @@ CursorImage CurrentCursorImage() {
     return VisiblePart(
         CursorPixels(std::move(*maskPixels), std::move(colorPixels), image.width, image.height),
         image);
+}
+
+}  // namespace
+
+CursorImage CurrentCursorImage() {
+    return ImageOf(ShownCursor());
+}
+
+CursorImage CursorImageCache::Current() {
+    const HCURSOR cursor = ShownCursor();
+    if (cursor == nullptr || cursor != cursor_) {
+        image_ = ImageOf(cursor);
+        cursor_ = cursor;
+    }
+    return image_;
 }
 
 }  // namespace vokabix

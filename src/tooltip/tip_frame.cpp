@@ -15,10 +15,6 @@ constexpr int kCornerEllipse = 11;
 // CSS pixels: some 70 characters of the tip's text, a comfortable line to read.
 constexpr int kReadableMeasure = 600;
 
-bool OpensBelow(int direction) {
-    return direction == kTipBelowRight || direction == kTipBelowLeft;
-}
-
 bool OpensRight(int direction) {
     return direction == kTipBelowRight || direction == kTipAboveRight;
 }
@@ -30,7 +26,7 @@ int WithVertical(int direction, bool below) {
 }
 
 int WithHorizontal(int direction, bool right) {
-    const bool below = OpensBelow(direction);
+    const bool below = TipOpensBelow(direction);
     return right ? (below ? kTipBelowRight : kTipAboveRight)
                  : (below ? kTipBelowLeft : kTipAboveLeft);
 }
@@ -66,7 +62,7 @@ FrameSize SizeFor(const TipFrameStyle& style, int contentWidth, int contentHeigh
 // The screen point of the window that lies on the anchor: the pointer's apex, or the
 // body's corner facing the anchor.
 TipPoint AnchorOffset(const FrameSize& size, int direction) {
-    const bool below = OpensBelow(direction);
+    const bool below = TipOpensBelow(direction);
     const int x = OpensRight(direction)
                       ? (size.pointer ? size.inset : 0)
                       : (size.pointer ? size.bodyWidth - size.inset : size.bodyWidth);
@@ -101,7 +97,7 @@ TipRect WindowAt(TipPoint anchor, const FrameSize& size, int direction,
     const TipPoint offset = AnchorOffset(size, direction);
     const int left = anchor.x - offset.x;
     const int height = WindowHeight(size);
-    const int top = OpensBelow(direction) ? edges.below : edges.above - height;
+    const int top = TipOpensBelow(direction) ? edges.below : edges.above - height;
     return {left, top, left + size.bodyWidth + size.shadowX, top + height};
 }
 
@@ -126,9 +122,11 @@ bool OpensBelowAfterTurn(bool below, int height, const VerticalEdges& edges, con
 }
 
 int TurnToFit(TipPoint anchor, const FrameSize& size, int direction, const TipRect& area,
-              const VerticalEdges& edges) {
-    direction = WithVertical(
-        direction, OpensBelowAfterTurn(OpensBelow(direction), WindowHeight(size), edges, area));
+              const VerticalEdges& edges, TipTurn turn) {
+    if (turn == TipTurn::kMayTurn) {
+        direction = WithVertical(direction, OpensBelowAfterTurn(TipOpensBelow(direction),
+                                                                WindowHeight(size), edges, area));
+    }
     if (!FitsHorizontally(WindowAt(anchor, size, direction, edges), area)) {
         const int turned = WithHorizontal(direction, !OpensRight(direction));
         if (FitsHorizontally(WindowAt(anchor, size, turned, edges), area)) {
@@ -151,7 +149,7 @@ std::array<TipPoint, 3> Pointer(const TipFrame& frame, TipPoint anchor, const Fr
     const int highest = frame.body.right - (right ? size.inset + size.pointer : size.inset);
     const int apexX = std::clamp(anchor.x - frame.window.left, lowest, highest);
     const int baseX = right ? apexX + size.pointer : apexX - size.pointer;
-    if (OpensBelow(frame.direction)) {
+    if (TipOpensBelow(frame.direction)) {
         return {{{apexX, 0}, {apexX, frame.body.top}, {baseX, frame.body.top}}};
     }
     const int apexY = frame.body.bottom + size.pointer;
@@ -193,6 +191,14 @@ bool InsideRoundRect(const TipRect& r, int x, int y) {
 
 }  // namespace
 
+bool TipOpensBelow(int direction) {
+    return direction == kTipBelowRight || direction == kTipBelowLeft;
+}
+
+int TipDirectionWithSide(int direction, bool below) {
+    return WithVertical(KnownDirection(direction), below);
+}
+
 int MaxContentWidth(const TipFrameStyle& style, const TipRect& workArea) {
     const FrameSize size = SizeFor(style, 0, 0);
     return std::max(1, workArea.Width() - size.bodyWidth - size.shadowX);
@@ -204,16 +210,17 @@ int ReadableContentWidth(const TipFrameStyle& style, const TipRect& workArea) {
 }
 
 TipFrame PlaceTip(TipPoint anchor, int direction, int contentWidth, int contentHeight,
-                  const TipFrameStyle& style, const TipRect& workArea, const TipRect& band) {
+                  const TipFrameStyle& style, const TipRect& workArea, const TipRect& band,
+                  TipTurn turn) {
     const FrameSize size = SizeFor(style, contentWidth, contentHeight);
     const VerticalEdges edges = EdgesOf(anchor, band);
     TipFrame frame;
-    frame.direction = TurnToFit(anchor, size, KnownDirection(direction), workArea, edges);
+    frame.direction = TurnToFit(anchor, size, KnownDirection(direction), workArea, edges, turn);
     // Only sideways: a push up or down would cross the band.
     const TipRect window = WindowAt(anchor, size, frame.direction, edges);
     const int left = PushInside(window.left, window.Width(), workArea.left, workArea.right);
     frame.window = {left, window.top, left + window.Width(), window.bottom};
-    const int bodyTop = OpensBelow(frame.direction) ? size.pointer : 0;
+    const int bodyTop = TipOpensBelow(frame.direction) ? size.pointer : 0;
     frame.body = {0, bodyTop, size.bodyWidth, bodyTop + size.bodyHeight};
     frame.content = {size.paddingX, bodyTop + size.paddingY, size.paddingX + contentWidth,
                      bodyTop + size.paddingY + contentHeight};
@@ -224,12 +231,13 @@ TipFrame PlaceTip(TipPoint anchor, int direction, int contentWidth, int contentH
 }
 
 int ContentHeightRoom(TipPoint anchor, int direction, int contentWidth, int contentHeight,
-                      const TipFrameStyle& style, const TipRect& workArea, const TipRect& band) {
+                      const TipFrameStyle& style, const TipRect& workArea, const TipRect& band,
+                      TipTurn turn) {
     const FrameSize size = SizeFor(style, contentWidth, contentHeight);
     const VerticalEdges edges = EdgesOf(anchor, band);
-    const int turned = TurnToFit(anchor, size, KnownDirection(direction), workArea, edges);
+    const int turned = TurnToFit(anchor, size, KnownDirection(direction), workArea, edges, turn);
     const int frameHeight = WindowHeight(size) - contentHeight;
-    return std::max(0, RoomOn(OpensBelow(turned), edges, workArea) - frameHeight);
+    return std::max(0, RoomOn(TipOpensBelow(turned), edges, workArea) - frameHeight);
 }
 
 TipRect InnerBody(const TipFrame& frame) {

@@ -28,6 +28,14 @@ struct TipFrame {
     std::array<TipPoint, 3> pointer{};
 };
 
+// Whether the tip may open on the other side of the band than the asked direction's when
+// that side has no room, or keeps the asked side and is cut to its room.
+enum class TipTurn { kMayTurn, kKeepSide };
+
+bool TipOpensBelow(int direction);
+// The direction with its vertical side replaced.
+int TipDirectionWithSide(int direction, bool below);
+
 // How wide the laid-out content may be for the whole tip to fit the work area.
 int MaxContentWidth(const TipFrameStyle& style, const TipRect& workArea);
 
@@ -40,15 +48,17 @@ int ReadableContentWidth(const TipFrameStyle& style, const TipRect& workArea);
 // that neither covers the band's rows (the line being read, the cursor). An empty band is
 // the anchor alone. When the asked side has no room for the whole tip it opens on the
 // other side; when neither has, on the side with more room, for the caller to cut the
-// content to ContentHeightRoom. Horizontally it turns to the other side of the anchor if
+// content to ContentHeightRoom; with TipTurn::kKeepSide it stays on the asked side.
+// Horizontally it turns to the other side of the anchor if
 // that side has room, and is then pushed inside the work area.
 TipFrame PlaceTip(TipPoint anchor, int direction, int contentWidth, int contentHeight,
-                  const TipFrameStyle& style, const TipRect& workArea, const TipRect& band = {});
+                  const TipFrameStyle& style, const TipRect& workArea, const TipRect& band = {},
+                  TipTurn turn = TipTurn::kMayTurn);
 
 // How tall the content may be on the side where PlaceTip opens a tip of this size.
 int ContentHeightRoom(TipPoint anchor, int direction, int contentWidth, int contentHeight,
-                      const TipFrameStyle& style, const TipRect& workArea,
-                      const TipRect& band = {});
+                      const TipFrameStyle& style, const TipRect& workArea, const TipRect& band = {},
+                      TipTurn turn = TipTurn::kMayTurn);
 
 // Whether the window pixel belongs to the outline: the body with its corners rounded by
 // an 11 x 11 ellipse for the balloon, and the pointer.

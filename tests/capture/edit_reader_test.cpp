@@ -30,6 +30,7 @@ public:
     std::optional<std::uint32_t> forcedCharFromPos;
     int textReads = 0;
     int lineReads = 0;
+    int messages = 0;  // sent to the other process
 
     static hook::ScreenPoint On(std::int32_t line, std::int32_t column) {
         return {kOrigin.x + column * 8 + 3, kOrigin.y + line * 16 + 3};
@@ -39,6 +40,7 @@ public:
         return hook::ScreenPoint{screen.x - kOrigin.x, screen.y - kOrigin.y};
     }
     std::uint32_t CharFromPos(hook::ScreenPoint client) override {
+        ++messages;
         if (forcedCharFromPos) {
             return *forcedCharFromPos;
         }
@@ -48,13 +50,16 @@ public:
         return (index & 0xFFFF) | (static_cast<std::uint32_t>(line & 0xFFFF) << 16);
     }
     std::int32_t LineIndex(std::int32_t line) override {
+        ++messages;
         return line < static_cast<std::int32_t>(starts_.size()) ? starts_[line] : -1;
     }
     std::int32_t LineLength(std::int32_t index) override {
+        ++messages;
         const auto after = std::upper_bound(starts_.begin(), starts_.end(), index);
         return static_cast<std::int32_t>(lines_[after - starts_.begin() - 1].size());
     }
     std::int32_t GetLine(std::int32_t line, std::span<char16_t> buffer) override {
+        ++messages;
         ++lineReads;
         const std::u16string& text = lines_[line];
         std::size_t count = 0;
@@ -76,6 +81,7 @@ public:
         return static_cast<std::int32_t>(count);
     }
     std::int32_t GetText(std::span<char16_t> buffer) override {
+        ++messages;
         ++textReads;
         const std::size_t count = std::min(text_.size(), buffer.size() - 1);
         std::copy_n(text_.begin(), count, buffer.begin());
@@ -83,6 +89,7 @@ public:
         return static_cast<std::int32_t>(count);
     }
     std::optional<hook::ScreenPoint> PosFromChar(std::int32_t index) override {
+        ++messages;
         const auto after = std::upper_bound(starts_.begin(), starts_.end(), index);
         if (index < 0 || after == starts_.begin()) {
             return std::nullopt;
@@ -124,7 +131,7 @@ struct EditCase {
     friend void PrintTo(const EditCase& tested, std::ostream* out) { *out << tested.name; }
 };
 
-class EditLines : public testing::TestWithParam<std::tuple<EditCase, LineRead>> {};
+class EditLines : public testing::TestWithParam<std::tuple<EditCase, LineRead, LineCopies>> {};
 
 // Lines are 16 pixels apart; the last one is as tall as the one above it, a control of
 // one line as tall as its client area.
@@ -151,9 +158,9 @@ TEST(EditLineBox, IsForgottenWhenNothingIsRead) {
 }
 
 TEST_P(EditLines, GiveTheLineAndThePlaceInIt) {
-    const auto& [c, lineRead] = GetParam();
+    const auto& [c, lineRead, lineCopies] = GetParam();
     FakeEdit edit(c.lines, lineRead);
-    EditReader reader;
+    EditReader reader(EditReader::kMaxTextUnits, lineCopies);
 
     const std::optional<CaptureRequest> request = reader.Read(edit, c.point);
 
@@ -189,7 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
                      1,
                      7}),
         testing::Values(LineRead::Whole, LineRead::HalfTheFirstUnit, LineRead::HalfReportingAll,
-                        LineRead::Nothing)));
+                        LineRead::Nothing),
+        testing::Values(LineCopies::kWhole, LineCopies::kCut)));
 
 TEST(EditReader, IndexOf0xFFFFGivesNothing) {
     FakeEdit edit(kShort);
@@ -222,6 +230,44 @@ TEST(EditReader, LineTooLongToAskForIsTakenFromTheText) {
     ASSERT_TRUE(reader.Read(edit, FakeEdit::On(1, 7)));
     EXPECT_EQ(edit.textReads, 1);
     EXPECT_EQ(edit.lineReads, 0);
+}
+
+struct MessageCase {
+    const char* name;
+    LineCopies lineCopies;
+    LineRead lineRead;
+    std::int32_t line;
+    int lineReads;  // over two reads
+    int textReads;
+    int messages;
+};
+
+// Two reads of a line: where lines are known to copy cut, or once one came back cut, the
+// line is taken from the text, whose CR LF after the line spares asking where the next
+// line starts; the box stays the same.
+TEST(EditReader, AsksTheOtherProcessAsLittleAsItCan) {
+    const MessageCase cases[] = {
+        {"whole copies", LineCopies::kWhole, LineRead::Whole, 1, 2, 0, 2 * 7},
+        {"cut found on the first read", LineCopies::kWhole, LineRead::HalfTheFirstUnit, 1, 1, 2,
+         7 + 6},
+        {"known to be cut", LineCopies::kCut, LineRead::Whole, 1, 0, 2, 2 * 6},
+        {"known to be cut, last line", LineCopies::kCut, LineRead::Whole, 3, 0, 2, 2 * 8},
+    };
+    for (const MessageCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeEdit edit(kShort, c.lineRead);
+        EditReader reader(EditReader::kMaxTextUnits, c.lineCopies);
+        for (int read = 0; read < 2; ++read) {
+            const std::optional<CaptureRequest> request =
+                reader.Read(edit, FakeEdit::On(c.line, 2));
+            ASSERT_TRUE(request);
+            EXPECT_EQ(request->text, kShort[c.line]);
+            EXPECT_EQ(reader.LastLineBox(), (TipRect{50, 60 + 16 * c.line, 450, 76 + 16 * c.line}));
+        }
+        EXPECT_EQ(edit.lineReads, c.lineReads);
+        EXPECT_EQ(edit.textReads, c.textReads);
+        EXPECT_EQ(edit.messages, c.messages);
+    }
 }
 
 TEST(EditReader, ShortLineReadFallsBackOnlyWithinTheBound) {

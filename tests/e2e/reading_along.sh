@@ -7,7 +7,9 @@
 # word gets its own tip, and no tip covers the cursor's point or the line. Mueller's "take"
 # fits the screen and its window text holds the whole article. A tip the cursor is moved
 # onto hides. A rich edit is read line by line, in the class of rich edit 2.0 and in
-# superclasses under the names of newer programs' rich edits. Each placement is written to placements.txt beside the screenshots.
+# superclasses under the names of newer programs' rich edits. Along a line of short and
+# tall articles every tip opens on the side the line's first tip took. Each placement is
+# written to placements.txt beside the screenshots.
 # Usage: tests/e2e/reading_along.sh BUILD_DIR [DICTS_CACHE]
 #   (a build of the windows preset with tests; the Mueller import is kept in DICTS_CACHE,
 #   by default build/default-dicts, and made there with scripts/install-default-dicts)
@@ -169,6 +171,48 @@ read_rich_edit() {
     stop_line
 }
 
+# The tip's rectangle as X has it mapped, "left top right bottom": the viewable window of
+# our program whose name (the tip's text) begins with the headword.
+x_tip_rect() {
+    local id
+    for id in $(xdotool search --class '^vokabix\.exe$' 2>/dev/null); do
+        xwininfo -id "$id" 2>/dev/null | awk -v name="\"$1" '
+            /xwininfo: Window id:/ { named = index($0, name) > 0 }
+            /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+            /Width:/ { w = $NF } /Height:/ { h = $NF } /Map State: IsViewable/ { v = 1 }
+            END { if (named && v) print x, y, x + w, y + h }'
+    done | head -1
+}
+x_tip_shown() { [ -n "$(x_tip_rect "$1")" ]; }
+
+# Reads along a line of short and tall articles: every tip opens on the side of the line
+# that the first one took, as X shows it, and a tall one is cut there.
+read_along_one_side() {
+    local label=$1 spec number headword x y rect side first=""
+    read -r _ line_top _ line_bottom <<<"$(place line-box)"
+    for spec in $2; do
+        number=${spec%%:*}
+        headword=${spec#*:}
+        read -r x y <<<"$(place "word-$number")"
+        xdotool mousemove "$x" "$y"
+        if ! vx_wait_for 6 tip_starts "$headword"; then
+            fail "$label: no tip for \"$headword\" (tip: $(tip_first_line))"
+            continue
+        fi
+        check_placement "$label $headword" "$x" "$y"
+        vx_wait_for 3 x_tip_shown "$headword"
+        rect="$(x_tip_rect "$headword")"
+        [ -n "$rect" ] || { fail "$label: X shows no tip for \"$headword\""; continue; }
+        read -r _ top _ bottom <<<"$rect"
+        if [ "$bottom" -le "$line_top" ]; then side=above; elif [ "$top" -ge "$line_bottom" ]; then side=below; else side=over; fi
+        echo "$label $headword: X tip ($rect) $side the line" >>"$figures"
+        [ -n "$first" ] || first=$side
+        [ "$side" = "$first" ] ||
+            fail "$label: \"$headword\" opened $side the line, the line's first tip $first"
+    done
+    shot "$label"
+}
+
 line="we looked at the map of small countries and green fields"
 # word number in the line, and the headword its tip opens with
 words="2:look 5:map 7:small 8:country 10:green 11:field"
@@ -240,6 +284,14 @@ for dpi in 96 144; do
                 fail "no tip for \"map\""
             fi
             stop_line
+
+            begin "one side per line: short and tall articles along a line at 356 and at the top"
+            for position in 356 0; do
+                start_line "the old man would take the boat out early" "$position" || break
+                read_along_one_side "one-side-$position" \
+                    "1:the 2:old 3:man 4:would 5:take 6:the 7:boat 8:out 9:early"
+                stop_line
+            done
 
             # The class of rich edit 2.0, then superclasses of RICHEDIT50W under the names
             # of newer programs' rich edits: Windows 11 Notepad's, msftedit's other Direct2D

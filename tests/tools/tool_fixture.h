@@ -40,14 +40,15 @@ protected:
     ToolRun Dict(std::vector<std::string> arguments) const {
         return Run(VOKABIX_DICT_TOOL, std::move(arguments));
     }
-    ToolRun Lookup(std::vector<std::string> arguments) const {
-        return Run(VOKABIX_LOOKUP_TOOL, std::move(arguments));
+    ToolRun Lookup(std::vector<std::string> arguments, const std::string& input = {}) const {
+        return Run(VOKABIX_LOOKUP_TOOL, std::move(arguments), input);
     }
 
 private:
-    ToolRun Run(const char* program, std::vector<std::string> arguments) const {
+    ToolRun Run(const char* program, std::vector<std::string> arguments,
+                const std::string& input = {}) const {
         arguments.insert(arguments.begin(), {"--dicts", Dicts().string()});
-        return RunProgram(program, arguments);
+        return RunProgram(program, arguments, input);
     }
 
     TempFolder temp_;

@@ -23,15 +23,17 @@ std::string ShellQuoted(const std::string& text) {
 
 }  // namespace
 
-ToolRun RunProgram(const std::filesystem::path& program,
-                   const std::vector<std::string>& arguments) {
+ToolRun RunProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                   const std::string& input) {
     const TempFolder scratch;
     const auto errPath = scratch.path() / "stderr";
+    const auto inPath = scratch.path() / "stdin";
+    WriteBytes(inPath, input);
     std::string command = ShellQuoted(program.string());
     for (const auto& argument : arguments) {
         command += ' ' + ShellQuoted(argument);
     }
-    command += " 2>" + ShellQuoted(errPath.string()) + " </dev/null";
+    command += " 2>" + ShellQuoted(errPath.string()) + " <" + ShellQuoted(inPath.string());
 
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {

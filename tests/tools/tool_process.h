@@ -13,8 +13,10 @@ struct ToolRun {
     std::string err;
 };
 
-// Runs the program with these arguments, passed as they stand, and waits for it.
-ToolRun RunProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments);
+// Runs the program with these arguments, passed as they stand, and the input on its
+// standard input, and waits for it.
+ToolRun RunProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                   const std::string& input = {});
 
 // The lines of the text, each without its LF.
 std::vector<std::string> OutputLines(const std::string& text);

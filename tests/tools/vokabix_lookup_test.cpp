@@ -249,6 +249,8 @@ TEST_F(VokabixLookup, BadCommandLinesAreUsageErrors) {
         {"--colour", "word"},
         // Only the Windows build has a tooltip to show.
         {"--show", "--at", "8", "please turn it off now"},
+        {"--batch", "word"},
+        {"--batch", "--show"},
     };
     for (const auto& arguments : cases) {
         SCOPED_TRACE(testing::PrintToString(arguments));
@@ -257,12 +259,65 @@ TEST_F(VokabixLookup, BadCommandLinesAreUsageErrors) {
     ExpectUsageError(RunProgram(VOKABIX_LOOKUP_TOOL, {"--dicts", (Temp() / "none").string(), "x"}));
 }
 
+// Each line of a batch answers as a run of its own would: the same JSON with that run's
+// exit status in front, or the same block of text and an empty line after it.
+class VokabixLookupBatch : public VokabixLookup {
+protected:
+    static std::string WithStatus(const ToolRun& single) {
+        return R"({"status":)" + std::to_string(single.status) + "," + single.out.substr(1);
+    }
+};
+
+TEST_F(VokabixLookupBatch, EachLineAnswersAsItsOwnRunWould) {
+    const std::vector<std::string> texts = {
+        "turn", "stopped", "qwxzv", "", "кошкой", "please turn it off now", "  ", "Looked"};
+    for (const bool trace : {false, true}) {
+        SCOPED_TRACE(trace ? "with --trace" : "without --trace");
+        std::string input;
+        std::string expected;
+        for (const std::string& text : texts) {
+            input += text + "\n";
+            std::vector<std::string> arguments = {"--json", "--", text};
+            if (trace) {
+                arguments.insert(arguments.begin(), "--trace");
+            }
+            expected += WithStatus(Lookup(arguments));
+        }
+        const auto batch = Lookup(trace ? std::vector<std::string>{"--batch", "--json", "--trace"}
+                                        : std::vector<std::string>{"--batch", "--json"},
+                                  input);
+        EXPECT_EQ(batch.status, 0);
+        EXPECT_EQ(batch.err, "");
+        EXPECT_EQ(batch.out, expected);
+    }
+}
+
+TEST_F(VokabixLookupBatch, PlainTextGivesEachLineItsBlockAndAnEmptyLine) {
+    std::string expected;
+    for (const std::string text : {"please", "qwxzv", "", "столы"}) {
+        expected += Lookup({"--", text}).out + "\n";
+    }
+    const auto batch = Lookup({"--batch"}, "please\r\nqwxzv\n\nстолы");
+    EXPECT_EQ(batch.status, 0);
+    EXPECT_EQ(batch.out, expected);
+}
+
+TEST_F(VokabixLookupBatch, APositionBeyondALineFailsThatLineAlone) {
+    const auto batch = Lookup({"--batch", "--json", "--at", "5"}, "turn\nplease turn\n");
+    EXPECT_EQ(batch.status, 0);
+    EXPECT_EQ(batch.out,
+              R"({"status":2,"error":"POS must be a number from 0 to the text's length"})"
+              "\n" +
+                  WithStatus(Lookup({"--json", "--at", "5", "please turn"})));
+}
+
 TEST_F(VokabixLookup, WritesNothing) {
     std::filesystem::remove(Dicts() / "order");
     const auto before = FolderState(Dicts());
     Lookup({"--trace", "--at", "8", "please turn it off now"});
     Lookup({"--json", "столы"});
     Lookup({"xyzzy"});
+    Lookup({"--batch"}, "turn\nстолы\n");
     EXPECT_EQ(FolderState(Dicts()), before);
     EXPECT_FALSE(std::filesystem::exists(Dicts() / "order"));
 }

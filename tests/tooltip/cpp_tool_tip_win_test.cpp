@@ -175,6 +175,25 @@ TEST_F(CPPToolTipTest, CursorImageIsThePartOfThePictureThatDraws) {
     EXPECT_LT(image.hotspotY, image.height);
 }
 
+// The arrow's point is its corner, the I-beam's its middle: the cache follows the cursor
+// the system shows and answers as a fresh read would.
+TEST_F(CPPToolTipTest, CursorImageCacheFollowsTheCursorShown) {
+    CursorImageCache cache;
+    for (const LPCWSTR name : {IDC_ARROW, IDC_IBEAM, IDC_IBEAM, IDC_ARROW}) {
+        ::SetCursor(::LoadCursorW(nullptr, name));
+        const CursorImage fresh = CurrentCursorImage();
+        const CursorImage cached = cache.Current();
+        EXPECT_EQ(cached.width, fresh.width);
+        EXPECT_EQ(cached.height, fresh.height);
+        EXPECT_EQ(cached.hotspotX, fresh.hotspotX);
+        EXPECT_EQ(cached.hotspotY, fresh.hotspotY);
+    }
+    ::SetCursor(::LoadCursorW(nullptr, IDC_IBEAM));
+    const CursorImage beam = cache.Current();
+    ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW));
+    EXPECT_NE(cache.Current().hotspotY, beam.hotspotY);
+}
+
 TEST_F(CPPToolTipTest, IsATopMostToolWindowOfItsOwnClass) {
     ASSERT_TRUE(tip_.Exists());
     wchar_t name[64] = {};
