@@ -49,7 +49,7 @@ void DictionarySet::Load(const std::filesystem::path& folder, FileSystem& fileSy
     folder_ = folder;
     fileSystem_ = &fileSystem;
     // A writer killed past its commit point left the rest of its moves to us.
-    FinishInterruptedReplacement(fileSystem, folder);
+    journal_ = FinishInterruptedReplacement(fileSystem, folder);
     // One pass over the folder for every dictionary and its companions: a folder may hold
     // thousands of other files.
     const std::vector<std::filesystem::path> folderFiles =

@@ -3,12 +3,14 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "dictionaries/dictionary.h"
 #include "dictionaries/find_observer.h"
 #include "dictionaries/lookup_result.h"
+#include "files/file_replacement.h"
 #include "files/file_system.h"
 #include "words/word_candidate.h"
 
@@ -46,6 +48,8 @@ public:
     Dictionary* At(std::size_t index);
     const Dictionary* At(std::size_t index) const;
     const std::filesystem::path& Folder() const { return folder_; }
+    // Why Load set aside the journal it found in the folder instead of following it.
+    const std::optional<std::string>& JournalRefusal() const { return journal_.refusal; }
 
     // Grouped by candidate from the front of the list, then by dictionary in set order.
     // With variants, a second pass in the same order appends what the spelling variants
@@ -72,6 +76,7 @@ private:
              const std::vector<std::filesystem::path>& folderFiles);
 
     std::filesystem::path folder_;
+    JournalOutcome journal_;
     FileSystem* fileSystem_ = nullptr;
     FindObserver* findObserver_ = nullptr;
     std::vector<std::unique_ptr<Dictionary>> dictionaries_;

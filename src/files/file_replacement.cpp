@@ -1,7 +1,10 @@
 #include "files/file_replacement.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <type_traits>
 #include <utility>
 
@@ -41,13 +44,8 @@ Path FromSpelling(std::string_view spelling) {
     }
 }
 
-std::string JournalName(const std::filesystem::path& path, const std::filesystem::path& folder) {
-    return SpellingOf(path.parent_path() == folder ? path.filename() : path);
-}
-
-std::filesystem::path FromJournalName(std::string_view name, const std::filesystem::path& folder) {
-    const auto path = FromSpelling<std::filesystem::path>(name);
-    return path.is_absolute() ? path : folder / path;
+std::string JournalName(const std::filesystem::path& path) {
+    return SpellingOf(path.filename());
 }
 
 struct JournalMove {
@@ -55,39 +53,30 @@ struct JournalMove {
     std::filesystem::path target;
 };
 
-std::optional<std::vector<JournalMove>> ParseJournal(std::string_view text,
-                                                     const std::filesystem::path& folder) {
-    if (!text.starts_with(kJournalHeader) || !text.ends_with(kJournalEnd) ||
-        text.size() < kJournalHeader.size() + kJournalEnd.size()) {
-        return std::nullopt;
-    }
-    text = text.substr(kJournalHeader.size(),
-                       text.size() - kJournalHeader.size() - kJournalEnd.size());
-    std::vector<JournalMove> moves;
-    while (!text.empty()) {
-        const std::size_t first = text.find('\0');
-        const std::size_t second =
-            first == std::string_view::npos ? first : text.find('\0', first + 1);
-        if (second == std::string_view::npos || first == 0 || second == first + 1) {
-            return std::nullopt;
-        }
-        moves.push_back({FromJournalName(text.substr(0, first), folder),
-                         FromJournalName(text.substr(first + 1, second - first - 1), folder)});
-        text.remove_prefix(second + 1);
-    }
-    return moves;
-}
+// A temporary's name split: TARGET.PID-RANDOM.vxtmp, RANDOM of eight hex digits.
+struct TemporaryName {
+    std::u16string_view target;
+    std::uint32_t writer = 0;
+};
 
-// The process id in TARGET.PID-RANDOM.vxtmp, or none for a name not made so.
-std::optional<std::uint32_t> WriterOf(std::u16string_view name) {
+std::optional<TemporaryName> SplitTemporaryName(std::u16string_view name) {
     const std::u16string_view suffix(kTemporarySuffix);
-    if (name.size() <= suffix.size()) {
+    constexpr std::size_t kRandomDigits = 8;
+    if (!name.ends_with(suffix)) {
         return std::nullopt;
     }
     name.remove_suffix(suffix.size());
-    const std::size_t dot = name.rfind(u'.');
     const std::size_t dash = name.rfind(u'-');
-    if (dot == std::u16string_view::npos || dash == std::u16string_view::npos || dash <= dot + 1) {
+    if (dash == std::u16string_view::npos || name.size() - dash - 1 != kRandomDigits) {
+        return std::nullopt;
+    }
+    for (const char16_t unit : name.substr(dash + 1)) {
+        if (!((unit >= u'0' && unit <= u'9') || (unit >= u'a' && unit <= u'f'))) {
+            return std::nullopt;
+        }
+    }
+    const std::size_t dot = name.rfind(u'.', dash);
+    if (dot == std::u16string_view::npos || dot == 0 || dash <= dot + 1) {
         return std::nullopt;
     }
     std::uint64_t id = 0;
@@ -97,34 +86,207 @@ std::optional<std::uint32_t> WriterOf(std::u16string_view name) {
         }
         id = id * 10 + static_cast<std::uint64_t>(unit - u'0');
     }
-    return id <= 0xFFFFFFFFu ? std::optional<std::uint32_t>(static_cast<std::uint32_t>(id))
-                             : std::nullopt;
+    if (id > 0xFFFFFFFFu) {
+        return std::nullopt;
+    }
+    return TemporaryName{name.substr(0, dot), static_cast<std::uint32_t>(id)};
+}
+
+// A plain name of a file in the journal's folder: no folder part, no parent, no stream.
+bool IsPlainName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of("/\\:") == std::string_view::npos;
+}
+
+std::string Quoted(std::string_view name) {
+    std::string quoted = "\"";
+    for (const char unit : name) {
+        quoted += static_cast<unsigned char>(unit) < 0x20 ? '?' : unit;
+    }
+    return quoted + '"';
+}
+
+// The moves of a journal, or why it is not one that a writer of this folder made.
+struct ParsedJournal {
+    std::vector<JournalMove> moves;
+    std::string refusal;
+};
+
+ParsedJournal ParseJournal(std::string_view text, const std::filesystem::path& folder,
+                           FileSystem& fileSystem) {
+    if (!text.starts_with(kJournalHeader) || !text.ends_with(kJournalEnd) ||
+        text.size() < kJournalHeader.size() + kJournalEnd.size()) {
+        return {{}, "is not a complete journal"};
+    }
+    text = text.substr(kJournalHeader.size(),
+                       text.size() - kJournalHeader.size() - kJournalEnd.size());
+    ParsedJournal journal;
+    std::optional<std::uint32_t> writer;
+    while (!text.empty()) {
+        const std::size_t first = text.find('\0');
+        const std::size_t second =
+            first == std::string_view::npos ? first : text.find('\0', first + 1);
+        if (second == std::string_view::npos) {
+            return {{}, "is not a complete journal"};
+        }
+        const std::string_view temporary = text.substr(0, first);
+        const std::string_view target = text.substr(first + 1, second - first - 1);
+        text.remove_prefix(second + 1);
+        for (const std::string_view name : {temporary, target}) {
+            if (!IsPlainName(name)) {
+                return {{}, "names " + Quoted(name) + ", which is not a file of its folder"};
+            }
+        }
+        const auto temporaryPath = FromSpelling<std::filesystem::path>(temporary);
+        const auto targetPath = FromSpelling<std::filesystem::path>(target);
+        const std::u16string temporaryName = temporaryPath.u16string();
+        const auto split = SplitTemporaryName(temporaryName);
+        if (!split || split->target != targetPath.u16string()) {
+            return {{},
+                    "would move " + Quoted(temporary) + " over " + Quoted(target) +
+                        ", which is not its temporary"};
+        }
+        if (writer && *writer != split->writer) {
+            return {{}, "names the temporaries of more than one writer"};
+        }
+        writer = split->writer;
+        journal.moves.push_back({folder / temporaryPath, folder / targetPath});
+    }
+    if (writer && *writer != fileSystem.ProcessId() && fileSystem.IsProcessRunning(*writer)) {
+        return {{},
+                "names the temporaries of process " + std::to_string(*writer) +
+                    ", which is still running"};
+    }
+    return journal;
+}
+
+// Renames a refused journal out of the way, so that no writer follows it and the user
+// can still see it.
+std::optional<std::filesystem::path> SetAside(FileSystem& fileSystem,
+                                              const std::filesystem::path& journal) {
+    std::mt19937 random(std::random_device{}());
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        char suffix[32];
+        std::snprintf(suffix, sizeof suffix, ".%u-%08x.refused",
+                      static_cast<unsigned>(fileSystem.ProcessId()),
+                      static_cast<unsigned>(random()));
+        std::filesystem::path aside = journal;
+        aside += suffix;
+        if (!fileSystem.Exists(aside) && fileSystem.Rename(journal, aside)) {
+            return aside;
+        }
+    }
+    return std::nullopt;
+}
+
+// The folder's lock, held for as long as this object lives. A lock whose holder is no
+// longer running was left by a kill and is taken over; one held by a running writer is
+// waited for, as it holds it only while it renames its files.
+class FolderLock {
+public:
+    FolderLock(FileSystem& fileSystem, const std::filesystem::path& folder)
+        : fileSystem_(fileSystem), path_(folder / std::filesystem::path(kLockFileName)) {
+        for (int attempt = 0; attempt < kLockAttempts && !held_; ++attempt) {
+            held_ = TryTake();
+            if (!held_ && HolderGone()) {
+                fileSystem_.Remove(path_);
+            } else if (!held_) {
+                std::this_thread::sleep_for(kLockPause);
+            }
+        }
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock() {
+        if (held_) {
+            fileSystem_.Remove(path_);
+        }
+    }
+
+    bool Held() const { return held_; }
+
+private:
+    static constexpr int kLockAttempts = 300;
+    static constexpr std::chrono::milliseconds kLockPause{10};
+
+    bool TryTake() {
+        const auto file = fileSystem_.CreateNew(path_, {});
+        if (!file) {
+            return false;
+        }
+        bool written = file->Write(std::to_string(fileSystem_.ProcessId()));
+        written = file->Close() && written;
+        if (!written) {
+            fileSystem_.Remove(path_);
+        }
+        return written;
+    }
+
+    // A holder killed between creating the lock and writing its id leaves it empty.
+    bool HolderGone() {
+        const auto text = fileSystem_.ReadSmallFile(path_, 32);
+        if (!text) {
+            return !fileSystem_.Exists(path_);
+        }
+        std::uint64_t id = 0;
+        for (const char digit : *text) {
+            if (digit < '0' || digit > '9' || id > 0xFFFFFFFFu) {
+                return true;
+            }
+            id = id * 10 + static_cast<std::uint64_t>(digit - '0');
+        }
+        return text->empty() || id > 0xFFFFFFFFu ||
+               static_cast<std::uint32_t>(id) == fileSystem_.ProcessId() ||
+               !fileSystem_.IsProcessRunning(static_cast<std::uint32_t>(id));
+    }
+
+    FileSystem& fileSystem_;
+    std::filesystem::path path_;
+    bool held_ = false;
+};
+
+JournalOutcome FinishLocked(FileSystem& fileSystem, const std::filesystem::path& folder) {
+    const std::filesystem::path journal = JournalPath(folder);
+    if (!fileSystem.Exists(journal)) {
+        return {};
+    }
+    const auto text = fileSystem.ReadSmallFile(journal, kMaxJournalBytes);
+    ParsedJournal parsed = text ? ParseJournal(*text, folder, fileSystem)
+                                : ParsedJournal{{}, "cannot be read or is too large"};
+    if (!parsed.refusal.empty()) {
+        const auto aside = SetAside(fileSystem, journal);
+        std::string refusal = SpellingOf(journal) + " " + parsed.refusal;
+        refusal += aside ? "; it was not followed and is now " + SpellingOf(aside->filename())
+                         : "; it was not followed and cannot be renamed";
+        return {aside.has_value(), std::move(refusal)};
+    }
+    for (const JournalMove& move : parsed.moves) {
+        if (fileSystem.Exists(move.temporary) && !fileSystem.Rename(move.temporary, move.target)) {
+            return {false, std::nullopt};
+        }
+    }
+    return {fileSystem.Remove(journal), std::nullopt};
 }
 
 }  // namespace
 
-bool FinishInterruptedReplacement(FileSystem& fileSystem, const std::filesystem::path& folder) {
-    const std::filesystem::path journal = JournalPath(folder);
-    if (!fileSystem.Exists(journal)) {
-        return true;
+JournalOutcome FinishInterruptedReplacement(FileSystem& fileSystem,
+                                            const std::filesystem::path& folder) {
+    if (!fileSystem.Exists(JournalPath(folder))) {
+        return {};
     }
-    const auto text = fileSystem.ReadSmallFile(journal, kMaxJournalBytes);
-    // A journal is renamed into place only once complete: anything else there is not one.
-    const auto moves = text ? ParseJournal(*text, folder) : std::nullopt;
-    if (moves) {
-        for (const JournalMove& move : *moves) {
-            if (fileSystem.Exists(move.temporary) &&
-                !fileSystem.Rename(move.temporary, move.target)) {
-                return false;
-            }
-        }
+    // A running writer's journal goes when its moves are done.
+    const FolderLock lock(fileSystem, folder);
+    if (!lock.Held()) {
+        return {false, std::nullopt};
     }
-    return fileSystem.Remove(journal);
+    return FinishLocked(fileSystem, folder);
 }
 
 FileReplacement::FileReplacement(FileSystem& fileSystem, std::filesystem::path folder)
     : fileSystem_(fileSystem), folder_(std::move(folder)), random_(std::random_device{}()) {
-    blocked_ = !FinishInterruptedReplacement(fileSystem_, folder_);
+    journal_ = FinishInterruptedReplacement(fileSystem_, folder_);
+    blocked_ = !journal_.clear;
     if (!blocked_) {
         RemoveStaleTemporaries();
     }
@@ -164,18 +326,35 @@ bool FileReplacement::Commit() {
     if (blocked_ || moves_.empty()) {
         return !blocked_;
     }
-    if (moves_.size() == 1) {
-        const bool moved = fileSystem_.Rename(moves_.front().temporary, moves_.front().target);
-        if (moved) {
-            moves_.clear();
-        }
-        return moved;
+    const FolderLock lock(fileSystem_, folder_);
+    if (!lock.Held()) {
+        return false;
     }
+    // The journal names files of its own folder only; a file that a link leads to in
+    // another folder is replaced on its own, after the group.
+    const auto outside = std::stable_partition(moves_.begin(), moves_.end(), [this](const Move& m) {
+        return m.target.parent_path() == folder_;
+    });
+    const std::size_t grouped = static_cast<std::size_t>(outside - moves_.begin());
+    if (grouped > 1 && !CommitThroughJournal(grouped)) {
+        return false;
+    }
+    bool replaced = true;
+    for (std::size_t i = grouped > 1 ? grouped : 0; i < moves_.size(); ++i) {
+        replaced = fileSystem_.Rename(moves_[i].temporary, moves_[i].target) && replaced;
+    }
+    if (replaced) {
+        moves_.clear();
+    }
+    return replaced;
+}
+
+bool FileReplacement::CommitThroughJournal(std::size_t grouped) {
     std::string journal(kJournalHeader);
-    for (const Move& move : moves_) {
-        journal += JournalName(move.temporary, folder_);
+    for (std::size_t i = 0; i < grouped; ++i) {
+        journal += JournalName(moves_[i].temporary);
         journal += '\0';
-        journal += JournalName(move.target, folder_);
+        journal += JournalName(moves_[i].target);
         journal += '\0';
     }
     journal += kJournalEnd;
@@ -190,17 +369,16 @@ bool FileReplacement::Commit() {
         fileSystem_.Remove(*journalTemporary);
         return false;
     }
-    for (std::size_t i = 0; i < moves_.size(); ++i) {
+    for (std::size_t i = 0; i < grouped; ++i) {
         if (fileSystem_.Rename(moves_[i].temporary, moves_[i].target)) {
             continue;
         }
         // Nothing moved yet: withdrawing the journal leaves everything old.
         if (i > 0 || !fileSystem_.Remove(journalPath)) {
-            moves_.clear();
+            moves_.erase(moves_.begin(), moves_.begin() + static_cast<std::ptrdiff_t>(grouped));
         }
         return false;
     }
-    moves_.clear();
     // A journal left behind lists only moved files: finishing it is removing it.
     fileSystem_.Remove(journalPath);
     return true;
@@ -240,8 +418,9 @@ std::optional<std::filesystem::path> FileReplacement::WriteTemporary(
 void FileReplacement::RemoveStaleTemporaries() {
     const std::uint32_t self = fileSystem_.ProcessId();
     for (const std::filesystem::path& name : fileSystem_.ListFiles(folder_, {kTemporarySuffix})) {
-        const auto writer = WriterOf(name.u16string());
-        if (writer && (*writer == self || !fileSystem_.IsProcessRunning(*writer))) {
+        const std::u16string spelled = name.u16string();
+        const auto split = SplitTemporaryName(spelled);
+        if (split && (split->writer == self || !fileSystem_.IsProcessRunning(split->writer))) {
             fileSystem_.Remove(folder_ / name);
         }
     }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,18 @@ namespace vokabix {
 inline constexpr char16_t kJournalFileName[] = u"vokabix.journal";
 // Temporaries are named TARGET.PID-RANDOM plus this suffix.
 inline constexpr char16_t kTemporarySuffix[] = u".vxtmp";
+// Held by a writer while it finishes a journal or moves its files, so that two writers of
+// one folder never interleave their moves; it holds the holder's process id.
+inline constexpr char16_t kLockFileName[] = u"vokabix.lock";
+
+// What finishing the journal of a folder came to.
+struct JournalOutcome {
+    // No journal is left in the folder: writing there is safe.
+    bool clear = true;
+    // Why a journal found there was set aside instead of followed: it named a file that is
+    // not a temporary of the folder's own, or was no journal at all.
+    std::optional<std::string> refusal;
+};
 
 // Files replaced together. Each added file is written to a temporary of a new name beside
 // its target; Commit moves them over their targets so that, after a kill at any moment, the
@@ -26,7 +39,8 @@ inline constexpr char16_t kTemporarySuffix[] = u".vxtmp";
 class FileReplacement {
 public:
     // Finishes what a killed writer had committed in the folder, which holds the journal,
-    // and removes the temporaries that writers no longer running left there.
+    // and removes the temporaries that writers no longer running left there. A journal
+    // that names anything else is set aside unfollowed (JournalRefusal says why).
     FileReplacement(FileSystem& fileSystem, std::filesystem::path folder);
     FileReplacement(const FileReplacement&) = delete;
     FileReplacement& operator=(const FileReplacement&) = delete;
@@ -45,6 +59,8 @@ public:
     // a move failed past the commit point: the next load of the folder finishes those.
     bool Commit();
 
+    const std::optional<std::string>& JournalRefusal() const { return journal_.refusal; }
+
 private:
     struct Move {
         std::filesystem::path temporary;
@@ -58,15 +74,21 @@ private:
 
     FileSystem& fileSystem_;
     std::filesystem::path folder_;
+    // Moves the first grouped files behind the journal.
+    bool CommitThroughJournal(std::size_t grouped);
+
+    JournalOutcome journal_;
     // An unfinished journal is in the folder: writing now could be undone by finishing it.
     bool blocked_ = false;
     std::vector<Move> moves_;
     std::mt19937 random_;
 };
 
-// Finishes the moves of a journal in the folder; only moves files that are already
-// complete. False when a journal remains.
-bool FinishInterruptedReplacement(FileSystem& fileSystem, const std::filesystem::path& folder);
+// Finishes the moves of a journal in the folder; only moves the folder's own complete
+// temporaries of writers no longer running over the targets they are named after. Any
+// other journal is renamed aside, not followed.
+JournalOutcome FinishInterruptedReplacement(FileSystem& fileSystem,
+                                            const std::filesystem::path& folder);
 
 // One file, replaced by one rename.
 bool ReplaceFileContents(FileSystem& fileSystem, const std::filesystem::path& target,
