@@ -67,6 +67,12 @@ int Normalize(Dictionary& dictionary) {
     if (IsUnreadable(dictionary.FilePath())) {
         return ReportError(kExitFailure, "cannot read " + PathText(dictionary.FilePath()));
     }
+    if (dictionary.IsReadOnly()) {
+        return ReportError(kExitFailure,
+                           PathText(dictionary.FilePath()) + " " +
+                               std::string(Dictionary::DamageText(dictionary.FileDamage())) +
+                               "; it is left as it is");
+    }
     dictionary.MarkDirty();
     if (!dictionary.Close()) {
         return ReportError(kExitFailure, "cannot write " + PathText(dictionary.FilePath()));

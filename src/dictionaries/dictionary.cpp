@@ -48,6 +48,25 @@ bool IsPresentButUnread(FileSystem& fileSystem, const std::filesystem::path& fol
     return false;
 }
 
+// A file whose entries a save would lose: one with data that gave no entry (read in another
+// code page than it was written in), or one whose text a NUL cut before the end.
+Dictionary::Damage DamageOf(std::string_view bytes, std::string_view afterText,
+                            std::size_t entries) {
+    if (!afterText.empty() && afterText.front() == '\0' &&
+        afterText.find_first_not_of('\0') != std::string_view::npos) {
+        return Dictionary::Damage::CutAtNul;
+    }
+    if (StartsWithByteOrderMark(bytes)) {
+        bytes.remove_prefix(2);
+    }
+    // Line ends and headword-less lines alone are no data: an emptied dictionary saves so.
+    if (entries == 0 &&
+        bytes.find_first_not_of(std::string_view("\r\n=\0", 4)) != std::string_view::npos) {
+        return Dictionary::Damage::NoEntriesRead;
+    }
+    return Dictionary::Damage::None;
+}
+
 // The file name without its last four units: ".dic" in whatever case.
 std::u16string_view WithoutSuffix(std::u16string_view fileName) {
     return fileName.size() > 4 ? fileName.substr(0, fileName.size() - 4) : fileName;
@@ -112,9 +131,11 @@ void Dictionary::Load(std::u16string name, const std::filesystem::path& folder,
     config_ = configText ? ReadDictionaryConfig(*configText, catalog) : DictionaryConfig{};
 
     view_ = fileSystem.MapReadOnly(filePath_);
-    fileUnread_ = !view_ && IsPresentButUnread(fileSystem, folder, filePath_);
+    if (!view_ && IsPresentButUnread(fileSystem, folder, filePath_)) {
+        damage_ = Damage::Unread;
+    }
     const std::string_view bytes = view_ ? view_->Bytes() : std::string_view{};
-    if (StartsWithByteOrderMark(bytes)) {
+    if (IsUtf16ByItsBytes(bytes)) {
         config_.headwordCodePage = kUtf16CodePage;
         config_.translationCodePage = kUtf16CodePage;
     }
@@ -137,6 +158,23 @@ void Dictionary::Load(std::u16string name, const std::filesystem::path& folder,
         builder.Add(entries);
     }
     builder.Finish();
+    if (damage_ == Damage::None) {
+        damage_ = DamageOf(bytes, scanner.AfterText(), index_.size());
+    }
+}
+
+std::string_view Dictionary::DamageText(Damage damage) {
+    switch (damage) {
+        case Damage::None:
+            return {};
+        case Damage::Unread:
+            return "cannot be read";
+        case Damage::NoEntriesRead:
+            return "holds data but no entry could be read from it (is its code page right?)";
+        case Damage::CutAtNul:
+            return "holds a NUL byte before its end, and what follows it could not be read";
+    }
+    return {};
 }
 
 const DictEntry* Dictionary::Find(std::u16string_view text) const {
@@ -223,7 +261,7 @@ bool Dictionary::AddSaveTo(FileReplacement& replacement) const {
     if (!dirty_) {
         return true;
     }
-    if (fileSystem_ == nullptr || fileUnread_) {
+    if (fileSystem_ == nullptr || IsReadOnly()) {
         return false;
     }
     const std::string_view mapped = view_ ? view_->Bytes() : std::string_view{};
@@ -235,7 +273,7 @@ void Dictionary::Release() {
     yoPrefixes_.Clear();
     view_.reset();
     dirty_ = false;
-    fileUnread_ = false;
+    damage_ = Damage::None;
     viewOnHeap_ = false;
 }
 

@@ -84,6 +84,14 @@ public:
     DictionaryIndex::const_iterator begin() const { return index_.begin(); }
     DictionaryIndex::const_iterator end() const { return index_.end(); }
 
+    // Why the dictionary is kept read-only (its edits refused, its file never written):
+    // saving would lose entries of the file that it could not load.
+    enum class Damage { None, Unread, NoEntriesRead, CutAtNul };
+    Damage FileDamage() const { return damage_; }
+    bool IsReadOnly() const { return damage_ != Damage::None; }
+    // What is wrong with the file, in a few words for a message; empty for None.
+    static std::string_view DamageText(Damage damage);
+
     bool IsDirty() const { return dirty_; }
     void MarkDirty() { dirty_ = true; }
     void SetFindObserver(FindObserver* observer) { findObserver_ = observer; }
@@ -121,7 +129,7 @@ private:
     std::unique_ptr<MappedFile> view_;
     DictionaryIndex index_;
     bool dirty_ = false;
-    bool fileUnread_ = false;
+    Damage damage_ = Damage::None;
     bool viewOnHeap_ = false;
     YoPrefixFilter yoPrefixes_;
 };

@@ -163,7 +163,8 @@ TEST_F(DictionarySave, FileThatCouldNotBeReadIsNeverOverwritten) {
     files_.unmappable.insert(dicPath_);
     Load("a=1\r\nb=2\r\n");
     ASSERT_EQ(dictionary_.EntryCount(), 0u);
-    dictionary_.AddHeadword("c");
+    EXPECT_EQ(dictionary_.AddHeadword("c"), nullptr);
+    dictionary_.MarkDirty();
     EXPECT_FALSE(dictionary_.Close());
     EXPECT_TRUE(files_.writes.empty());
     EXPECT_EQ(Saved(), "a=1\r\nb=2\r\n");
