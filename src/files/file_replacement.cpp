@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <thread>
 #include <type_traits>
@@ -24,7 +25,7 @@ std::filesystem::path JournalPath(const std::filesystem::path& folder) {
 
 // The journal holds the system's own spelling of each path (UTF-8 where that is UTF-16),
 // NUL-terminated: NUL is the one unit no file name holds. Files of the folder are named
-// relative to it. Templates, so that only the branch of this system is compiled.
+// relative to them. Templates, so that only the branch of this system is compiled.
 template <class Path>
 std::string SpellingOf(const Path& path) {
     if constexpr (std::is_same_v<typename Path::value_type, char>) {
@@ -35,12 +36,17 @@ std::string SpellingOf(const Path& path) {
     }
 }
 
+// None for bytes that are no UTF-8, where the system spells names in UTF-16.
 template <class Path>
-Path FromSpelling(std::string_view spelling) {
+std::optional<Path> FromSpelling(std::string_view spelling) {
     if constexpr (std::is_same_v<typename Path::value_type, char>) {
         return Path(std::string(spelling));
     } else {
-        return Path(std::u8string(spelling.begin(), spelling.end()));
+        try {
+            return Path(std::u8string(spelling.begin(), spelling.end()));
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
     }
 }
 
@@ -53,43 +59,48 @@ struct JournalMove {
     std::filesystem::path target;
 };
 
-// A temporary's name split: TARGET.PID-RANDOM.vxtmp, RANDOM of eight hex digits.
+// A temporary's name split: TARGET.PID-RANDOM.vxtmp, RANDOM of eight hex digits. In UTF-16
+// for a listed name, in the journal's own bytes for a name it holds.
+template <class Unit>
 struct TemporaryName {
-    std::u16string_view target;
+    std::basic_string_view<Unit> target;
     std::uint32_t writer = 0;
 };
 
-std::optional<TemporaryName> SplitTemporaryName(std::u16string_view name) {
+template <class Unit>
+std::optional<TemporaryName<Unit>> SplitTemporaryName(std::basic_string_view<Unit> name) {
     const std::u16string_view suffix(kTemporarySuffix);
     constexpr std::size_t kRandomDigits = 8;
-    if (!name.ends_with(suffix)) {
+    if (name.size() < suffix.size() ||
+        !std::equal(suffix.begin(), suffix.end(), name.end() - suffix.size(),
+                    [](char16_t a, Unit b) { return a == static_cast<char16_t>(b); })) {
         return std::nullopt;
     }
     name.remove_suffix(suffix.size());
-    const std::size_t dash = name.rfind(u'-');
-    if (dash == std::u16string_view::npos || name.size() - dash - 1 != kRandomDigits) {
+    const std::size_t dash = name.rfind(Unit('-'));
+    if (dash == name.npos || name.size() - dash - 1 != kRandomDigits) {
         return std::nullopt;
     }
-    for (const char16_t unit : name.substr(dash + 1)) {
-        if (!((unit >= u'0' && unit <= u'9') || (unit >= u'a' && unit <= u'f'))) {
+    for (const Unit unit : name.substr(dash + 1)) {
+        if (!((unit >= '0' && unit <= '9') || (unit >= 'a' && unit <= 'f'))) {
             return std::nullopt;
         }
     }
-    const std::size_t dot = name.rfind(u'.', dash);
-    if (dot == std::u16string_view::npos || dot == 0 || dash <= dot + 1) {
+    const std::size_t dot = name.rfind(Unit('.'), dash);
+    if (dot == name.npos || dot == 0 || dash <= dot + 1) {
         return std::nullopt;
     }
     std::uint64_t id = 0;
-    for (const char16_t unit : name.substr(dot + 1, dash - dot - 1)) {
-        if (unit < u'0' || unit > u'9' || id > 0xFFFFFFFFu) {
+    for (const Unit unit : name.substr(dot + 1, dash - dot - 1)) {
+        if (unit < '0' || unit > '9' || id > 0xFFFFFFFFu) {
             return std::nullopt;
         }
-        id = id * 10 + static_cast<std::uint64_t>(unit - u'0');
+        id = id * 10 + static_cast<std::uint64_t>(unit - '0');
     }
     if (id > 0xFFFFFFFFu) {
         return std::nullopt;
     }
-    return TemporaryName{name.substr(0, dot), static_cast<std::uint32_t>(id)};
+    return TemporaryName<Unit>{name.substr(0, dot), static_cast<std::uint32_t>(id)};
 }
 
 // A plain name of a file in the journal's folder: no folder part, no parent, no stream.
@@ -137,11 +148,8 @@ ParsedJournal ParseJournal(std::string_view text, const std::filesystem::path& f
                 return {{}, "names " + Quoted(name) + ", which is not a file of its folder"};
             }
         }
-        const auto temporaryPath = FromSpelling<std::filesystem::path>(temporary);
-        const auto targetPath = FromSpelling<std::filesystem::path>(target);
-        const std::u16string temporaryName = temporaryPath.u16string();
-        const auto split = SplitTemporaryName(temporaryName);
-        if (!split || split->target != targetPath.u16string()) {
+        const auto split = SplitTemporaryName(temporary);
+        if (!split || split->target != target) {
             return {{},
                     "would move " + Quoted(temporary) + " over " + Quoted(target) +
                         ", which is not its temporary"};
@@ -150,7 +158,12 @@ ParsedJournal ParseJournal(std::string_view text, const std::filesystem::path& f
             return {{}, "names the temporaries of more than one writer"};
         }
         writer = split->writer;
-        journal.moves.push_back({folder / temporaryPath, folder / targetPath});
+        const auto temporaryPath = FromSpelling<std::filesystem::path>(temporary);
+        const auto targetPath = FromSpelling<std::filesystem::path>(target);
+        if (!temporaryPath || !targetPath) {
+            return {{}, "names " + Quoted(target) + ", which is not spelled in UTF-8"};
+        }
+        journal.moves.push_back({folder / *temporaryPath, folder / *targetPath});
     }
     if (writer && *writer != fileSystem.ProcessId() && fileSystem.IsProcessRunning(*writer)) {
         return {{},
@@ -419,7 +432,7 @@ void FileReplacement::RemoveStaleTemporaries() {
     const std::uint32_t self = fileSystem_.ProcessId();
     for (const std::filesystem::path& name : fileSystem_.ListFiles(folder_, {kTemporarySuffix})) {
         const std::u16string spelled = name.u16string();
-        const auto split = SplitTemporaryName(spelled);
+        const auto split = SplitTemporaryName(std::u16string_view(spelled));
         if (split && (split->writer == self || !fileSystem_.IsProcessRunning(split->writer))) {
             fileSystem_.Remove(folder_ / name);
         }
