@@ -1,5 +1,6 @@
 #include "settings/settings.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -16,6 +17,13 @@ using HotKeyField = HotKeySetting Settings::*;
 struct NamedInteger {
     const char16_t* name;
     IntegerField field;
+};
+
+// The values a field takes, as the options sheet offers them.
+struct IntegerRange {
+    IntegerField field;
+    std::int32_t low;
+    std::int32_t high;
 };
 
 struct NamedHotKey {
@@ -65,6 +73,14 @@ constexpr std::array<NamedInteger, 16> kSaveOrder{{
     {u"DictWindowFontSize", &Settings::DictWindowFontSize},
     {u"DictsDlgIconsOnly", &Settings::DictsDlgIconsOnly},
     {u"LookupVariants", &Settings::LookupVariants},
+}};
+
+constexpr std::array<IntegerRange, 5> kRanges{{
+    {&Settings::ToolTipDirection, 0, 3},
+    {&Settings::ToolTipShadow, 0, 2},
+    {&Settings::ToolTipColors, 0, 2},
+    {&Settings::ToolTipFontSize, kTipFontSizeLow, kTipFontSizeHigh},
+    {&Settings::DictWindowFontSize, kDictFontSizeLow, kDictFontSizeHigh},
 }};
 
 constexpr std::array<NamedHotKey, 3> kHotKeys{{
@@ -121,6 +137,9 @@ void Settings::LoadSettings(KeyValueStore& store) {
         if (const auto value = TryReadDword(store, name)) {
             this->*field = static_cast<std::int32_t>(*value);
         }
+    }
+    for (const auto& [field, low, high] : kRanges) {
+        this->*field = std::clamp(this->*field, low, high);
     }
     for (const auto& [name, field] : kHotKeys) {
         LoadHotKey(store, name, this->*field);
