@@ -140,8 +140,9 @@ bool DictionarySet::AddOrderTo(FileReplacement& replacement) const {
     for (const auto& dictionary : dictionaries_) {
         names.push_back(dictionary->Name());
     }
-    return replacement.Add(folder_ / std::filesystem::path(kOrderFileName),
-                           OrderFileContents(names));
+    // Ours alone: a link planted under its name must not get its target overwritten.
+    return replacement.AddReplacingLink(folder_ / std::filesystem::path(kOrderFileName),
+                                        OrderFileContents(names));
 }
 
 // While the program runs: the dictionaries stay open. As at the end, one replacement, so

@@ -318,20 +318,29 @@ bool FileReplacement::Add(const std::filesystem::path& target, const Contents& w
         return false;
     }
     const auto resolved = fileSystem_.ResolveLink(target);
-    if (!resolved) {
-        return false;
-    }
+    return resolved && AddAs(target, *resolved, write);
+}
+
+bool FileReplacement::AddReplacingLink(const std::filesystem::path& target,
+                                       std::string_view contents) {
+    return !blocked_ &&
+           AddAs(target, target, [contents](NewFile& file) { return file.Write(contents); });
+}
+
+// written: the file that the temporary replaces, the target or where its link leads.
+bool FileReplacement::AddAs(const std::filesystem::path& target,
+                            const std::filesystem::path& written, const Contents& write) {
     // Writers before unique names used NAME.new; one that a killed run left goes now.
     std::filesystem::path fixedName = target;
     fixedName += ".new";
     if (fileSystem_.Exists(fixedName)) {
         fileSystem_.Remove(fixedName);
     }
-    const auto temporary = WriteTemporary(*resolved, write);
+    const auto temporary = WriteTemporary(written, write);
     if (!temporary) {
         return false;
     }
-    moves_.push_back({*temporary, *resolved});
+    moves_.push_back({*temporary, written});
     return true;
 }
 

@@ -55,6 +55,9 @@ public:
     // a large file need not lie whole in memory first.
     using Contents = std::function<bool(NewFile& file)>;
     bool Add(const std::filesystem::path& target, const Contents& write);
+    // Writes a plain file under the name itself: a link there is replaced, not followed, for
+    // a file of ours that no user keeps elsewhere.
+    bool AddReplacingLink(const std::filesystem::path& target, std::string_view contents);
     // Moves every added file over its target. False when nothing was replaced, and also when
     // a move failed past the commit point: the next load of the folder finishes those.
     bool Commit();
@@ -67,6 +70,8 @@ private:
         std::filesystem::path target;
     };
 
+    bool AddAs(const std::filesystem::path& target, const std::filesystem::path& written,
+               const Contents& write);
     std::optional<std::filesystem::path> WriteTemporary(const std::filesystem::path& target,
                                                         const Contents& write);
     void RemoveStaleTemporaries();
