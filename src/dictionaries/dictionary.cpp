@@ -74,24 +74,12 @@ std::u16string_view WithoutSuffix(std::u16string_view fileName) {
 
 // stem + extension as the folder spells it, ignoring case; the exact spelling wins, and
 // stands when there is none.
-std::filesystem::path CompanionPath(const std::vector<std::filesystem::path>& folderFiles,
+std::filesystem::path CompanionPath(const FolderFiles& folderFiles,
                                     const std::filesystem::path& folder, std::u16string_view stem,
                                     std::u16string_view extension) {
     const std::u16string exact = std::u16string(stem) + std::u16string(extension);
-    std::filesystem::path found;
-    for (const std::filesystem::path& listed : folderFiles) {
-        const std::u16string name = listed.u16string();
-        if (!EndsWithIgnoringAsciiCase(name, extension)) {
-            continue;
-        }
-        if (name == exact) {
-            return folder / listed;
-        }
-        if (found.empty() && EqualIgnoringCase(name, exact)) {
-            found = listed;
-        }
-    }
-    return folder / (found.empty() ? std::filesystem::path(exact) : found);
+    const std::filesystem::path* found = folderFiles.Find(exact);
+    return folder / (found == nullptr ? std::filesystem::path(exact) : *found);
 }
 
 // The bytes of a file that was replaced while the program runs.
@@ -112,18 +100,17 @@ Dictionary::~Dictionary() = default;
 
 void Dictionary::Load(std::u16string name, const std::filesystem::path& folder,
                       FileSystem& fileSystem, const MorphologyCatalog* catalog,
-                      std::u16string_view fileName,
-                      const std::vector<std::filesystem::path>* folderFiles) {
+                      std::u16string_view fileName, const FolderFiles* folderFiles) {
     Release();
     name_ = std::move(name);
     fileSystem_ = &fileSystem;
     const std::u16string file = fileName.empty() ? name_ + u".dic" : std::u16string(fileName);
     const std::u16string_view stem = WithoutSuffix(file);
     filePath_ = folder / std::filesystem::path(file);
-    const std::vector<std::filesystem::path> listed =
-        folderFiles ? std::vector<std::filesystem::path>{}
-                    : fileSystem.ListFiles(folder, {kConfigSuffix, kIconSuffix});
-    const std::vector<std::filesystem::path>& companions = folderFiles ? *folderFiles : listed;
+    const FolderFiles listed(folderFiles
+                                 ? std::vector<std::filesystem::path>{}
+                                 : fileSystem.ListFiles(folder, {kConfigSuffix, kIconSuffix}));
+    const FolderFiles& companions = folderFiles ? *folderFiles : listed;
     iconPath_ = CompanionPath(companions, folder, stem, kIconSuffix);
 
     const auto configText = fileSystem.ReadSmallFile(

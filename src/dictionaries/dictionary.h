@@ -12,6 +12,7 @@
 #include "dictionaries/dictionary_index.h"
 #include "dictionaries/encoded_unit.h"
 #include "dictionaries/find_observer.h"
+#include "dictionaries/folder_files.h"
 #include "dictionaries/lookup_result.h"
 #include "dictionaries/yo_prefix_filter.h"
 #include "files/file_replacement.h"
@@ -42,7 +43,7 @@ public:
     // must hold the folder's .cfg and .ico files; without one the folder is listed here.
     void Load(std::u16string name, const std::filesystem::path& folder, FileSystem& fileSystem,
               const MorphologyCatalog* catalog, std::u16string_view fileName = {},
-              const std::vector<std::filesystem::path>* folderFiles = nullptr);
+              const FolderFiles* folderFiles = nullptr);
 
     const DictEntry* Find(std::u16string_view text) const override;
     // The same search, told to the observer as made by that step.

@@ -72,8 +72,7 @@ private:
     bool AddOrderTo(FileReplacement& replacement) const;
     // folderFiles: the .dic, .cfg and .ico files that Load listed.
     void Add(std::u16string_view fileName, std::u16string_view listedFileName,
-             const MorphologyCatalog* catalog,
-             const std::vector<std::filesystem::path>& folderFiles);
+             const MorphologyCatalog* catalog, const FolderFiles& folderFiles);
 
     std::filesystem::path folder_;
     JournalOutcome journal_;
