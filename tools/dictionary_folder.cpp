@@ -22,6 +22,15 @@ bool LoadDictionaries(DictionarySet& set, const std::filesystem::path& folder) {
     }
     set.Load(folder, RealFileSystem(), &MorphologyRegistry::Instance());
     ReportJournalRefusal(set.JournalRefusal());
+    for (std::size_t i = 0; i < set.Count(); ++i) {
+        const Dictionary& dictionary = *set.At(i);
+        if (dictionary.ConfigUnread()) {
+            std::cerr
+                << ToolName() << ": warning: the .cfg of " << PathText(dictionary.FilePath())
+                << " is " << kMaxConfigBytes / 1024 << " KB"
+                << " or more, or unreadable: its title, code page and morphology are not used\n";
+        }
+    }
     return true;
 }
 

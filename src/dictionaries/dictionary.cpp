@@ -113,9 +113,10 @@ void Dictionary::Load(std::u16string name, const std::filesystem::path& folder,
     const FolderFiles& companions = folderFiles ? *folderFiles : listed;
     iconPath_ = CompanionPath(companions, folder, stem, kIconSuffix);
 
-    const auto configText = fileSystem.ReadSmallFile(
-        CompanionPath(companions, folder, stem, kConfigSuffix), kMaxConfigBytes);
+    const std::filesystem::path configPath = CompanionPath(companions, folder, stem, kConfigSuffix);
+    const auto configText = fileSystem.ReadSmallFile(configPath, kMaxConfigBytes);
     config_ = configText ? ReadDictionaryConfig(*configText, catalog) : DictionaryConfig{};
+    configUnread_ = !configText && fileSystem.Exists(configPath);
 
     view_ = fileSystem.MapReadOnly(filePath_);
     if (!view_ && IsPresentButUnread(fileSystem, folder, filePath_)) {
@@ -261,6 +262,7 @@ void Dictionary::Release() {
     view_.reset();
     dirty_ = false;
     damage_ = Damage::None;
+    configUnread_ = false;
     viewOnHeap_ = false;
 }
 

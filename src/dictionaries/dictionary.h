@@ -93,6 +93,10 @@ public:
     // What is wrong with the file, in a few words for a message; empty for None.
     static std::string_view DamageText(Damage damage);
 
+    // A .cfg is there but was not read (64 KB or more, or unreadable): the title, code page
+    // and morphology are the defaults.
+    bool ConfigUnread() const { return configUnread_; }
+
     bool IsDirty() const { return dirty_; }
     void MarkDirty() { dirty_ = true; }
     void SetFindObserver(FindObserver* observer) { findObserver_ = observer; }
@@ -131,6 +135,7 @@ private:
     DictionaryIndex index_;
     bool dirty_ = false;
     Damage damage_ = Damage::None;
+    bool configUnread_ = false;
     bool viewOnHeap_ = false;
     YoPrefixFilter yoPrefixes_;
 };
