@@ -70,6 +70,10 @@ public:
     // the leftovers of a killed one from files still being written.
     virtual std::uint32_t ProcessId() = 0;
     virtual bool IsProcessRunning(std::uint32_t processId) = 0;
+    // Why the last read, write, create or rename that failed on this thread failed, in the
+    // system's words (errno, GetLastError); empty when it does not say. Removing is left
+    // out: a failed clean-up must not hide the failure before it.
+    virtual std::string LastFailure() { return {}; }
 };
 
 FileSystem& RealFileSystem();

@@ -217,6 +217,7 @@ TEST_F(VokabixDict, Normalize_RefusesAFileItCouldNotRead) {
     const auto run = Dict({"normalize", "huge"});
     EXPECT_EQ(run.status, 3);
     EXPECT_EQ(OutputLines(run.err).size(), 1u) << run.err;
+    EXPECT_NE(run.err.find("4 GB or more"), std::string::npos) << run.err;
     EXPECT_EQ(std::filesystem::file_size(Dicts() / "huge.dic"), tooLarge);
 }
 
