@@ -123,8 +123,10 @@ private:
             subHeadwords_ = DslHeadwords(std::u16string_view(line_).substr(start + 1));
             return;
         }
-        const std::u16string_view shown = headwords_.empty() ? u"" : headwords_.front();
-        const std::u16string_view tilde = subHeadwords_.empty() ? shown : subHeadwords_.front();
+        const std::u16string_view shown =
+            headwords_.empty() ? std::u16string_view() : std::u16string_view(headwords_.front());
+        const std::u16string_view tilde =
+            subHeadwords_.empty() ? shown : std::u16string_view(subHeadwords_.front());
         AppendDslBodyLine(line_, tilde, subHeadwords_.empty() ? main_ : sub_);
     }
 
