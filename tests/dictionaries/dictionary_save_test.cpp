@@ -262,8 +262,9 @@ TEST(DictionarySaveOnDisk, SaveChanges_ReplacesTheFileWhileTheDictionaryStaysOpe
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), {}), "a=one\r\nb=two\r\n");
 }
 
+#ifndef _WIN32
 // The order file is ours: one planted as a link to a file elsewhere is replaced by a plain
-// file, and the file it led to is left alone.
+// file, and the file it led to is left alone. (Windows replaces every link as a file.)
 TEST(DictionarySaveOnDisk, OrderFileLinkIsReplacedNotWrittenThrough) {
     const TempFolder folder;
     std::filesystem::create_directory(folder.path() / "Dicts");
@@ -279,6 +280,7 @@ TEST(DictionarySaveOnDisk, OrderFileLinkIsReplacedNotWrittenThrough) {
     std::ifstream order(folder.path() / "Dicts" / "order", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(order), {}), "a.dic\r\n");
 }
+#endif
 
 }  // namespace
 }  // namespace vokabix

@@ -6,13 +6,19 @@ namespace vokabix {
 namespace {
 
 TEST(FolderFiles, FindsTheExactSpellingFirstThenTheFirstEqualIgnoringCase) {
-    const FolderFiles files({"Words.CFG", "words.cfg", "WORDS.cfg", "Словарь.ICO", "other.dic"});
-    ASSERT_NE(files.Find(u"words.cfg"), nullptr);
-    EXPECT_EQ(*files.Find(u"words.cfg"), "words.cfg");
-    EXPECT_EQ(*files.Find(u"wORDS.Cfg"), "Words.CFG");
-    EXPECT_EQ(*files.Find(u"словарь.ico"), "Словарь.ICO");
-    EXPECT_EQ(files.Find(u"words.ico"), nullptr);
-    EXPECT_EQ(files.Find(u"words.cf"), nullptr);
+    const FolderFiles files(
+        {std::filesystem::path(u"Words.CFG"), std::filesystem::path(u"words.cfg"),
+         std::filesystem::path(u"WORDS.cfg"), std::filesystem::path(u"Словарь.ICO"),
+         std::filesystem::path(u"other.dic")});
+    const auto found = [&files](std::u16string_view name) {
+        const std::filesystem::path* path = files.Find(name);
+        return path == nullptr ? std::u16string(u"<none>") : path->u16string();
+    };
+    EXPECT_EQ(found(u"words.cfg"), u"words.cfg");
+    EXPECT_EQ(found(u"wORDS.Cfg"), u"Words.CFG");
+    EXPECT_EQ(found(u"словарь.ico"), u"Словарь.ICO");
+    EXPECT_EQ(found(u"words.ico"), u"<none>");
+    EXPECT_EQ(found(u"words.cf"), u"<none>");
 }
 
 }  // namespace
