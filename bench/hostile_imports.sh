@@ -38,9 +38,10 @@ awk -v count=$((megabytes * 1024 * 1024 / 12)) 'BEGIN {
     for (i = 0; i < count; i++) printf "w%07d\tt\n", i
 }' >"$work/flood.tsv"
 
+# The text is the inflated size of TEXT_FILE (the source itself unless given).
 measure() {
-    local name=$1 format=$2 source=$3 text
-    text=$(case "$source" in *.dz) gzip -dc "$source" | wc -c ;; *) wc -c <"$source" ;; esac)
+    local name=$1 format=$2 source=$3 textFile=${4:-$3} text
+    text=$(case "$textFile" in *.dz) gzip -dc "$textFile" | wc -c ;; *) wc -c <"$textFile" ;; esac)
     local report
     report=$( { /usr/bin/time -v "$tool" import --dicts "$work/Dicts" --format "$format" \
         "$source" --name "$name" --force >/dev/null; } 2>&1 || true)
@@ -53,5 +54,5 @@ measure() {
 
 measure dsl dsl "$work/big.dsl.dz"
 measure xdxf xdxf "$work/big.xdxf.dz"
-measure dictd dictd "$work/big.index"
+measure dictd dictd "$work/big.index" "$work/big.dict.dz"
 measure flood tsv "$work/flood.tsv"
