@@ -199,13 +199,24 @@ class FolderLock {
 public:
     FolderLock(FileSystem& fileSystem, const std::filesystem::path& folder)
         : fileSystem_(fileSystem), path_(folder / std::filesystem::path(kLockFileName)) {
+        std::optional<std::string> firstHolder;
         for (int attempt = 0; attempt < kLockAttempts && !held_; ++attempt) {
             held_ = TryTake();
             if (!held_ && HolderGone()) {
                 fileSystem_.Remove(path_);
             } else if (!held_) {
+                if (!firstHolder) {
+                    firstHolder = Holder();
+                }
                 std::this_thread::sleep_for(kLockPause);
             }
+        }
+        // A writer holds the lock for its renames only; one that kept it all this while
+        // left it behind, and its id now belongs to another program (Windows gives ids
+        // out again soon).
+        if (!held_ && firstHolder && Holder() == firstHolder) {
+            fileSystem_.Remove(path_);
+            held_ = TryTake();
         }
     }
     FolderLock(const FolderLock&) = delete;
@@ -235,9 +246,11 @@ private:
         return written;
     }
 
+    std::optional<std::string> Holder() { return fileSystem_.ReadSmallFile(path_, 32); }
+
     // A holder killed between creating the lock and writing its id leaves it empty.
     bool HolderGone() {
-        const auto text = fileSystem_.ReadSmallFile(path_, 32);
+        const auto text = Holder();
         if (!text) {
             return !fileSystem_.Exists(path_);
         }

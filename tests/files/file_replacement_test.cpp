@@ -112,7 +112,9 @@ TEST(FileReplacement, JournalNamingAnythingButTheFolderTemporariesIsSetAsideUnfo
 }
 
 // Two writers of one folder: one starting while the other is between its moves waits for
-// them to end, and never finishes or replaces the other's journal.
+// them to end, and never finishes the other's journal. A holder that keeps the lock for
+// longer than any renames take is taken to be gone, its id given to another program: its
+// journal is set aside unfollowed.
 TEST(FileReplacement, WriterStartingDuringAnothersMovesNeitherFollowsNorReplacesItsJournal) {
     FakeFileSystem files;
     files.files[kFolder / "a.dic"] = "old a";
@@ -129,19 +131,29 @@ TEST(FileReplacement, WriterStartingDuringAnothersMovesNeitherFollowsNorReplaces
     files.killAtStep = 0;
     ASSERT_TRUE(files.Exists(kJournal));
     ASSERT_TRUE(files.Exists(kFolder / std::filesystem::path(kLockFileName)));
-    files.processId = 200;
-    FileReplacement second(files, kFolder);
-    EXPECT_FALSE(second.Add(kFolder / "b.dic", "new b"));
-    EXPECT_FALSE(second.Commit());
-    EXPECT_EQ(files.files.at(kFolder / "b.dic"), "old b");
-    EXPECT_EQ(files.files.at(kFolder / "a.cfg"), "old cfg");
+    const auto frozen = files.files;
     // Once the first writer is gone its journal is finished and the other writes.
+    files.processId = 200;
     files.runningProcesses.clear();
     ASSERT_TRUE(ReplaceFileContents(files, kFolder / "b.dic", "new b"));
     EXPECT_EQ(files.files.at(kFolder / "a.dic"), "new a");
     EXPECT_EQ(files.files.at(kFolder / "a.cfg"), "new cfg");
     EXPECT_EQ(files.files.at(kFolder / "b.dic"), "new b");
     EXPECT_FALSE(files.Exists(kFolder / std::filesystem::path(kLockFileName)));
+
+    // Still running and holding the lock all along: after the wait its journal is set
+    // aside, nothing of it moves, and the other writes.
+    files.files = frozen;
+    files.processId = 300;
+    files.runningProcesses = {100};
+    FileReplacement third(files, kFolder);
+    ASSERT_TRUE(third.JournalRefusal().has_value());
+    EXPECT_NE(third.JournalRefusal()->find("still running"), std::string::npos);
+    ASSERT_TRUE(third.Add(kFolder / "b.dic", "new b"));
+    ASSERT_TRUE(third.Commit());
+    EXPECT_EQ(files.files.at(kFolder / "a.dic"), "old a");
+    EXPECT_EQ(files.files.at(kFolder / "a.cfg"), "old cfg");
+    EXPECT_EQ(files.files.at(kFolder / "b.dic"), "new b");
 }
 
 }  // namespace
