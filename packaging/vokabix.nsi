@@ -1,7 +1,7 @@
 ; The per-user installer of Vokabix. No administrator rights: the program goes under the
 ; user's local programs folder, where it may write its dictionaries (Program Files would
-; refuse them). scripts/package defines VERSION, STAGE, OUTFILE, DICTIONARY_FILES and
-; PROGRAM_ICON.
+; refuse them). scripts/package defines VERSION, STAGE, OUTFILE, DICTIONARY_FILES,
+; LICENSE_FILES and PROGRAM_ICON.
 ;
 ; Silent use:  setup.exe /S [/AUTOSTART]          uninstall.exe /S [/REMOVESETTINGS]
 ;              [/D=FOLDER, last]                                   [/REMOVEDICTIONARIES]
@@ -15,6 +15,8 @@ RequestExecutionLevel user
 !include FileFunc.nsh
 !include Sections.nsh
 !include WinMessages.nsh
+!include WordFunc.nsh
+!include TextFunc.nsh
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Vokabix"
 !define RUN_KEY "Software\Microsoft\Windows\CurrentVersion\Run"
@@ -27,6 +29,11 @@ RequestExecutionLevel user
 ; Size and time of each dictionary file as the installer wrote it: a file that no longer
 ; matches was changed by its user and is never overwritten.
 !define SHIPPED_STATE "$INSTDIR\shipped-dictionaries.ini"
+; Every file the installer wrote outside Dicts, one name a line relative to $INSTDIR, and
+; the dictionary files it shipped: the uninstaller removes those by name and nothing else,
+; then the folders left empty. The folder may have held files of others before.
+!define INSTALLED_LIST "$INSTDIR\installed-files.txt"
+!define SHIPPED_LIST "$INSTDIR\shipped-dictionaries.txt"
 
 Name "Vokabix ${VERSION}"
 OutFile "${OUTFILE}"
@@ -161,34 +168,79 @@ Function RecordShippedFile
     Pop $0
 FunctionEnd
 
-!macro ShipDictionaryFile NAME
+; Appends the line at the top of the stack to the open list in $R8.
+Function RecordListed
+    Exch $0
+    FileWrite $R8 "$0$\r$\n"
+    Pop $0
+FunctionEnd
+
+; The files of one dictionary (its .dic, .cfg and .ico) are shipped together or not at all,
+; so that an upgrade never puts a new .dic beside the user's .cfg: $R9 stays 1 while every
+; file of the group may be written.
+!macro BeginDictionary
+    StrCpy $R9 1
+!macroend
+
+!macro CheckDictionaryFile NAME
     Push "${NAME}"
     Call MayShipDictionaryFile
     Pop $0
-    ${If} $0 == 1
+    ${If} $0 != 1
+        StrCpy $R9 0
+    ${EndIf}
+!macroend
+
+!macro ShipDictionaryFile NAME
+    ${If} $R9 == 1
         File "/oname=$INSTDIR\Dicts\${NAME}" "${STAGE}/Dicts/${NAME}"
         Push "${NAME}"
         Call RecordShippedFile
     ${Else}
-        DetailPrint "Оставлен изменённый файл: Dicts\${NAME}"
+        DetailPrint "Оставлен изменённый словарь: Dicts\${NAME}"
     ${EndIf}
+    FileWrite $R7 "${NAME}$\r$\n"
+!macroend
+
+!macro InstallFile NAME
+    File "/oname=$INSTDIR\${NAME}" "${STAGE}/${NAME}"
+    Push "${NAME}"
+    Call RecordListed
+!macroend
+
+!macro InstallLicense NAME
+    File "/oname=$INSTDIR\licenses\${NAME}" "${STAGE}/licenses/${NAME}"
+    Push "licenses\${NAME}"
+    Call RecordListed
+!macroend
+
+!macro InstallSource NAME
+    File "/oname=$INSTDIR\sources\${NAME}" "${STAGE}/sources/${NAME}"
+    Push "sources\${NAME}"
+    Call RecordListed
 !macroend
 
 Section "-Программа"
     Call CloseRunningCopy
     SetOutPath "$INSTDIR"
     Call RemoveHookLibrary
-    File "${STAGE}/vokabix.exe"
-    File "${STAGE}/vxhook.dll"
-    File "${STAGE}/vokabix-dict.exe"
-    File "${STAGE}/vokabix-lookup.exe"
-    File "${STAGE}/readme.txt"
-    SetOutPath "$INSTDIR\licenses"
-    File "${STAGE}/licenses/*.txt"
-    SetOutPath "$INSTDIR\sources"
-    File "${STAGE}/sources/*"
+    FileOpen $R8 "${INSTALLED_LIST}" w
+    !insertmacro InstallFile "vokabix.exe"
+    !insertmacro InstallFile "vxhook.dll"
+    !insertmacro InstallFile "vokabix-dict.exe"
+    !insertmacro InstallFile "vokabix-lookup.exe"
+    !insertmacro InstallFile "readme.txt"
+    CreateDirectory "$INSTDIR\licenses"
+    !include "${LICENSE_FILES}"
+    CreateDirectory "$INSTDIR\sources"
+    !include "${SOURCE_FILES}"
     CreateDirectory "$INSTDIR\Dicts"
+    FileOpen $R7 "${SHIPPED_LIST}" w
     !include "${DICTIONARY_FILES}"
+    FileClose $R7
+    Push "uninstall.exe"
+    Call RecordListed
+    FileClose $R8
     SetOutPath "$INSTDIR"
 
     WriteUninstaller "$INSTDIR\uninstall.exe"
@@ -233,24 +285,63 @@ Function .onInit
     ${EndIf}
 FunctionEnd
 
+; Deletes each file named in the list at the top of the stack, a name a line relative to
+; the folder below it, then the list. Names that climb out of the folder are skipped.
+Function un.DeleteListed
+    Exch $0
+    Exch
+    Exch $1
+    Push $2
+    Push $3
+    ClearErrors
+    FileOpen $2 "$0" r
+    ${IfNot} ${Errors}
+        ${Do}
+            ClearErrors
+            FileRead $2 $3
+            ${If} ${Errors}
+                ${ExitDo}
+            ${EndIf}
+            ${TrimNewLines} "$3" $3
+            ClearErrors
+            ${WordFind} "$3" ".." "E*" $R0
+            ${If} $3 != ""
+            ${AndIf} ${Errors}
+                Delete "$1\$3"
+            ${EndIf}
+        ${Loop}
+        FileClose $2
+        Delete "$0"
+    ${EndIf}
+    Pop $3
+    Pop $2
+    Pop $1
+    Pop $0
+FunctionEnd
+
 Section "-un.Программа"
     Call un.CloseRunningCopy
     Delete "$INSTDIR\vokabix.exe"
     Call un.RemoveHookLibrary
-    Delete "$INSTDIR\vokabix-dict.exe"
-    Delete "$INSTDIR\vokabix-lookup.exe"
-    Delete "$INSTDIR\readme.txt"
-    RMDir /r "$INSTDIR\licenses"
-    RMDir /r "$INSTDIR\sources"
+    Push "$INSTDIR"
+    Push "${INSTALLED_LIST}"
+    Call un.DeleteListed
+    RMDir "$INSTDIR\licenses"
+    RMDir "$INSTDIR\sources"
     Delete "$SMPROGRAMS\Vokabix.lnk"
     DeleteRegValue HKCU "${RUN_KEY}" "Vokabix"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
     Delete "$INSTDIR\uninstall.exe"
 SectionEnd
 
-; The user's dictionaries and word log stay unless the user asks.
+; The user's dictionaries and word log stay unless the user asks; then the shipped files
+; go by name with the order file the program keeps, and Dicts only if nothing else is left.
 Section /o "un.Словари и журнал слов" SecRemoveDictionaries
-    RMDir /r "$INSTDIR\Dicts"
+    Push "$INSTDIR\Dicts"
+    Push "${SHIPPED_LIST}"
+    Call un.DeleteListed
+    Delete "$INSTDIR\Dicts\order"
+    RMDir "$INSTDIR\Dicts"
     Delete "$INSTDIR\WordsLog.txt"
     Delete "${SHIPPED_STATE}"
 SectionEnd

@@ -1,10 +1,12 @@
 #include "dictionary_folder.h"
 
 #include <algorithm>
+#include <iostream>
 
-#include "morphology/morphology_registry.h"
 #include "files/file_system.h"
+#include "morphology/morphology_registry.h"
 #include "text/case_map.h"
+#include "tool_main.h"
 
 namespace vokabix {
 
@@ -19,7 +21,23 @@ bool LoadDictionaries(DictionarySet& set, const std::filesystem::path& folder) {
         return false;
     }
     set.Load(folder, RealFileSystem(), &MorphologyRegistry::Instance());
+    ReportJournalRefusal(set.JournalRefusal());
+    for (std::size_t i = 0; i < set.Count(); ++i) {
+        const Dictionary& dictionary = *set.At(i);
+        if (dictionary.ConfigUnread()) {
+            std::cerr
+                << ToolName() << ": warning: the .cfg of " << PathText(dictionary.FilePath())
+                << " is " << kMaxConfigBytes / 1024 << " KB"
+                << " or more, or unreadable: its title, code page and morphology are not used\n";
+        }
+    }
     return true;
+}
+
+void ReportJournalRefusal(const std::optional<std::string>& refusal) {
+    if (refusal) {
+        std::cerr << ToolName() << ": " << *refusal << '\n';
+    }
 }
 
 Dictionary* FindDictionaryNamed(DictionarySet& set, std::u16string_view name) {

@@ -19,6 +19,9 @@ std::filesystem::path DictionariesFolder(const ParsedArguments& arguments);
 // False when the folder does not exist.
 bool LoadDictionaries(DictionarySet& set, const std::filesystem::path& folder);
 
+// A journal of the folder that was set aside, on stderr; the run goes on.
+void ReportJournalRefusal(const std::optional<std::string>& refusal);
+
 // The dictionary of exactly this name, else the first whose name equals it ignoring case.
 Dictionary* FindDictionaryNamed(DictionarySet& set, std::u16string_view name);
 

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "dictionary_folder.h"
+#include "files/file_replacement.h"
 #include "import/dictionary_import.h"
 #include "import/source_format.h"
 #include "text/code_page.h"
@@ -117,6 +118,9 @@ int RunImportCommand(const std::vector<std::string>& arguments) {
     if (!options) {
         return kExitUsage;
     }
+    // A killed writer's journal is finished, or a foreign one set aside, before the import.
+    ReportJournalRefusal(
+        FinishInterruptedReplacement(RealFileSystem(), options->target.folder).refusal);
     const auto result =
         ImportDictionary(*format, source, options->target, options->codePage, RealFileSystem());
     if (const auto* error = std::get_if<ImportError>(&result)) {

@@ -5,9 +5,9 @@
 #include "dictionaries/information_text.h"
 #include "dictionary_folder.h"
 #include "dictionary_records.h"
+#include "files/file_system.h"
 #include "import_command.h"
 #include "morphology/morphology_rules.h"
-#include "files/file_system.h"
 #include "reverse_command.h"
 #include "text/code_page.h"
 #include "text/utf8.h"
@@ -55,6 +55,11 @@ int Dump(const Dictionary& dictionary) {
     return kExitSuccess;
 }
 
+// " (why)" for a reason the system gave, nothing for none.
+std::string WithReason(const std::string& reason) {
+    return reason.empty() ? std::string() : " (" + reason + ")";
+}
+
 // A file that exists but cannot be mapped loads as an empty dictionary; saving that would
 // replace the user's entries with nothing.
 bool IsUnreadable(const std::filesystem::path& file) {
@@ -65,11 +70,19 @@ bool IsUnreadable(const std::filesystem::path& file) {
 
 int Normalize(Dictionary& dictionary) {
     if (IsUnreadable(dictionary.FilePath())) {
-        return ReportError(kExitFailure, "cannot read " + PathText(dictionary.FilePath()));
+        return ReportError(kExitFailure, "cannot read " + PathText(dictionary.FilePath()) +
+                                             WithReason(RealFileSystem().LastFailureText()));
+    }
+    if (dictionary.IsReadOnly()) {
+        return ReportError(kExitFailure,
+                           PathText(dictionary.FilePath()) + " " +
+                               std::string(Dictionary::DamageText(dictionary.FileDamage())) +
+                               "; it is left as it is");
     }
     dictionary.MarkDirty();
     if (!dictionary.Close()) {
-        return ReportError(kExitFailure, "cannot write " + PathText(dictionary.FilePath()));
+        return ReportError(kExitFailure, "cannot write " + PathText(dictionary.FilePath()) +
+                                             WithReason(RealFileSystem().LastFailureText()));
     }
     return kExitSuccess;
 }

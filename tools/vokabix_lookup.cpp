@@ -75,8 +75,9 @@ std::optional<CaptureRequest> RequestOf(const ParsedArguments& parsed, std::u16s
     } else if (parsed.Has("--range")) {
         const auto start = Offset(parsed.Values("--range")[0], length);
         const auto end = Offset(parsed.Values("--range")[1], length);
-        if (!start || !end) {
-            error = "START and END must be numbers from 0 to the text's length";
+        if (!start || !end || *start > *end) {
+            error =
+                "START and END must be numbers from 0 to the text's length, START not after END";
             return std::nullopt;
         }
         request.start = *start;

@@ -177,11 +177,17 @@ bool StartsWithByteOrderMark(std::string_view fileBytes) {
            static_cast<unsigned char>(fileBytes[1]) == 0xFE;
 }
 
+bool IsUtf16ByItsBytes(std::string_view fileBytes) {
+    return StartsWithByteOrderMark(fileBytes) &&
+           (fileBytes.size() == 2 || fileBytes.find('\0') != std::string_view::npos);
+}
+
 DicScanner::DicScanner(std::string_view fileBytes, bool utf16, ScanMethod method,
                        std::u16string_view marked)
     : text_(fileBytes.data()),
       position_(fileBytes.data()),
       end_(fileBytes.data() + fileBytes.size()),
+      fileEnd_(end_),
       utf16_(utf16),
       method_(method) {
     if (utf16_ && !fileBytes.empty()) {

@@ -15,8 +15,11 @@ struct RawEntry {
     bool marked = false;
 };
 
-// True when the file begins with FF FE, which makes it UTF-16 whatever the configuration says.
 bool StartsWithByteOrderMark(std::string_view fileBytes);
+// A file that begins with FF FE is UTF-16 whatever the configuration says, unless more
+// follows and no byte of it is NUL: every UTF-16 entry has an "=" (3D 00), while an 8-bit
+// file (one of Windows-1251 whose first headword begins with "яю") has none.
+bool IsUtf16ByItsBytes(std::string_view fileBytes);
 
 // How the scanner looks for separators: unit by unit, or by listing first where in each
 // 64-byte block the units that matter lie, found with vector compares where the target has
@@ -41,6 +44,9 @@ public:
     // how many. A load reads them so, in batches, which spares a call and the scan's set-up
     // per entry.
     std::size_t Next(std::span<RawEntry> entries);
+    // The bytes after the end of the text once the scan is done: from the NUL unit that
+    // ended it, or the odd last byte of UTF-16, or nothing.
+    std::string_view AfterText() const { return {end_, static_cast<std::size_t>(fileEnd_ - end_)}; }
 
 private:
     template <class Unit>
@@ -55,6 +61,7 @@ private:
     const char* text_;
     const char* position_;
     const char* end_;
+    const char* fileEnd_;
     bool utf16_;
     ScanMethod method_;
     char16_t marks_[2] = {};

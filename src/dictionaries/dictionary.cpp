@@ -48,6 +48,25 @@ bool IsPresentButUnread(FileSystem& fileSystem, const std::filesystem::path& fol
     return false;
 }
 
+// A file whose entries a save would lose: one with data that gave no entry (read in another
+// code page than it was written in), or one whose text a NUL cut before the end.
+Dictionary::Damage DamageOf(std::string_view bytes, std::string_view afterText,
+                            std::size_t entries) {
+    if (!afterText.empty() && afterText.front() == '\0' &&
+        afterText.find_first_not_of('\0') != std::string_view::npos) {
+        return Dictionary::Damage::CutAtNul;
+    }
+    if (StartsWithByteOrderMark(bytes)) {
+        bytes.remove_prefix(2);
+    }
+    // Line ends and headword-less lines alone are no data: an emptied dictionary saves so.
+    if (entries == 0 &&
+        bytes.find_first_not_of(std::string_view("\r\n=\0", 4)) != std::string_view::npos) {
+        return Dictionary::Damage::NoEntriesRead;
+    }
+    return Dictionary::Damage::None;
+}
+
 // The file name without its last four units: ".dic" in whatever case.
 std::u16string_view WithoutSuffix(std::u16string_view fileName) {
     return fileName.size() > 4 ? fileName.substr(0, fileName.size() - 4) : fileName;
@@ -55,24 +74,12 @@ std::u16string_view WithoutSuffix(std::u16string_view fileName) {
 
 // stem + extension as the folder spells it, ignoring case; the exact spelling wins, and
 // stands when there is none.
-std::filesystem::path CompanionPath(const std::vector<std::filesystem::path>& folderFiles,
+std::filesystem::path CompanionPath(const FolderFiles& folderFiles,
                                     const std::filesystem::path& folder, std::u16string_view stem,
                                     std::u16string_view extension) {
     const std::u16string exact = std::u16string(stem) + std::u16string(extension);
-    std::filesystem::path found;
-    for (const std::filesystem::path& listed : folderFiles) {
-        const std::u16string name = listed.u16string();
-        if (!EndsWithIgnoringAsciiCase(name, extension)) {
-            continue;
-        }
-        if (name == exact) {
-            return folder / listed;
-        }
-        if (found.empty() && EqualIgnoringCase(name, exact)) {
-            found = listed;
-        }
-    }
-    return folder / (found.empty() ? std::filesystem::path(exact) : found);
+    const std::filesystem::path* found = folderFiles.Find(exact);
+    return folder / (found == nullptr ? std::filesystem::path(exact) : *found);
 }
 
 // The bytes of a file that was replaced while the program runs.
@@ -93,28 +100,30 @@ Dictionary::~Dictionary() = default;
 
 void Dictionary::Load(std::u16string name, const std::filesystem::path& folder,
                       FileSystem& fileSystem, const MorphologyCatalog* catalog,
-                      std::u16string_view fileName,
-                      const std::vector<std::filesystem::path>* folderFiles) {
+                      std::u16string_view fileName, const FolderFiles* folderFiles) {
     Release();
     name_ = std::move(name);
     fileSystem_ = &fileSystem;
     const std::u16string file = fileName.empty() ? name_ + u".dic" : std::u16string(fileName);
     const std::u16string_view stem = WithoutSuffix(file);
     filePath_ = folder / std::filesystem::path(file);
-    const std::vector<std::filesystem::path> listed =
-        folderFiles ? std::vector<std::filesystem::path>{}
-                    : fileSystem.ListFiles(folder, {kConfigSuffix, kIconSuffix});
-    const std::vector<std::filesystem::path>& companions = folderFiles ? *folderFiles : listed;
+    const FolderFiles listed(folderFiles
+                                 ? std::vector<std::filesystem::path>{}
+                                 : fileSystem.ListFiles(folder, {kConfigSuffix, kIconSuffix}));
+    const FolderFiles& companions = folderFiles ? *folderFiles : listed;
     iconPath_ = CompanionPath(companions, folder, stem, kIconSuffix);
 
-    const auto configText = fileSystem.ReadSmallFile(
-        CompanionPath(companions, folder, stem, kConfigSuffix), kMaxConfigBytes);
+    const std::filesystem::path configPath = CompanionPath(companions, folder, stem, kConfigSuffix);
+    const auto configText = fileSystem.ReadSmallFile(configPath, kMaxConfigBytes);
     config_ = configText ? ReadDictionaryConfig(*configText, catalog) : DictionaryConfig{};
+    configUnread_ = !configText && fileSystem.Exists(configPath);
 
     view_ = fileSystem.MapReadOnly(filePath_);
-    fileUnread_ = !view_ && IsPresentButUnread(fileSystem, folder, filePath_);
+    if (!view_ && IsPresentButUnread(fileSystem, folder, filePath_)) {
+        damage_ = Damage::Unread;
+    }
     const std::string_view bytes = view_ ? view_->Bytes() : std::string_view{};
-    if (StartsWithByteOrderMark(bytes)) {
+    if (IsUtf16ByItsBytes(bytes)) {
         config_.headwordCodePage = kUtf16CodePage;
         config_.translationCodePage = kUtf16CodePage;
     }
@@ -137,6 +146,23 @@ void Dictionary::Load(std::u16string name, const std::filesystem::path& folder,
         builder.Add(entries);
     }
     builder.Finish();
+    if (damage_ == Damage::None) {
+        damage_ = DamageOf(bytes, scanner.AfterText(), index_.size());
+    }
+}
+
+std::string_view Dictionary::DamageText(Damage damage) {
+    switch (damage) {
+        case Damage::None:
+            return {};
+        case Damage::Unread:
+            return "cannot be read";
+        case Damage::NoEntriesRead:
+            return "holds data but no entry could be read from it (is its code page right?)";
+        case Damage::CutAtNul:
+            return "holds a NUL byte before its end, and what follows it could not be read";
+    }
+    return {};
 }
 
 const DictEntry* Dictionary::Find(std::u16string_view text) const {
@@ -232,7 +258,7 @@ bool Dictionary::AddSaveTo(FileReplacement& replacement) const {
     if (!dirty_) {
         return true;
     }
-    if (fileSystem_ == nullptr || fileUnread_) {
+    if (fileSystem_ == nullptr || IsReadOnly()) {
         return false;
     }
     const std::string_view mapped = view_ ? view_->Bytes() : std::string_view{};
@@ -244,7 +270,8 @@ void Dictionary::Release() {
     yoPrefixes_.Clear();
     view_.reset();
     dirty_ = false;
-    fileUnread_ = false;
+    damage_ = Damage::None;
+    configUnread_ = false;
     viewOnHeap_ = false;
 }
 

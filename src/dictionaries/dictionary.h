@@ -12,6 +12,7 @@
 #include "dictionaries/dictionary_index.h"
 #include "dictionaries/encoded_unit.h"
 #include "dictionaries/find_observer.h"
+#include "dictionaries/folder_files.h"
 #include "dictionaries/lookup_result.h"
 #include "dictionaries/yo_prefix_filter.h"
 #include "files/file_replacement.h"
@@ -42,7 +43,7 @@ public:
     // must hold the folder's .cfg and .ico files; without one the folder is listed here.
     void Load(std::u16string name, const std::filesystem::path& folder, FileSystem& fileSystem,
               const MorphologyCatalog* catalog, std::u16string_view fileName = {},
-              const std::vector<std::filesystem::path>* folderFiles = nullptr);
+              const FolderFiles* folderFiles = nullptr);
 
     const DictEntry* Find(std::u16string_view text) const override;
     // The same search, told to the observer as made by that step.
@@ -87,10 +88,21 @@ public:
     DictionaryIndex::const_iterator begin() const { return index_.begin(); }
     DictionaryIndex::const_iterator end() const { return index_.end(); }
 
+    // Why the dictionary is kept read-only (its edits refused, its file never written):
+    // saving would lose entries of the file that it could not load.
+    enum class Damage { None, Unread, NoEntriesRead, CutAtNul };
+    Damage FileDamage() const { return damage_; }
+    bool IsReadOnly() const { return damage_ != Damage::None; }
+    // What is wrong with the file, in a few words for a message; empty for None.
+    static std::string_view DamageText(Damage damage);
+
+    // A .cfg is there but was not read (64 KB or more, or unreadable): the title, code page
+    // and morphology are the defaults.
+    bool ConfigUnread() const { return configUnread_; }
+
     bool IsDirty() const { return dirty_; }
-    // The file is there but could not be read (locked, unreadable, too large): the
-    // dictionary holds none of its entries and is never written.
-    bool FileUnread() const { return fileUnread_; }
+    // The file is there but could not be read (locked, unreadable, too large).
+    bool FileUnread() const { return damage_ == Damage::Unread; }
     void MarkDirty() { dirty_ = true; }
     void SetFindObserver(FindObserver* observer) { findObserver_ = observer; }
 
@@ -127,7 +139,8 @@ private:
     std::unique_ptr<MappedFile> view_;
     DictionaryIndex index_;
     bool dirty_ = false;
-    bool fileUnread_ = false;
+    Damage damage_ = Damage::None;
+    bool configUnread_ = false;
     bool viewOnHeap_ = false;
     YoPrefixFilter yoPrefixes_;
 };

@@ -22,7 +22,7 @@ bool FitsSlice(std::string_view bytes, bool utf16, std::uint64_t maxSize = kMaxS
 // the saved dictionary.
 const DictEntry* Dictionary::AddHeadword(std::string bytes) {
     const bool utf16 = Utf16();
-    if (bytes.empty() || !FitsSlice(bytes, utf16, kMaxHeadwordSize) ||
+    if (IsReadOnly() || bytes.empty() || !FitsSlice(bytes, utf16, kMaxHeadwordSize) ||
         ContainsUnit(bytes, u'=', utf16) || ContainsUnit(bytes, u'\0', utf16) ||
         index_.Find(bytes) != nullptr) {
         return nullptr;
@@ -38,7 +38,7 @@ const DictEntry* Dictionary::AddHeadword(std::string bytes) {
 // LF would split the entry in the saved file, and nothing after a NUL is read back.
 bool Dictionary::SetTranslation(const DictEntry& entry, std::string bytes) {
     const bool utf16 = Utf16();
-    if (!index_.Holds(entry)) {
+    if (IsReadOnly() || !index_.Holds(entry)) {
         return false;
     }
     if (entry.Translation() == bytes) {
@@ -54,7 +54,7 @@ bool Dictionary::SetTranslation(const DictEntry& entry, std::string bytes) {
 }
 
 bool Dictionary::RemoveEntry(const DictEntry& entry) {
-    if (!index_.Erase(entry)) {
+    if (IsReadOnly() || !index_.Erase(entry)) {
         return false;
     }
     dirty_ = true;

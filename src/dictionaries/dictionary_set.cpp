@@ -1,6 +1,8 @@
 #include "dictionaries/dictionary_set.h"
 
 #include <algorithm>
+#include <deque>
+#include <unordered_map>
 #include <utility>
 
 #include "dictionaries/order_file.h"
@@ -79,29 +81,37 @@ void DictionarySet::Load(const std::filesystem::path& folder, FileSystem& fileSy
     fileSystem_ = &fileSystem;
     orderChanged_ = true;
     // A writer killed past its commit point left the rest of its moves to us.
-    FinishInterruptedReplacement(fileSystem, folder);
+    journal_ = FinishInterruptedReplacement(fileSystem, folder);
     // One pass over the folder for every dictionary and its companions: a folder may hold
     // thousands of other files.
-    const std::vector<std::filesystem::path> folderFiles =
-        fileSystem.ListFiles(folder, {kDictionarySuffix, kConfigSuffix, kIconSuffix});
-    std::vector<std::u16string> listed = DictionaryFiles(folderFiles);
+    const FolderFiles folderFiles(
+        fileSystem.ListFiles(folder, {kDictionarySuffix, kConfigSuffix, kIconSuffix}));
+    const std::vector<std::u16string> listed = DictionaryFiles(folderFiles.Names());
+    // Each order line takes the first listed dictionary not yet taken that it names
+    // ignoring case: the listed names of each spelling wait in a queue of their own.
+    std::unordered_map<std::u16string, std::deque<std::size_t>> waiting;
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        waiting[LowerCaseKey(listed[i])].push_back(i);
+    }
+    std::vector<bool> taken(listed.size(), false);
     for (const std::u16string& line : ReadOrder(folder, fileSystem)) {
-        const auto match = std::find_if(listed.begin(), listed.end(), [&line](const auto& name) {
-            return EqualIgnoringCase(name, line);
-        });
-        if (match != listed.end()) {
-            Add(line, *match, catalog, folderFiles);
-            listed.erase(match);
+        const auto match = waiting.find(LowerCaseKey(line));
+        if (match != waiting.end() && !match->second.empty()) {
+            const std::size_t i = match->second.front();
+            match->second.pop_front();
+            taken[i] = true;
+            Add(line, listed[i], catalog, folderFiles);
         }
     }
-    for (const std::u16string& name : listed) {
-        Add(name, name, catalog, folderFiles);
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        if (!taken[i]) {
+            Add(listed[i], listed[i], catalog, folderFiles);
+        }
     }
 }
 
 void DictionarySet::Add(std::u16string_view fileName, std::u16string_view listedFileName,
-                        const MorphologyCatalog* catalog,
-                        const std::vector<std::filesystem::path>& folderFiles) {
+                        const MorphologyCatalog* catalog, const FolderFiles& folderFiles) {
     auto dictionary = std::make_unique<Dictionary>();
     dictionary->SetFindObserver(findObserver_);
     dictionary->Load(std::u16string(WithoutExtension(fileName)), folder_, *fileSystem_, catalog,
@@ -196,7 +206,8 @@ std::string DictionarySet::OrderContents() const {
 
 FileFailure DictionarySet::WriteOrder(std::string_view contents) const {
     FileReplacement replacement(*fileSystem_, folder_);
-    if (!replacement.Add(folder_ / std::filesystem::path(kOrderFileName), contents) ||
+    // Ours alone: a link planted under its name must not get its target overwritten.
+    if (!replacement.AddReplacingLink(folder_ / std::filesystem::path(kOrderFileName), contents) ||
         !replacement.Commit()) {
         return ReasonOf(replacement);
     }

@@ -11,6 +11,7 @@
 #include "dictionaries/dictionary.h"
 #include "dictionaries/find_observer.h"
 #include "dictionaries/lookup_result.h"
+#include "files/file_replacement.h"
 #include "files/file_system.h"
 #include "words/word_candidate.h"
 
@@ -74,6 +75,8 @@ public:
     Dictionary* At(std::size_t index);
     const Dictionary* At(std::size_t index) const;
     const std::filesystem::path& Folder() const { return folder_; }
+    // Why Load set aside the journal it found in the folder instead of following it.
+    const std::optional<std::string>& JournalRefusal() const { return journal_.refusal; }
 
     // Grouped by candidate from the front of the list, then by dictionary in set order.
     // With variants, a second pass in the same order appends what the spelling variants
@@ -109,10 +112,10 @@ private:
     FileFailure WriteOrder(std::string_view contents) const;
     // folderFiles: the .dic, .cfg and .ico files that Load listed.
     void Add(std::u16string_view fileName, std::u16string_view listedFileName,
-             const MorphologyCatalog* catalog,
-             const std::vector<std::filesystem::path>& folderFiles);
+             const MorphologyCatalog* catalog, const FolderFiles& folderFiles);
 
     std::filesystem::path folder_;
+    JournalOutcome journal_;
     FileSystem* fileSystem_ = nullptr;
     FindObserver* findObserver_ = nullptr;
     std::vector<std::unique_ptr<Dictionary>> dictionaries_;

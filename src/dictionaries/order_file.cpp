@@ -1,8 +1,14 @@
 #include "dictionaries/order_file.h"
 
 #include "text/code_page.h"
+#include "text/utf8.h"
 
 namespace vokabix {
+namespace {
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+}  // namespace
 
 std::vector<std::u16string> ReadOrderLines(std::string_view contents) {
     std::vector<std::u16string> lines;
@@ -14,9 +20,10 @@ std::vector<std::u16string> ReadOrderLines(std::string_view contents) {
             line.remove_suffix(1);
         }
         if (line.size() > kMaxOrderLineLength) {
-            break;
+            continue;
         }
-        lines.push_back(BytesToText(line, kThreadCodePage));
+        lines.push_back(line.starts_with(kUtf8Mark) ? Utf8ToUtf16(line.substr(kUtf8Mark.size()))
+                                                    : BytesToText(line, kThreadCodePage));
     }
     return lines;
 }
@@ -25,7 +32,17 @@ std::string OrderFileContents(const std::vector<std::u16string>& dictionaryNames
     std::string contents;
     std::string line;
     for (const std::u16string& name : dictionaryNames) {
-        TextToBytes(name + u".dic", kThreadCodePage, line);
+        const std::u16string fileName = name + u".dic";
+        if (fileName.find_first_of(u"\r\n") != std::u16string::npos) {
+            continue;
+        }
+        const bool replaced = TextToBytes(fileName, kThreadCodePage, line);
+        if (replaced || line.starts_with(kUtf8Mark)) {
+            line = std::string(kUtf8Mark) + Utf16ToUtf8(fileName);
+        }
+        if (line.size() > kMaxOrderLineLength) {
+            continue;
+        }
         contents += line;
         contents += "\r\n";
     }

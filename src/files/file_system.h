@@ -74,6 +74,10 @@ public:
     virtual bool IsProcessRunning(std::uint32_t processId) = 0;
     // Why the last failed call of this thread failed; only meaningful right after it.
     virtual FileFailure LastFailure() { return FileFailure::Other; }
+    // Why the last read, write, create or rename that failed on this thread failed, in the
+    // system's words (errno, GetLastError); empty when it does not say. Removing is left
+    // out: a failed clean-up must not hide the failure before it.
+    virtual std::string LastFailureText() { return {}; }
 };
 
 FileSystem& RealFileSystem();

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
+#include <string>
 #include <utility>
 
 #include "files/file_system.h"
@@ -14,6 +16,15 @@
 
 namespace vokabix {
 namespace {
+
+thread_local std::string tLastFailure;
+
+// Notes why the call just made failed and gives the failed result back.
+template <class Result>
+Result Failing(Result result, const char* why = nullptr) {
+    tLastFailure = why != nullptr ? why : std::strerror(errno);
+    return result;
+}
 
 class UniqueFd {
 public:
@@ -54,7 +65,7 @@ bool WriteAll(int fd, std::string_view contents) {
             if (errno == EINTR) {
                 continue;
             }
-            return false;
+            return Failing(false);
         }
         contents.remove_prefix(static_cast<std::size_t>(written));
     }
@@ -64,8 +75,11 @@ bool WriteAll(int fd, std::string_view contents) {
 // Without O_NONBLOCK, opening a FIFO waits for a writer; only plain files are read.
 int OpenPlainFile(const std::filesystem::path& path, struct stat& info) {
     UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        return -1;
+    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0) {
+        return Failing(-1);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return Failing(-1, "not a plain file");
     }
     return fd.release();
 }
@@ -91,8 +105,8 @@ class PosixNewFile final : public NewFile {
 public:
     explicit PosixNewFile(int fd) : fd_(fd) {}
     bool Write(std::string_view bytes) override { return WriteAll(fd_.get(), bytes); }
-    bool Flush() override { return ::fsync(fd_.get()) == 0; }
-    bool Close() override { return ::close(fd_.release()) == 0; }
+    bool Flush() override { return ::fsync(fd_.get()) == 0 || Failing(false); }
+    bool Close() override { return ::close(fd_.release()) == 0 || Failing(false); }
 
 private:
     UniqueFd fd_;
@@ -101,22 +115,26 @@ private:
 class PosixFileSystem final : public FileSystem {
 public:
     std::unique_ptr<MappedFile> MapReadOnly(const std::filesystem::path& path) override {
+        tLastFailure.clear();
         struct stat info {};
         const UniqueFd fd(OpenPlainFile(path, info));
-        if (fd.get() < 0 || info.st_size <= 0 ||
-            static_cast<std::uint64_t>(info.st_size) > kMaxMappableSize) {
+        if (fd.get() < 0 || info.st_size <= 0) {
             return nullptr;
+        }
+        if (static_cast<std::uint64_t>(info.st_size) > kMaxMappableSize) {
+            return Failing(nullptr, "4 GB or more, more than a dictionary may hold");
         }
         const auto size = static_cast<std::size_t>(info.st_size);
         void* address = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd.get(), 0);
         if (address == MAP_FAILED) {
-            return nullptr;
+            return Failing(nullptr);
         }
         return std::make_unique<PosixMappedFile>(address, size);
     }
 
     std::optional<std::string> ReadSmallFile(const std::filesystem::path& path,
                                              std::size_t maxBytes) override {
+        tLastFailure.clear();
         struct stat info {};
         const UniqueFd fd(OpenPlainFile(path, info));
         if (fd.get() < 0 || static_cast<std::uint64_t>(info.st_size) >= maxBytes) {
@@ -130,7 +148,8 @@ public:
                 continue;
             }
             if (got <= 0) {
-                return std::nullopt;
+                return Failing(std::optional<std::string>(),
+                               got == 0 ? "shorter than it was" : nullptr);
             }
             done += static_cast<std::size_t>(got);
         }
@@ -179,24 +198,27 @@ public:
     }
 
     bool AppendToFile(const std::filesystem::path& path, std::string_view contents) override {
+        tLastFailure.clear();
         UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
-        return fd.get() >= 0 && WriteAll(fd.get(), contents);
+        return (fd.get() >= 0 || Failing(false)) && WriteAll(fd.get(), contents);
     }
 
     std::unique_ptr<NewFile> CreateNew(const std::filesystem::path& path,
                                        const std::filesystem::path& permissionsOf) override {
+        tLastFailure.clear();
         struct stat like {};
         const bool hasModel = !permissionsOf.empty() && ::stat(permissionsOf.c_str(), &like) == 0;
         // Owner-only until the model's permissions are set; a new file gets the umask's.
         UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                            hasModel ? 0600 : 0666));
         if (fd.get() < 0) {
-            return nullptr;
+            return Failing(nullptr);
         }
         if (hasModel) {
             // Only the super-user may give a file away; for others it stays theirs.
             (void)::fchown(fd.get(), like.st_uid, like.st_gid);
             if (::fchmod(fd.get(), like.st_mode & 07777) != 0) {
+                tLastFailure = std::strerror(errno);
                 ::unlink(path.c_str());
                 return nullptr;
             }
@@ -205,8 +227,9 @@ public:
     }
 
     bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        tLastFailure.clear();
         if (::rename(from.c_str(), to.c_str()) != 0) {
-            return false;
+            return Failing(false);
         }
         SyncFolder(to);
         return true;
@@ -261,6 +284,8 @@ public:
                 return FileFailure::Other;
         }
     }
+
+    std::string LastFailureText() override { return tLastFailure; }
 
 private:
     bool warnedAboutNames_ = false;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 
 #include "files/file_system.h"
 #include "files/file_system_common.h"
@@ -6,6 +7,36 @@
 
 namespace vokabix {
 namespace {
+
+thread_local DWORD tLastFailure = ERROR_SUCCESS;
+
+// Notes why the call just made failed and gives the failed result back.
+template <class Result>
+Result Failing(Result result, DWORD error = ::GetLastError()) {
+    tLastFailure = error;
+    return result;
+}
+
+// The system's own words for the error, in UTF-8, without the line end it ends in.
+std::string ErrorText(DWORD error) {
+    wchar_t* text = nullptr;
+    const DWORD length = ::FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::string utf8;
+    if (length > 0) {
+        const int size = ::WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), nullptr,
+                                               0, nullptr, nullptr);
+        utf8.resize(static_cast<std::size_t>(size));
+        ::WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), utf8.data(), size,
+                              nullptr, nullptr);
+    }
+    ::LocalFree(text);
+    while (!utf8.empty() && (utf8.back() == '\n' || utf8.back() == '\r' || utf8.back() == '.')) {
+        utf8.pop_back();
+    }
+    return utf8.empty() ? "error " + std::to_string(error) : utf8;
+}
 
 class WinMappedFile final : public MappedFile {
 public:
@@ -23,8 +54,11 @@ private:
 UniqueFile OpenForReading(const std::filesystem::path& path) {
     UniqueFile file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (file && ::GetFileType(file.get()) != FILE_TYPE_DISK) {
-        return UniqueFile();
+    if (!file) {
+        return Failing(UniqueFile());
+    }
+    if (::GetFileType(file.get()) != FILE_TYPE_DISK) {
+        return Failing(UniqueFile(), ERROR_BAD_FILE_TYPE);
     }
     return file;
 }
@@ -34,7 +68,7 @@ bool WriteAll(HANDLE file, std::string_view contents) {
         const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(contents.size(), 1u << 30));
         DWORD written = 0;
         if (!::WriteFile(file, contents.data(), chunk, &written, nullptr) || written == 0) {
-            return false;
+            return Failing(false);
         }
         contents.remove_prefix(written);
     }
@@ -45,8 +79,8 @@ class WinNewFile final : public NewFile {
 public:
     explicit WinNewFile(UniqueFile file) : file_(std::move(file)) {}
     bool Write(std::string_view bytes) override { return WriteAll(file_.get(), bytes); }
-    bool Flush() override { return ::FlushFileBuffers(file_.get()) != 0; }
-    bool Close() override { return ::CloseHandle(file_.release()) != 0; }
+    bool Flush() override { return ::FlushFileBuffers(file_.get()) != 0 || Failing(false); }
+    bool Close() override { return ::CloseHandle(file_.release()) != 0 || Failing(false); }
 
 private:
     UniqueFile file_;
@@ -55,20 +89,23 @@ private:
 class WinFileSystem final : public FileSystem {
 public:
     std::unique_ptr<MappedFile> MapReadOnly(const std::filesystem::path& path) override {
+        tLastFailure = ERROR_SUCCESS;
         const UniqueFile file = OpenForReading(path);
         LARGE_INTEGER size{};
-        if (!file || !::GetFileSizeEx(file.get(), &size) || size.QuadPart <= 0 ||
-            static_cast<std::uint64_t>(size.QuadPart) > kMaxMappableSize) {
+        if (!file || !::GetFileSizeEx(file.get(), &size) || size.QuadPart <= 0) {
             return nullptr;
+        }
+        if (static_cast<std::uint64_t>(size.QuadPart) > kMaxMappableSize) {
+            return Failing(nullptr, ERROR_FILE_TOO_LARGE);
         }
         const UniqueFileMapping mapping(
             ::CreateFileMappingW(file.get(), nullptr, PAGE_READONLY, 0, 0, nullptr));
         if (!mapping) {
-            return nullptr;
+            return Failing(nullptr);
         }
         UniqueMapView view(::MapViewOfFile(mapping.get(), FILE_MAP_READ, 0, 0, 0));
         if (!view) {
-            return nullptr;
+            return Failing(nullptr);
         }
         return std::make_unique<WinMappedFile>(std::move(view),
                                                static_cast<std::size_t>(size.QuadPart));
@@ -76,6 +113,7 @@ public:
 
     std::optional<std::string> ReadSmallFile(const std::filesystem::path& path,
                                              std::size_t maxBytes) override {
+        tLastFailure = ERROR_SUCCESS;
         const UniqueFile file = OpenForReading(path);
         LARGE_INTEGER size{};
         if (!file || !::GetFileSizeEx(file.get(), &size) ||
@@ -87,7 +125,7 @@ public:
         if (!contents.empty() && (!::ReadFile(file.get(), contents.data(),
                                               static_cast<DWORD>(contents.size()), &got, nullptr) ||
                                   got != contents.size())) {
-            return std::nullopt;
+            return Failing(std::optional<std::string>());
         }
         return contents;
     }
@@ -115,15 +153,17 @@ public:
     }
 
     bool AppendToFile(const std::filesystem::path& path, std::string_view contents) override {
+        tLastFailure = ERROR_SUCCESS;
         const UniqueFile file(::CreateFileW(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ,
                                             nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-        return file && WriteAll(file.get(), contents);
+        return (file || Failing(false)) && WriteAll(file.get(), contents);
     }
 
     // CREATE_NEW fails on any existing name, a link included. The new file takes the
     // folder's inherited permissions; the model's attributes are copied.
     std::unique_ptr<NewFile> CreateNew(const std::filesystem::path& path,
                                        const std::filesystem::path& permissionsOf) override {
+        tLastFailure = ERROR_SUCCESS;
         DWORD attributes = FILE_ATTRIBUTE_NORMAL;
         if (!permissionsOf.empty()) {
             const DWORD model = ::GetFileAttributesW(permissionsOf.c_str());
@@ -136,12 +176,13 @@ public:
         UniqueFile file(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                       attributes, nullptr));
         if (!file) {
-            return nullptr;
+            return Failing(nullptr);
         }
         return std::make_unique<WinNewFile>(std::move(file));
     }
 
     bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        tLastFailure = ERROR_SUCCESS;
         if (::MoveFileExW(from.c_str(), to.c_str(),
                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
             return true;
@@ -152,7 +193,7 @@ public:
         const bool readOnly = error == ERROR_ACCESS_DENIED && target != INVALID_FILE_ATTRIBUTES &&
                               (target & FILE_ATTRIBUTE_READONLY) != 0;
         ::SetLastError(readOnly ? ERROR_FILE_READ_ONLY : error);
-        return false;
+        return Failing(false);
     }
 
     bool Remove(const std::filesystem::path& path) override {
@@ -200,6 +241,10 @@ public:
             default:
                 return FileFailure::Other;
         }
+    }
+
+    std::string LastFailureText() override {
+        return tLastFailure == ERROR_SUCCESS ? std::string() : ErrorText(tLastFailure);
     }
 };
 

@@ -26,7 +26,7 @@ std::variant<ArticleData, ImportError> ArticleData::Open(const std::filesystem::
     if (IsCompressedName(file)) {
         data.mapped_ = fileSystem.MapReadOnly(file);
         if (!data.mapped_) {
-            return FileError(file, "cannot be read, or is empty");
+            return FileError(file, "cannot be read, or is empty", fileSystem);
         }
         auto dictzip = DictzipFile::Open(data.mapped_->Bytes(), file);
         if (auto* error = std::get_if<ImportError>(&dictzip)) {

@@ -119,13 +119,13 @@ ImportStatus WriteImportedDictionary(const DictionaryBuilder& builder, const Imp
     DictionaryIndex index(KeyOrder(builder.CodePage() == kUtf16CodePage));
     IndexEntries(builder, index);
     if (!replacement.Add(dic, [&index](NewFile& file) { return WriteDicFile(index, file); })) {
-        return FileError(dic, "cannot be written");
+        return FileError(dic, "cannot be written", fileSystem);
     }
     if (!replacement.Add(cfg, CfgContents(info, builder.CodePage()))) {
-        return FileError(cfg, "cannot be written");
+        return FileError(cfg, "cannot be written", fileSystem);
     }
     if (!replacement.Commit()) {
-        return FileError(dic, "cannot be replaced");
+        return FileError(dic, "cannot be replaced", fileSystem);
     }
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "import/dsl_markup.h"
+#include "import/line_collector.h"
 #include "import/source_data.h"
 #include "import/source_language.h"
 #include "import/text_decoding.h"
@@ -45,7 +46,7 @@ public:
         if (inComment_) {
             return LineError(file_, commentLine_, "the comment \"{{\" is never closed");
         }
-        if (!headings_.empty() && body_.empty()) {
+        if (!headings_.empty() && !hasBody_) {
             return LineError(file_, headingLine_,
                              "the file ends after a headword, without its article (truncated?)");
         }
@@ -77,11 +78,11 @@ private:
             return std::nullopt;
         }
         if (!StartsIndented(line_)) {
-            if (headings_.empty() && body_.empty() && line_.starts_with(u'#')) {
+            if (headings_.empty() && !hasBody_ && line_.starts_with(u'#')) {
                 ReadHeader();
                 return std::nullopt;
             }
-            if (!body_.empty()) {
+            if (hasBody_) {
                 Flush();
             }
             if (headings_.empty()) {
@@ -93,7 +94,7 @@ private:
         if (headings_.empty()) {
             return LineError(file_, lineNumber, "article text before any headword");
         }
-        body_.push_back(line_);
+        ReadBodyLine();
         return std::nullopt;
     }
 
@@ -105,41 +106,49 @@ private:
         }
     }
 
-    void Flush() {
-        std::vector<std::u16string> headwords;
-        for (const std::u16string& heading : headings_) {
-            for (std::u16string& headword : DslHeadwords(heading)) {
-                headwords.push_back(std::move(headword));
+    // The article's lines go to their collector as they come, so that a long article is
+    // held once, as lines.
+    void ReadBodyLine() {
+        if (!hasBody_) {
+            hasBody_ = true;
+            for (const std::u16string& heading : headings_) {
+                for (std::u16string& headword : DslHeadwords(heading)) {
+                    headwords_.push_back(std::move(headword));
+                }
             }
         }
-        const std::u16string shown = headwords.empty() ? std::u16string() : headwords.front();
-        LineCollector main;
-        LineCollector sub;
-        std::vector<std::u16string> subHeadwords;
-        for (const std::u16string& line : body_) {
-            const std::size_t start = line.find_first_not_of(u" \t");
-            if (line[start] == u'@') {
-                AddSubentry(subHeadwords, sub);
-                subHeadwords = DslHeadwords(std::u16string_view(line).substr(start + 1));
-                continue;
-            }
-            const std::u16string_view tilde = subHeadwords.empty() ? shown : subHeadwords.front();
-            AppendDslBodyLine(line, tilde, subHeadwords.empty() ? main : sub);
+        const std::size_t start = line_.find_first_not_of(u" \t");
+        if (line_[start] == u'@') {
+            AddSubentry();
+            subHeadwords_ = DslHeadwords(std::u16string_view(line_).substr(start + 1));
+            return;
         }
-        AddSubentry(subHeadwords, sub);
-        const std::vector<std::u16string> lines = main.Take();
-        for (std::u16string& headword : headwords) {
-            sink_.Add({std::move(headword), lines});
-        }
-        headings_.clear();
-        body_.clear();
+        const std::u16string_view shown =
+            headwords_.empty() ? std::u16string_view() : std::u16string_view(headwords_.front());
+        const std::u16string_view tilde =
+            subHeadwords_.empty() ? shown : std::u16string_view(subHeadwords_.front());
+        AppendDslBodyLine(line_, tilde, subHeadwords_.empty() ? main_ : sub_);
     }
 
-    void AddSubentry(const std::vector<std::u16string>& headwords, LineCollector& collector) {
-        const std::vector<std::u16string> lines = collector.Take();
-        for (const std::u16string& headword : headwords) {
-            sink_.Add({headword, lines});
+    void Flush() {
+        AddSubentry();
+        main_.TakeInto(entry_.lines);
+        for (std::u16string& headword : headwords_) {
+            entry_.headword = std::move(headword);
+            sink_.Add(entry_);
         }
+        headings_.clear();
+        headwords_.clear();
+        hasBody_ = false;
+    }
+
+    void AddSubentry() {
+        sub_.TakeInto(entry_.lines);
+        for (std::u16string& headword : subHeadwords_) {
+            entry_.headword = std::move(headword);
+            sink_.Add(entry_);
+        }
+        subHeadwords_.clear();
     }
 
     std::filesystem::path file_;
@@ -147,7 +156,14 @@ private:
     SourceInfo info_;
     std::u16string line_;
     std::vector<std::u16string> headings_;
-    std::vector<std::u16string> body_;
+    // Once the article has begun: the headwords of its headings, the lines of its main part
+    // and of the subentry begun by "@", and the entry handed to the sink, one for all.
+    bool hasBody_ = false;
+    std::vector<std::u16string> headwords_;
+    LineCollector main_;
+    LineCollector sub_;
+    std::vector<std::u16string> subHeadwords_;
+    ImportEntry entry_;
     std::size_t headingLine_ = 0;
     bool inComment_ = false;
     std::size_t commentLine_ = 0;

@@ -12,6 +12,13 @@ ImportError FileError(const std::filesystem::path& file, std::string_view what) 
     return {DisplayPath(file) + ": " + std::string(what)};
 }
 
+ImportError FileError(const std::filesystem::path& file, std::string_view what,
+                      FileSystem& fileSystem) {
+    const std::string reason = fileSystem.LastFailureText();
+    return FileError(file,
+                     reason.empty() ? std::string(what) : std::string(what) + " (" + reason + ")");
+}
+
 ImportError LineError(const std::filesystem::path& file, std::size_t line, std::string_view what) {
     return {DisplayPath(file) + ": line " + std::to_string(line) + ": " + std::string(what)};
 }

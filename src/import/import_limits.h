@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <string>
 
 namespace vokabix {
@@ -9,6 +10,18 @@ namespace vokabix {
 // make. The largest real dictionaries hold a few hundred megabytes; a source beyond this
 // is hostile or broken, and taking it in would exhaust memory before the write.
 inline constexpr std::uint64_t kDefaultTextLimit = std::uint64_t{2} << 30;
+
+// How much memory the lines of one article may take as a reader collects them. A real
+// article takes kilobytes; lines are held as strings of their own, which for short lines
+// is several times their text, so that an article of millions of them would take many
+// times the memory of its source.
+inline constexpr std::uint64_t kArticleMemoryLimit = std::uint64_t{256} << 20;
+
+// Thrown by a reader's collector past kArticleMemoryLimit and caught where the source is
+// read, which fails the import with a message.
+struct ArticleTooLarge final : std::exception {
+    const char* what() const noexcept override { return "an article too large to take"; }
+};
 
 // "2048 MB", "64 KB": the limit as the user reads it in an error.
 std::string LimitText(std::uint64_t bytes);

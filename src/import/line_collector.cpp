@@ -30,7 +30,8 @@ bool EightArePlain([[maybe_unused]] const char16_t* units) {
     const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units));
     const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + 1));
     const __m128i space = _mm_set1_epi16(0x20);
-    const __m128i twoSpaces = _mm_and_si128(_mm_cmpeq_epi16(here, space), _mm_cmpeq_epi16(next, space));
+    const __m128i twoSpaces =
+        _mm_and_si128(_mm_cmpeq_epi16(here, space), _mm_cmpeq_epi16(next, space));
     return _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(marked(here), marked(next)), twoSpaces)) ==
            0;
 #else
@@ -80,6 +81,9 @@ std::size_t AppendCollapsed(char16_t* const first, std::size_t length, bool& pen
 
 // current_ only grows, and twice over, so that most appends find room and touch no size.
 void LineCollector::MakeRoom(std::size_t units) {
+    if (bytes_ + (length_ + units) * sizeof(char16_t) > memoryLimit_) {
+        throw ArticleTooLarge();
+    }
     if (current_.size() < length_ + units) {
         current_.resize(std::max(2 * current_.size(), length_ + units));
     }
@@ -110,6 +114,8 @@ void LineCollector::EndLine() {
             lines_.emplace_back();
         }
         lines_[count_++].assign(current_.data(), length_);
+        // A string of its own, and room for its units past the few it holds inside.
+        bytes_ += sizeof(std::u16string) + (length_ > 7 ? (length_ + 1) * sizeof(char16_t) : 0);
         length_ = 0;
     }
     pendingSpace_ = false;
@@ -135,6 +141,7 @@ void LineCollector::TakeInto(std::vector<std::u16string>& lines) {
     }
     lines.resize(count_);
     count_ = 0;
+    bytes_ = 0;
 }
 
 std::u16string OneLine(std::u16string_view text) {

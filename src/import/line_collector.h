@@ -1,16 +1,23 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "import/import_limits.h"
 
 namespace vokabix {
 
 // Turns the text of an article into translation lines: every run of white space (line
 // breaks and TABs included) becomes one space, lines are trimmed and empty ones dropped.
-// Markup converters call EndLine where the format starts a new sense or example.
+// Markup converters call EndLine where the format starts a new sense or example. Past
+// its memory limit of lines it throws ArticleTooLarge.
 class LineCollector {
 public:
+    explicit LineCollector(std::uint64_t memoryLimit = kArticleMemoryLimit)
+        : memoryLimit_(memoryLimit) {}
+
     void Append(std::u16string_view text);
     void Append(char16_t unit);
     void EndLine();
@@ -30,6 +37,9 @@ private:
     std::u16string current_;
     std::size_t length_ = 0;
     bool pendingSpace_ = false;
+    std::uint64_t memoryLimit_;
+    // What the collected lines take.
+    std::uint64_t bytes_ = 0;
 };
 
 // NUL would end the parse of a .dic file, so it is treated as space.

@@ -92,7 +92,7 @@ std::variant<SourceData, ImportError> SourceData::Load(const std::filesystem::pa
     SourceData data;
     data.mapped_ = fileSystem.MapReadOnly(file);
     if (!data.mapped_) {
-        return FileError(file, "cannot be read, or is empty");
+        return FileError(file, "cannot be read, or is empty", fileSystem);
     }
     if (!IsCompressedName(file)) {
         return data;

@@ -57,7 +57,14 @@ std::optional<SourceFormat> ParseSourceFormat(std::string_view name) {
 
 ImportStatus ReadSource(SourceFormat format, const std::filesystem::path& source,
                         FileSystem& fileSystem, ImportSink& sink) {
-    ImportStatus status = RowOf(format).read(source, fileSystem, sink);
+    ImportStatus status;
+    try {
+        status = RowOf(format).read(source, fileSystem, sink);
+    } catch (const ArticleTooLarge&) {
+        return FileError(source, "holds an article whose lines take more than " +
+                                     LimitText(kArticleMemoryLimit) +
+                                     ", the most an import takes: not imported");
+    }
     if (!status && sink.Full()) {
         return FileError(source, "makes a dictionary of more than " + LimitText(sink.TextLimit()) +
                                      ", the most an import takes: not imported");

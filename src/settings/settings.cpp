@@ -1,5 +1,6 @@
 #include "settings/settings.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -19,6 +20,13 @@ struct IntegerSetting {
     const char16_t* name;
     IntegerField field;
     std::size_t savePosition;
+};
+
+// The values a field takes, as the options sheet offers them.
+struct IntegerRange {
+    IntegerField field;
+    std::int32_t low;
+    std::int32_t high;
 };
 
 struct NamedHotKey {
@@ -64,6 +72,14 @@ constexpr auto kSaveOrder = [] {
     }
     return order;
 }();
+
+constexpr std::array<IntegerRange, 5> kRanges{{
+    {&Settings::ToolTipDirection, 0, 3},
+    {&Settings::ToolTipShadow, 0, 2},
+    {&Settings::ToolTipColors, 0, 2},
+    {&Settings::ToolTipFontSize, kTipFontSizeLow, kTipFontSizeHigh},
+    {&Settings::DictWindowFontSize, kDictFontSizeLow, kDictFontSizeHigh},
+}};
 
 constexpr std::array<NamedHotKey, 3> kHotKeys{{
     {u"Switch", &Settings::Switch},
@@ -120,6 +136,9 @@ void Settings::LoadSettings(KeyValueStore& store) {
         if (const auto value = TryReadDword(store, row.name)) {
             this->*row.field = static_cast<std::int32_t>(*value);
         }
+    }
+    for (const auto& [field, low, high] : kRanges) {
+        this->*field = std::clamp(this->*field, low, high);
     }
     for (const auto& [name, field] : kHotKeys) {
         LoadHotKey(store, name, this->*field);

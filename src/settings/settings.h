@@ -14,6 +14,12 @@ struct HotKeySetting {
     std::uint16_t VK = 0;
 };
 
+// The font sizes the options sheet offers; a stored size outside them is read as the nearer.
+inline constexpr std::int32_t kTipFontSizeLow = 10;
+inline constexpr std::int32_t kTipFontSizeHigh = 21;
+inline constexpr std::int32_t kDictFontSizeLow = 6;
+inline constexpr std::int32_t kDictFontSizeHigh = 19;
+
 // The program's options, each field named after the value that stores it.
 struct Settings {
     HotKeySetting Switch;
@@ -42,7 +48,9 @@ struct Settings {
     std::u16string ExcludedPrograms;
 
     // Resets every field to its default, then takes each value the store holds in a
-    // usable size; a missing or oversized value keeps the default.
+    // usable size; a missing or oversized value keeps the default. A value outside the
+    // choices of its field (direction, shadow, colours, font sizes) becomes the nearer end,
+    // which the next save writes.
     void LoadSettings(KeyValueStore& store);
     // Writes every field; failed writes are ignored.
     void SaveSettings(KeyValueStore& store) const;

@@ -4,9 +4,6 @@
 
 namespace vokabix {
 
-inline constexpr std::int32_t kDictFontSizeLow = 6;
-inline constexpr std::int32_t kDictFontSizeHigh = 19;
-
 // Icons only and the dictionary window's font size, clamped on load, unclamped on store.
 // The window applies them after the sheet has closed.
 class DictsDlgViewPageLogic final : public OptionsPageLogic {

@@ -11,9 +11,6 @@ public:
     virtual void ApplyTipLook() = 0;
 };
 
-inline constexpr std::int32_t kTipFontSizeLow = 10;
-inline constexpr std::int32_t kTipFontSizeHigh = 21;
-
 // Shape, direction, shadow and colours in four lists, set once when the page is first shown;
 // the font size clamped on every load. A store takes the lists as they are (-1 for none)
 // and the size unclamped, then the tip gets the new look at once.

@@ -190,10 +190,68 @@ using namespace std::string_literals;
 INSTANTIATE_TEST_SUITE_P(Cases, DictionaryLoadOfBadFile,
                          testing::Values(BadFile{"ZeroBytes", ""}, BadFile{"OnlyEquals", "="},
                                          BadFile{"OnlyLineEnds", "\r\n\r\n\n"},
-                                         BadFile{"OnlyMark", "\xFF\xFE"},
-                                         BadFile{"NulFirst", "\0a=b\r\n"s},
-                                         BadFile{"NoEquals", "just text\r\nmore"}),
+                                         BadFile{"OnlyMark", "\xFF\xFE"}),
                          [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+struct DamagedFile {
+    const char* name;
+    std::string dic;
+    std::string cfg;
+    Dictionary::Damage damage;
+    std::size_t entries;
+};
+
+class DictionaryLoadOfDamagedFile : public DictionaryFixture,
+                                    public testing::WithParamInterface<DamagedFile> {};
+
+// Saving would write fewer entries than the file holds: the dictionary takes no edit and
+// its file is never written.
+TEST_P(DictionaryLoadOfDamagedFile, IsReadOnlyAndNeverSaved) {
+    const DamagedFile& file = GetParam();
+    Load(file.dic, file.cfg);
+    EXPECT_EQ(dictionary_.FileDamage(), file.damage);
+    EXPECT_FALSE(Dictionary::DamageText(file.damage).empty());
+    EXPECT_EQ(dictionary_.EntryCount(), file.entries);
+    EXPECT_EQ(dictionary_.AddHeadword("new"), nullptr);
+    if (dictionary_.EntryCount() > 0) {
+        EXPECT_FALSE(dictionary_.RemoveEntry(*dictionary_.begin()));
+        EXPECT_FALSE(dictionary_.SetTranslation(*dictionary_.begin(), "x"));
+    }
+    dictionary_.MarkDirty();
+    EXPECT_FALSE(dictionary_.Close());
+    EXPECT_TRUE(files_.writes.empty());
+    EXPECT_EQ(files_.files.at(dicPath_), file.dic);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DictionaryLoadOfDamagedFile,
+    testing::Values(DamagedFile{"NulFirst", "\0a=b\r\n"s, "", Dictionary::Damage::CutAtNul, 0},
+                    DamagedFile{"StrayNul", "a=1\r\nb=2\0x\r\nc=3\r\nd=4\r\n"s, "",
+                                Dictionary::Damage::CutAtNul, 2},
+                    DamagedFile{"NoEquals", "just text\r\nmore", "",
+                                Dictionary::Damage::NoEntriesRead, 0},
+                    DamagedFile{"EightBitConfiguredAsUtf16", "a=1\r\nb=2\r\n", "codepage=-1",
+                                Dictionary::Damage::NoEntriesRead, 0},
+                    DamagedFile{"Utf16WithoutMarkConfiguredAs1200", Utf16Bytes("a=1\r\n"),
+                                "codepage=1200", Dictionary::Damage::CutAtNul, 0},
+                    DamagedFile{"EightBitWithMarkConfiguredAsUtf16", "\xFF\xFE=1\r\nb=2\r\n",
+                                "codepage=-1", Dictionary::Damage::NoEntriesRead, 0}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+// FF FE before 8-bit text, as earlier versions wrote a Windows-1251 file whose first
+// headword begins with "яю": no byte of it is NUL, so it is no UTF-16 file.
+TEST_F(DictionaryLoad, EightBitFileBeginningWithTheMarkIsReadInItsCodePage) {
+    Load(Cp1251("яюа=1\r\nб=2\r\n"), "codepage=1251");
+    EXPECT_EQ(dictionary_.FileDamage(), Dictionary::Damage::None);
+    EXPECT_EQ(dictionary_.Config().headwordCodePage, 1251);
+    ASSERT_NE(dictionary_.Find(u"яюа"), nullptr);
+    ASSERT_NE(dictionary_.Find(u"б"), nullptr);
+    dictionary_.MarkDirty();
+    ASSERT_TRUE(dictionary_.Close());
+    dictionary_.Load(u"test", folder_, files_, nullptr);
+    EXPECT_EQ(dictionary_.EntryCount(), 2u);
+    EXPECT_NE(dictionary_.Find(u"яюа"), nullptr);
+}
 
 TEST_F(DictionaryLoad, MissingFileGivesAnEmptyDictionary) {
     dictionary_.Load(u"absent", folder_, files_, nullptr);

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "dictionaries/dictionary_set.h"
 #include "dictionary_bytes.h"
 #include "dictionary_fixture.h"
 #include "temp_folder.h"
@@ -163,7 +164,8 @@ TEST_F(DictionarySave, FileThatCouldNotBeReadIsNeverOverwritten) {
     files_.unmappable.insert(dicPath_);
     Load("a=1\r\nb=2\r\n");
     ASSERT_EQ(dictionary_.EntryCount(), 0u);
-    dictionary_.AddHeadword("c");
+    EXPECT_EQ(dictionary_.AddHeadword("c"), nullptr);
+    dictionary_.MarkDirty();
     EXPECT_FALSE(dictionary_.Close());
     EXPECT_TRUE(files_.writes.empty());
     EXPECT_EQ(Saved(), "a=1\r\nb=2\r\n");
@@ -259,6 +261,26 @@ TEST(DictionarySaveOnDisk, SaveChanges_ReplacesTheFileWhileTheDictionaryStaysOpe
     std::ifstream saved(folder.path() / "words.dic", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), {}), "a=one\r\nb=two\r\n");
 }
+
+#ifndef _WIN32
+// The order file is ours: one planted as a link to a file elsewhere is replaced by a plain
+// file, and the file it led to is left alone. (Windows replaces every link as a file.)
+TEST(DictionarySaveOnDisk, OrderFileLinkIsReplacedNotWrittenThrough) {
+    const TempFolder folder;
+    std::filesystem::create_directory(folder.path() / "Dicts");
+    { std::ofstream(folder.path() / "Dicts" / "a.dic", std::ios::binary) << "a=1\r\n"; }
+    { std::ofstream(folder.path() / "victim.txt", std::ios::binary) << "keep me"; }
+    std::filesystem::create_symlink("../victim.txt", folder.path() / "Dicts" / "order");
+    DictionarySet set;
+    set.Load(folder.path() / "Dicts", RealFileSystem(), nullptr);
+    ASSERT_TRUE(set.SaveAndClose().Succeeded());
+    EXPECT_FALSE(std::filesystem::is_symlink(folder.path() / "Dicts" / "order"));
+    std::ifstream victim(folder.path() / "victim.txt", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), {}), "keep me");
+    std::ifstream order(folder.path() / "Dicts" / "order", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(order), {}), "a.dic\r\n");
+}
+#endif
 
 }  // namespace
 }  // namespace vokabix

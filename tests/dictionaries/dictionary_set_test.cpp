@@ -127,13 +127,13 @@ TEST_F(DictionarySetTest, OrderLinesForMissingOrRepeatedFilesAreDropped) {
     EXPECT_EQ(OrderFile(), "b.dic\r\na.dic\r\n");
 }
 
-TEST_F(DictionarySetTest, OrderLineOverTheLimitEndsTheOrder) {
+TEST_F(DictionarySetTest, OrderLineOverTheLimitIsPassedOver) {
     File("a.dic", "");
     File("b.dic", "");
     File("c.dic", "");
     File("order", "c.dic\r\n" + std::string(300, 'x') + "\r\nb.dic\r\n");
     Load();
-    EXPECT_EQ(SetNames(), (Names{u"c", u"a", u"b"}));
+    EXPECT_EQ(SetNames(), (Names{u"c", u"b", u"a"}));
 }
 
 TEST_F(DictionarySetTest, NameKeepsEverythingBeforeTheLastDot) {

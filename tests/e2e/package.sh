@@ -2,9 +2,11 @@
 # End-to-end tests of the two packages under Wine, in a fresh prefix of their own: the
 # silent install (files, shortcut, uninstall entry, Run value only when asked), the
 # installed program starting and translating a word under the cursor with the shipped
-# dictionaries, an upgrade over a changed and an added dictionary, the silent uninstall,
-# and the zip unpacked into a folder with a space and Cyrillic letters and run from there,
-# keeping its settings beside itself. Both carry the dictionaries' sources.
+# dictionaries, an upgrade over a changed and an added dictionary and a changed .cfg (its
+# .dic stays with it), the silent uninstall (only the files it installed go, a file of
+# another program in its folders stays), the same with the dictionaries box, and the zip
+# unpacked into a folder with a space and Cyrillic letters and run from there, keeping its
+# settings beside itself. Both carry the dictionaries' sources.
 # Usage: tests/e2e/package.sh BUILD_DIR PACKAGE_DIR
 #   BUILD_DIR: a build of the windows preset with tests; PACKAGE_DIR: scripts/package's.
 set -uo pipefail
@@ -121,6 +123,9 @@ stop_program() {
 wait_for_uninstall_entry() { vx_wait_for 60 bash -c "$1 wine reg query '$uninstall_key' >/dev/null 2>&1"; }
 
 begin "silent install without start with Windows"
+# A folder the installer shares with a file of another program.
+mkdir -p "$installed/licenses"
+printf 'not ours\r\n' >"$installed/licenses/other-program.txt"
 wine "$setup" /S >/dev/null 2>&1
 wait_for_uninstall_entry "" || fail "no uninstall entry after the install"
 for file in vokabix.exe vxhook.dll vokabix-dict.exe vokabix-lookup.exe readme.txt uninstall.exe \
@@ -151,14 +156,20 @@ cmp -s "$work/en-ru.dic" "$installed/Dicts/en-ru.dic" && fail "the test did not 
 mv "$work/en-ru.dic" "$installed/Dicts/en-ru.dic"
 printf 'word=слово\r\n' >"$installed/Dicts/mine.dic"
 printf 'codepage=65001-65001\r\n' >"$installed/Dicts/mine.cfg"
+# Only the .cfg changed: its .dic must stay the file it was, not be written again.
+printf 'title=%s\r\n' "$(printf 'Мой Мюллер' | iconv -t CP1251)" >>"$installed/Dicts/mueller7.cfg"
+paired_dic_changed="$(stat -c %z "$installed/Dicts/mueller7.dic")"
 rm -f "$installed/vokabix.exe"
 sha256sum "$installed/Dicts/en-ru.dic" "$installed/Dicts/mine.dic" "$installed/Dicts/mine.cfg" \
+    "$installed/Dicts/mueller7.cfg" "$installed/licenses/other-program.txt" \
     >"$work/user-files.sha256"
 wine "$setup" /S /AUTOSTART >/dev/null 2>&1
 vx_wait_for 60 test -f "$installed/vokabix.exe" || fail "the upgrade did not install the program"
 program_ended || fail "the upgrade did not close the running copy"
 forget_processes
 sha256sum --quiet -c "$work/user-files.sha256" || fail "the upgrade changed the user's files"
+[ "$(stat -c %z "$installed/Dicts/mueller7.dic")" = "$paired_dic_changed" ] ||
+    fail "the upgrade wrote mueller7.dic beside the user's mueller7.cfg"
 cmp -s "$installed/Dicts/ru-en.dic" "$packages/stage/Vokabix/Dicts/ru-en.dic" ||
     fail "an unchanged shipped dictionary was not installed again"
 [ "$(registry_value "$run_key" Vokabix)" = "\"$installed_windows\\vokabix.exe\"" ] ||
@@ -173,7 +184,8 @@ vx_wait_for 30 program_ended || fail "the running copy was not closed"
 forget_processes
 wait_for_uninstall_entry "!" || fail "the uninstall entry is still there"
 vx_wait_for 30 bash -c "[ ! -e '$installed/uninstall.exe' ]" || fail "uninstall.exe is still there"
-for file in vokabix.exe vxhook.dll vokabix-dict.exe vokabix-lookup.exe readme.txt licenses; do
+for file in vokabix.exe vxhook.dll vokabix-dict.exe vokabix-lookup.exe readme.txt \
+    licenses/Vokabix.txt licenses/GPL-2.txt installed-files.txt; do
     [ ! -e "$installed/$file" ] || fail "$file is still installed"
 done
 [ ! -e "$shortcut" ] || fail "the Start menu shortcut is still there"
@@ -181,6 +193,19 @@ done
 sha256sum --quiet -c "$work/user-files.sha256" || fail "the uninstall changed the user's files"
 [ -f "$installed/Dicts/mueller7.dic" ] || fail "the uninstall removed the dictionaries"
 key_exists "$settings_key" || fail "the uninstall removed the settings"
+
+begin "uninstall with the dictionaries removes the shipped ones and leaves the user's"
+wine "$setup" /S >/dev/null 2>&1
+wait_for_uninstall_entry "" || fail "no uninstall entry after the second install"
+wine "$installed/uninstall.exe" /S /REMOVEDICTIONARIES >/dev/null 2>&1
+wait_for_uninstall_entry "!" || fail "the uninstall entry is still there"
+vx_wait_for 30 bash -c "[ ! -e '$installed/uninstall.exe' ]" || fail "uninstall.exe is still there"
+for file in Dicts/mueller7.dic Dicts/ru-en.dic Dicts/order shipped-dictionaries.txt; do
+    [ ! -e "$installed/$file" ] || fail "$file is still there"
+done
+for file in Dicts/mine.dic Dicts/mine.cfg licenses/other-program.txt; do
+    [ -f "$installed/$file" ] || fail "the uninstall removed $file, which it did not install"
+done
 
 begin "the zip runs from a folder with a space and Cyrillic letters"
 portable="$prefix/drive_c/Мои программы"

@@ -187,7 +187,8 @@ case_log_off_shuts_down_in_order() {
 }
 
 case_values_of_wrong_size_or_type() {
-    # More than 4 bytes: the default stays. Right size, other type: raw bytes are taken.
+    # More than 4 bytes: the default stays. Right size, other type: raw bytes are taken. A
+    # value outside its choices is read, and saved, as the nearer end.
     wine reg add "$key" /v ToolTipFontSize /t REG_QWORD /d 40 /f >/dev/null 2>&1
     wine reg add "$key" /v ToolTipShadow /t REG_DWORD /d 7 /f >/dev/null 2>&1
     wine reg add "$key" /v DictIsOn /t REG_BINARY /d 00000000 /f >/dev/null 2>&1
@@ -198,7 +199,7 @@ case_values_of_wrong_size_or_type() {
     probe command 145 >/dev/null
     wait_for_end || return
     expect_value ToolTipFontSize "REG_DWORD 0xf"
-    expect_value ToolTipShadow "REG_DWORD 0x7"
+    expect_value ToolTipShadow "REG_DWORD 0x2"
     expect_value DictIsOn "REG_DWORD 0x0"
     expect_value Switch-VK "REG_DWORD 0x75"
     exported | grep -qx '"Switch-Text"=""' || fail "the overlong Switch-Text was kept"

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
 #include "files/file_replacement.h"
@@ -34,6 +36,24 @@ TEST_F(FileSystemTest, MapReadOnly_GivesTheWholeFile) {
     const auto mapped = fs_.MapReadOnly(folder_.path() / "a.dic");
     ASSERT_NE(mapped, nullptr);
     EXPECT_EQ(mapped->Bytes(), "x=y\r\n");
+}
+
+// A failed create or rename says why in the system's words; the next that succeeds
+// forgets it, and a failed clean-up does not replace it.
+TEST_F(FileSystemTest, LastFailureText_SaysWhyTheLastWriteFailed) {
+    EXPECT_EQ(fs_.CreateNew(folder_.path() / "missing" / "a.dic", {}), nullptr);
+    const std::string missing = fs_.LastFailureText();
+#ifndef _WIN32
+    EXPECT_EQ(missing, std::strerror(ENOENT));
+#endif
+    EXPECT_FALSE(missing.empty());
+    EXPECT_FALSE(fs_.Remove(folder_.path() / "missing" / "b.dic"));
+    EXPECT_EQ(fs_.LastFailureText(), missing);
+    Write("a.dic", "x");
+    EXPECT_FALSE(fs_.Rename(folder_.path() / "a.dic", folder_.path() / "missing" / "a.dic"));
+    EXPECT_EQ(fs_.LastFailureText(), missing);
+    EXPECT_NE(fs_.CreateNew(folder_.path() / "b.dic", {}), nullptr);
+    EXPECT_EQ(fs_.LastFailureText(), "");
 }
 
 TEST_F(FileSystemTest, MapReadOnly_GivesNothingForMissingOrEmptyFiles) {

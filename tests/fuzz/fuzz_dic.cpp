@@ -86,9 +86,18 @@ void Check(std::string_view input) {
 
     Dictionary dictionary;
     dictionary.Load(u"d", kFolder, files, nullptr);
-    // An 8-bit file that itself begins with the mark is UTF-16 by the format's rule.
+    // An 8-bit file that itself begins with the mark is UTF-16 if a byte of it is NUL.
     const bool readAsUtf16 = IsUtf16(dictionary);
-    FUZZ_CHECK(readAsUtf16 == (utf16 || StartsWithByteOrderMark(input)));
+    FUZZ_CHECK(readAsUtf16 == IsUtf16ByItsBytes(dic));
+    if (dictionary.IsReadOnly()) {
+        // A file the load lost entries of is never written.
+        const std::string old = dic;
+        FUZZ_CHECK(dictionary.AddHeadword("x") == nullptr);
+        dictionary.MarkDirty();
+        FUZZ_CHECK(!dictionary.Close());
+        FUZZ_CHECK(files.files[kFolder / "d.dic"] == old);
+        return;
+    }
     if (!edit.empty()) {
         const std::size_t half = edit.size() / 2;
         if (const DictEntry* added = dictionary.AddHeadword(edit.substr(0, half))) {

@@ -8,6 +8,7 @@
 
 #include "dictionaries/order_file.h"
 #include "fuzz/fuzz_check.h"
+#include "text/utf8.h"
 
 namespace vokabix {
 namespace {
@@ -17,12 +18,10 @@ void Check(std::string_view contents) {
     std::vector<std::u16string> names;
     for (const std::u16string& line : lines) {
         FUZZ_CHECK(line.size() <= kMaxOrderLineLength);
-        // What the set keeps of a line: a name that the thread code page can spell back
-        // and whose line the file can hold.
-        if (line.size() + 4 <= kMaxOrderLineLength &&
-            line.find_first_of(u"\r\n") == std::u16string::npos &&
-            line.find(u'\uFFFD') == std::u16string::npos &&
-            line.find(u'?') == std::u16string::npos) {
+        // What the set keeps of a line: a name without a line break whose line the file
+        // can hold even in UTF-8 behind its mark.
+        if (Utf16ToUtf8(line).size() + 7 <= kMaxOrderLineLength &&
+            line.find_first_of(u"\r\n") == std::u16string::npos) {
             names.push_back(line);
         }
     }

@@ -118,5 +118,22 @@ TEST(LineCollectorTest, TakeIntoReplacesTheLinesHeldBefore) {
     }
 }
 
+// Short lines take many times their text as strings of their own: the limit counts that,
+// and a collector past it throws rather than grow.
+TEST(LineCollectorTest, ThrowsOnceItsLinesWouldTakeMoreThanItsLimit) {
+    constexpr std::uint64_t kLimit = 64 * sizeof(std::u16string);
+    LineCollector collector(kLimit);
+    for (int line = 0; line < 64; ++line) {
+        collector.Append(u"ab");
+        collector.EndLine();
+    }
+    EXPECT_THROW(collector.Append(u"ab"), ArticleTooLarge);
+    LineCollector fresh(kLimit);
+    EXPECT_THROW(fresh.Append(std::u16string(kLimit, u'a')), ArticleTooLarge);
+    collector.Take();
+    collector.Append(u"room again");
+    EXPECT_EQ(collector.Take(), std::vector<std::u16string>{u"room again"});
+}
+
 }  // namespace
 }  // namespace vokabix

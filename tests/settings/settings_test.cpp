@@ -269,35 +269,68 @@ struct StoredIntegerCase {
     std::int32_t expected;
 };
 
-class StoredFontSize : public ::testing::TestWithParam<std::tuple<StoreKind, StoredIntegerCase>> {};
+// A field of no fixed choices, so that the value read is what is kept.
+class StoredWindowWidth
+    : public ::testing::TestWithParam<std::tuple<StoreKind, StoredIntegerCase>> {};
 
-TEST_P(StoredFontSize, LoadsAsTheTableSays) {
+TEST_P(StoredWindowWidth, LoadsAsTheTableSays) {
     const auto& [kind, stored] = GetParam();
     StoreUnderTest store(kind);
-    store.Put(u"ToolTipFontSize", stored.stored);
-    EXPECT_EQ(store.Reloaded().ToolTipFontSize, stored.expected)
+    store.Put(u"DictDlgCX", stored.stored);
+    EXPECT_EQ(store.Reloaded().DictDlgCX, stored.expected)
         << stored.what << " in " << StoreName(kind);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Settings, StoredFontSize,
+    Settings, StoredWindowWidth,
     ::testing::Combine(
         ::testing::Values(StoreKind::InMemory, StoreKind::IniFile),
         ::testing::Values(
-            StoredIntegerCase{
-                "out of the offered range, kept", {ValueType::Dword, DwordBytes(40)}, 40},
+            StoredIntegerCase{"a width", {ValueType::Dword, DwordBytes(40)}, 40},
             StoredIntegerCase{"negative", {ValueType::Dword, DwordBytes(0xFFFFFFFF)}, -1},
             StoredIntegerCase{"eight bytes, default stays",
                               {ValueType::Binary, Raw({9, 0, 0, 0, 0, 0, 0, 0})},
-                              15},
-            StoredIntegerCase{
-                "five bytes, default stays", {ValueType::Dword, Raw({9, 0, 0, 0, 0})}, 15},
-            StoredIntegerCase{
-                "binary of four bytes, raw", {ValueType::Binary, Raw({12, 0, 0, 0})}, 12},
-            StoredIntegerCase{
-                "string of four bytes, raw", {ValueType::String, StringBytes(u"1")}, 0x31},
+                              0},
+            StoredIntegerCase{"five bytes, default stays",
+                              {ValueType::Dword, Raw({9, 0, 0, 0, 0})},
+                              0},
+            StoredIntegerCase{"binary of four bytes, raw",
+                              {ValueType::Binary, Raw({12, 0, 0, 0})},
+                              12},
+            StoredIntegerCase{"string of four bytes, raw",
+                              {ValueType::String, StringBytes(u"1")},
+                              0x31},
             StoredIntegerCase{"one byte, zero-extended", {ValueType::Binary, Raw({0xFF})}, 0xFF},
             StoredIntegerCase{"empty value", {ValueType::Dword, {}}, 0})));
+
+// A value outside the choices the options sheet offers would draw a black tip or one too
+// large for any text: it becomes the nearer end, and is saved so.
+TEST_P(EveryStore, ValuesOutsideTheirChoicesAreReadAsTheNearerEndAndSavedSo) {
+    const struct {
+        const char16_t* name;
+        std::int32_t Settings::*field;
+        std::uint32_t stored;
+        std::int32_t loaded;
+    } cases[] = {
+        {u"ToolTipColors", &Settings::ToolTipColors, 99999, 2},
+        {u"ToolTipColors", &Settings::ToolTipColors, 0xFFFFFFFF, 0},
+        {u"ToolTipDirection", &Settings::ToolTipDirection, 4, 3},
+        {u"ToolTipShadow", &Settings::ToolTipShadow, 0x80000000, 0},
+        {u"ToolTipFontSize", &Settings::ToolTipFontSize, 0x7FFFFFFF, 21},
+        {u"ToolTipFontSize", &Settings::ToolTipFontSize, 0xFFFFFFFF, 10},
+        {u"ToolTipFontSize", &Settings::ToolTipFontSize, 40, 21},
+        {u"DictWindowFontSize", &Settings::DictWindowFontSize, 1000000, 19},
+        {u"DictWindowFontSize", &Settings::DictWindowFontSize, 0, 6},
+        {u"DictWindowFontSize", &Settings::DictWindowFontSize, 12, 12},
+    };
+    for (const auto& [name, field, stored, loaded] : cases) {
+        store.PutDword(name, stored);
+        const Settings settings = store.Reloaded();
+        EXPECT_EQ(settings.*field, loaded) << stored;
+        settings.SaveSettings(store.Store());
+        EXPECT_EQ(store.Reloaded().*field, loaded) << stored << " saved";
+    }
+}
 
 TEST_P(EveryStore, HotKeyKeepsOnlyTheLowSixteenBits) {
     store.PutDword(u"Switch-VK", 0xABCD0070);

@@ -217,7 +217,36 @@ TEST_F(VokabixDict, Normalize_RefusesAFileItCouldNotRead) {
     const auto run = Dict({"normalize", "huge"});
     EXPECT_EQ(run.status, 3);
     EXPECT_EQ(OutputLines(run.err).size(), 1u) << run.err;
+    EXPECT_NE(run.err.find("4 GB or more"), std::string::npos) << run.err;
     EXPECT_EQ(std::filesystem::file_size(Dicts() / "huge.dic"), tooLarge);
+}
+
+// Saving would keep only what the load could read: the file stays as it is and the
+// message says what is wrong with it.
+TEST_F(VokabixDict, Normalize_RefusesAFileWhoseEntriesItCouldNotAllRead) {
+    using namespace std::string_literals;
+    const std::string strayNul = "a=1\r\nb=2\0x\r\nc=3\r\nd=4\r\n"s;
+    Write("cut.dic", strayNul);
+    const auto cut = Dict({"normalize", "cut"});
+    EXPECT_EQ(cut.status, 3);
+    EXPECT_NE(cut.err.find("NUL"), std::string::npos) << cut.err;
+    EXPECT_EQ(Read("cut.dic"), strayNul);
+
+    Write("wide.dic", "a=1\r\nb=2\r\n");
+    Write("wide.cfg", "codepage=-1\r\n");
+    const auto wide = Dict({"normalize", "wide"});
+    EXPECT_EQ(wide.status, 3);
+    EXPECT_NE(wide.err.find("code page"), std::string::npos) << wide.err;
+    EXPECT_EQ(Read("wide.dic"), "a=1\r\nb=2\r\n");
+}
+
+TEST_F(VokabixDict, ListWarnsOfACfgTooLargeToRead) {
+    Write("big.dic", "a=1\r\n");
+    Write("big.cfg", "title=Big\r\n" + std::string(70000, ';'));
+    const auto run = Dict({"list"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.err.find("big.dic"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("64 KB"), std::string::npos) << run.err;
 }
 
 TEST_F(VokabixDict, DefaultFolderIsDictsBesideTheExecutable) {

@@ -198,6 +198,11 @@ TEST_F(VokabixLookup, PositionsCountUtf16Units) {
     ExpectUsageError(Lookup({"--at", "13", "\U0001F600\U0001F600\U0001F600 a dog"}));
 }
 
+TEST_F(VokabixLookup, RangeThatEndsBeforeItStartsIsAUsageError) {
+    ExpectUsageError(Lookup({"--range", "3", "1", "a dog"}));
+    EXPECT_NE(Lookup({"--range", "2", "5", "a dog"}).status, 2);
+}
+
 TEST_F(VokabixLookup, WithoutPositionTheTextIsLookedUpFromItsStart) {
     const auto run = Lookup({"--json", "look up the word"});
     EXPECT_EQ(run.status, 0);
