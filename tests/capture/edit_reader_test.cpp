@@ -11,6 +11,11 @@ namespace {
 
 enum class LineRead { Whole, HalfTheFirstUnit, HalfReportingAll, Nothing };
 
+void PrintTo(LineRead read, std::ostream* out) {
+    constexpr const char* kNames[] = {"Whole", "HalfTheFirstUnit", "HalfReportingAll", "Nothing"};
+    *out << kNames[static_cast<int>(read)];
+}
+
 // A multi-line edit control: lines joined by CR LF, 8 x 16 pixels a character, its
 // client area at (50, 60) on the screen.
 class FakeEdit final : public EditControl {

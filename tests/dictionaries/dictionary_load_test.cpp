@@ -172,6 +172,10 @@ struct BadFile {
     std::string bytes;
 };
 
+void PrintTo(const BadFile& tested, std::ostream* out) {
+    *out << tested.name;
+}
+
 class DictionaryLoadOfBadFile : public DictionaryFixture,
                                 public testing::WithParamInterface<BadFile> {};
 

@@ -4,6 +4,7 @@
 
 #include <random>
 #include <string>
+#include "case_text.h"
 
 namespace vokabix {
 namespace {
@@ -31,6 +32,10 @@ struct OneLineCase {
     std::u16string expected;
 };
 
+void PrintTo(const OneLineCase& tested, std::ostream* out) {
+    *out << CaseText(tested.text);
+}
+
 class OneLineTable : public testing::TestWithParam<OneLineCase> {};
 
 TEST_P(OneLineTable, CollapsesAndTrims) {
@@ -44,28 +49,30 @@ TEST_P(OneLineTable, CollapsesAndTrims) {
 // separators at both sides of the eighth and ninth unit.
 INSTANTIATE_TEST_SUITE_P(
     Cases, OneLineTable,
-    testing::Values(OneLineCase{u"", u""}, OneLineCase{u" \t\r\n", u""},
-                    OneLineCase{u"one two", u"one two"},
-                    OneLineCase{u"  padded  word ", u"padded word"},
-                    OneLineCase{u" abcdefgh ijklmnop", u"abcdefgh ijklmnop"},
-                    OneLineCase{u"abcdefg  hijklmnopq", u"abcdefg hijklmnopq"},
-                    OneLineCase{u"abcdefgh  ijklmnopq", u"abcdefgh ijklmnopq"},
-                    OneLineCase{u"abcdefgh\tijklmnopq", u"abcdefgh ijklmnopq"},
-                    OneLineCase{u"abcdefg \u2028hijklmnopq", u"abcdefg hijklmnopq"},
-                    OneLineCase{u"слово\u2029слово слово слово", u"слово слово слово слово"},
-                    OneLineCase{std::u16string(u"nul\0end of a longer line", 24),
-                                u"nul end of a longer line"},
-                    OneLineCase{u"a\u0001b kept controls are no space", u"a\u0001b kept controls are no space"},
-                    OneLineCase{u"long line of words ending in a space ", u"long line of words ending in a space"}));
+    testing::Values(
+        OneLineCase{u"", u""}, OneLineCase{u" \t\r\n", u""}, OneLineCase{u"one two", u"one two"},
+        OneLineCase{u"  padded  word ", u"padded word"},
+        OneLineCase{u" abcdefgh ijklmnop", u"abcdefgh ijklmnop"},
+        OneLineCase{u"abcdefg  hijklmnopq", u"abcdefg hijklmnopq"},
+        OneLineCase{u"abcdefgh  ijklmnopq", u"abcdefgh ijklmnopq"},
+        OneLineCase{u"abcdefgh\tijklmnopq", u"abcdefgh ijklmnopq"},
+        OneLineCase{u"abcdefg \u2028hijklmnopq", u"abcdefg hijklmnopq"},
+        OneLineCase{u"слово\u2029слово слово слово", u"слово слово слово слово"},
+        OneLineCase{std::u16string(u"nul\0end of a longer line", 24), u"nul end of a longer line"},
+        OneLineCase{u"a\u0001b kept controls are no space", u"a\u0001b kept controls are no space"},
+        OneLineCase{u"long line of words ending in a space ",
+                    u"long line of words ending in a space"}));
 
 // Every mix of the kinds of unit the collapse tells apart, in lengths around the step.
 TEST(LineCollectorTest, OneLineAgreesWithTheRuleOnMixedText) {
-    const char16_t kinds[] = {u'a', u'я', u' ', u' ', u'\t', u'\n', u'\r', 0, 0x2028, 0x2029, 1, u'_'};
+    const char16_t kinds[] = {u'a',  u'я', u' ',   u' ',   u'\t', u'\n',
+                              u'\r', 0,    0x2028, 0x2029, 1,     u'_'};
     std::mt19937 random(17);
     for (int round = 0; round < 20000; ++round) {
         std::u16string text(random() % 40, u'x');
         for (char16_t& unit : text) {
-            unit = random() % (round % 2 == 0 ? 3 : 12) == 0 ? kinds[random() % std::size(kinds)] : u'b';
+            unit = random() % (round % 2 == 0 ? 3 : 12) == 0 ? kinds[random() % std::size(kinds)]
+                                                             : u'b';
         }
         const std::u16string expected = Collapsed(text);
         ASSERT_EQ(OneLine(text), expected) << round;
@@ -91,7 +98,8 @@ TEST(LineCollectorTest, EndLineStartsANewLineAndDropsEmptyOnes) {
     collector.Append(u' ');
     collector.Append(u"second");
     collector.Append(u'\t');
-    EXPECT_EQ(collector.Take(), (std::vector<std::u16string>{u"first line that is long", u"second"}));
+    EXPECT_EQ(collector.Take(),
+              (std::vector<std::u16string>{u"first line that is long", u"second"}));
     collector.Append(u"third");
     EXPECT_EQ(collector.Take(), (std::vector<std::u16string>{u"third"}));
 }
@@ -99,7 +107,10 @@ TEST(LineCollectorTest, EndLineStartsANewLineAndDropsEmptyOnes) {
 // The caller's lines are replaced whole, whatever they held, from article to article.
 TEST(LineCollectorTest, TakeIntoReplacesTheLinesHeldBefore) {
     const std::vector<std::vector<std::u16string>> articles = {
-        {u"one", u"two", u"three with more words than the others"}, {u"four"}, {}, {u"five", u"six"}};
+        {u"one", u"two", u"three with more words than the others"},
+        {u"four"},
+        {},
+        {u"five", u"six"}};
     LineCollector collector;
     std::vector<std::u16string> lines = {u"held before"};
     for (const std::vector<std::u16string>& article : articles) {

@@ -205,6 +205,10 @@ struct StoredIntegerCase {
     std::int32_t expected;
 };
 
+void PrintTo(const StoredIntegerCase& tested, std::ostream* out) {
+    *out << tested.what;
+}
+
 class StoredFontSize : public ::testing::TestWithParam<StoredIntegerCase> {};
 
 TEST_P(StoredFontSize, LoadsAsTheTableSays) {

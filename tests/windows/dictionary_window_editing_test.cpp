@@ -136,6 +136,10 @@ struct LeavingCase {
     void (*leave)(DictionaryWindowTest&, FakeDictionaryWindow&, DictionaryWindowLogic&);
 };
 
+void PrintTo(const LeavingCase& tested, std::ostream* out) {
+    *out << tested.name;
+}
+
 class DictionaryEditModeLeaving : public DictionaryWordEditing,
                                   public testing::WithParamInterface<LeavingCase> {};
 
@@ -175,6 +179,10 @@ struct DeleteCase {
     std::vector<std::u16string> left;
     std::optional<std::size_t> selectedAfter;
 };
+
+void PrintTo(const DeleteCase& tested, std::ostream* out) {
+    *out << tested.name;
+}
 
 class DictionaryWordDeleting : public DictionaryWordEditing,
                                public testing::WithParamInterface<DeleteCase> {};
