@@ -241,8 +241,9 @@ shot() {
 
 # dark_share X Y W H: the share (0 to 1) of nearly black pixels in that part of the screen.
 dark_share() {
-    import -window root -crop "$3x$4+$1+$2" +repage -colorspace Gray -threshold 8% \
-        -format '%[fx:1-mean]' info: 2>/dev/null
+    import -window root png:- 2>/dev/null |
+        convert png:- -crop "$3x$4+$1+$2" +repage -colorspace Gray -threshold 8% \
+            -format '%[fx:1-mean]' info: 2>/dev/null
 }
 
 # --- the program ----------------------------------------------------------------------
