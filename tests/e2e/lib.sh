@@ -89,7 +89,8 @@ e2e_init() {
     local prefix="$e2e_root/build/wine-prefix"
     mkdir -p "$e2e_root/build"
     exec {e2e_prefix_lock}>"$prefix.lock"
-    if ! flock -n "$e2e_prefix_lock"; then
+    # The wineserver of the script before inherits the lock and can outlive it a moment.
+    if ! flock -w 15 "$e2e_prefix_lock"; then
         exec {e2e_prefix_lock}>&-
         prefix="$e2e_root/build/wine-prefix-$1"
         exec {e2e_prefix_lock}>"$prefix.lock"
