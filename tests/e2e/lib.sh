@@ -15,26 +15,15 @@ source "$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/scripts/wine-env"
 
 e2e_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 key='HKCU\Software\Tandrel\Vokabix'
-failures=0
-current=""
-checks_name=e2e
 program_pid=""
 e2e_cleanups=()
 e2e_prefix_lock=""
 
 # --- checks ---------------------------------------------------------------------------
 
-# begin WHAT: names the case the next failures belong to.
-begin() {
-    current="$1"
-    echo "$checks_name: $1"
-}
-
-# fail WHAT WENT WRONG: counts a failure of the current case.
-fail() {
-    echo "  FAILED: $current: $*"
-    failures=$((failures + 1))
-}
+# begin WHAT, fail WHAT WENT WRONG: from checks.sh, which the older scripts source alone.
+# shellcheck source=checks.sh
+source "$e2e_root/tests/e2e/checks.sh"
 
 # e2e_finish: the last line of a script.
 e2e_finish() {
@@ -321,14 +310,6 @@ kill_program() {
 
 # tray_window: the X id of Wine's tray window.
 tray_window() { x_windows_named '^Wine System Tray$' | head -n 1; }
-
-# point_at_tray: keys reach Wine only while the pointer is over one of its windows.
-point_at_tray() {
-    local tray
-    tray="$(tray_window)"
-    [ -n "$tray" ] && xdotool mousemove --window "$tray" 80 10
-    return 0
-}
 
 # warm_up_move X Y: the documented first move into a program started a moment ago, which
 # Wine can lose while the hook library loads into it; the move that is checked follows.
