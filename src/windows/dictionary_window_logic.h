@@ -43,6 +43,7 @@ private:
     void LeaveEditMode();
     void ShowEntry();
     void SelectAndShow(std::optional<std::size_t> row, bool bySearch);
+    void RunPendingSearch();
 
     DictionarySet& set_;
     DictionaryWindowPorts& ports_;
@@ -52,6 +53,7 @@ private:
     std::optional<std::size_t> selectedRow_;
     bool editing_ = false;
     bool writingSearchField_ = false;
+    bool searchPending_ = false;
     bool selectedBySearch_ = false;
 };
 
