@@ -24,9 +24,10 @@ target_include_directories(vokabix_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/tests)
 vokabix_defaults(vokabix_test_pch)
 target_precompile_headers(vokabix_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
 
-# vokabix_test(name SOURCES a.cpp ... LIBS lib ...)
+# vokabix_test(name [DISPLAY] SOURCES a.cpp ... LIBS lib ...)
+# DISPLAY: the program opens windows and reads the screen (under Wine).
 function(vokabix_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "DISPLAY" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} ${VOKABIX_GTEST_LIBS})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
@@ -36,10 +37,13 @@ function(vokabix_test name)
     if(CMAKE_CROSSCOMPILING)
         # Under Wine a process takes longer to start than most whole test programs take
         # to run, so each program is one test; the emulator is put in front by CTest.
-        # The programs share one display, where a window of one would cover the pixels
-        # another reads off the screen: they run one at a time.
+        # The programs with windows share one display, where a window of one would cover
+        # the pixels another reads off the screen: they run one at a time.
         add_test(NAME ${name} COMMAND ${name})
-        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${test_data}" RESOURCE_LOCK display)
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${test_data}")
+        if(ARG_DISPLAY)
+            set_tests_properties(${name} PROPERTIES RESOURCE_LOCK display)
+        endif()
     else()
         gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${test_data}")
     endif()

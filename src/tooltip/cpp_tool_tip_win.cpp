@@ -76,6 +76,13 @@ bool CoversWorkArea(const TipRect& window, const TipRect& workArea) {
 
 }  // namespace
 
+// Until a look is given, a tip is filled as the system fills its own tips: a fill of
+// nothing would be black, under black text.
+CPPToolTip::CPPToolTip() {
+    const TipColor background = ::GetSysColor(COLOR_INFOBK);
+    look_.fill.colors = {background, background, background};
+}
+
 bool CPPToolTip::CreateTip(HWND parent, bool balloon) {
     parent_ = parent;
     look_.balloon = balloon;

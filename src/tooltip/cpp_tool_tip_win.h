@@ -43,7 +43,7 @@ struct TipTextRequest {
 // inside its outline, over a shadow and a fill, on the monitor that holds its anchor.
 class CPPToolTip final : public CWindow, public TipComponent {
 public:
-    CPPToolTip() = default;
+    CPPToolTip();
     ~CPPToolTip() override { Destroy(); }
 
     bool CreateTip(HWND parent, bool balloon);

@@ -94,8 +94,11 @@ bool CDictionaryDlg::OnInitDialog() {
         ::SetWindowPos(Handle(), nullptr, 0, 0, settings_.DictDlgCX, settings_.DictDlgCY,
                        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    logic_.OnCreated();
+    // The font goes first: the list view re-measures its rows by a change of view, which
+    // under Wine takes seconds over the rows of a large dictionary, and the window would
+    // stay off the screen meanwhile.
     ApplyFont();
+    logic_.OnCreated();
     FocusSearchField();
     return false;
 }

@@ -38,6 +38,7 @@ void DictionaryWindowLogic::OnDictionarySelected(std::size_t row) {
     }
     SelectDictionary(row);
     LeaveEditMode();
+    searchPending_ = true;
     ports_.StartSearchTimer();
 }
 
@@ -61,11 +62,13 @@ void DictionaryWindowLogic::OnSearchTextChanged() {
         writingSearchField_ = false;
         return;
     }
+    searchPending_ = true;
     ports_.StartSearchTimer();
 }
 
 void DictionaryWindowLogic::OnSearchTimer() {
     ports_.StopSearchTimer();
+    searchPending_ = false;
     if (dictionary_ == nullptr) {
         return;
     }
@@ -133,6 +136,7 @@ void DictionaryWindowLogic::ShowEntry() {
         // and a search still pending for the old text would undo this choice (and an edit
         // begun meanwhile).
         ports_.StopSearchTimer();
+        searchPending_ = false;
         writingSearchField_ = true;
         ports_.WriteSearchText(headword);
         writingSearchField_ = false;
@@ -180,7 +184,15 @@ void DictionaryWindowLogic::Add() {
     Change();
 }
 
+// A button pressed within the search field's pause acts on the row of what was typed.
+void DictionaryWindowLogic::RunPendingSearch() {
+    if (searchPending_) {
+        OnSearchTimer();
+    }
+}
+
 void DictionaryWindowLogic::Delete() {
+    RunPendingSearch();
     if (!selectedRow_) {
         ports_.ShowMessage(kNoWordToDelete, MessageButtons::OkExclamation);
         return;
@@ -215,6 +227,7 @@ void DictionaryWindowLogic::Delete() {
 }
 
 void DictionaryWindowLogic::Change() {
+    RunPendingSearch();
     if (!selectedRow_) {
         ports_.ShowMessage(kNoWordToChange, MessageButtons::OkExclamation);
         return;

@@ -45,6 +45,7 @@ private:
     void LeaveEditMode();
     void ShowEntry();
     void SelectAndShow(std::optional<std::size_t> row, bool bySearch);
+    void RunPendingSearch();
 
     DictionarySet& set_;
     DictionaryWindowPorts& ports_;
@@ -55,6 +56,7 @@ private:
     std::optional<std::size_t> selectedRow_;
     bool editing_ = false;
     bool writingSearchField_ = false;
+    bool searchPending_ = false;
     bool selectedBySearch_ = false;
 };
 

@@ -7,9 +7,20 @@
 #include <vector>
 
 namespace vokabix {
+
+// Found by argument-dependent lookup, so beside the type's namespace, not in this file's own.
+void PrintTo(LineCopies copies, std::ostream* out) {
+    *out << (copies == LineCopies::kWhole ? "LinesCopiedWhole" : "LinesCopiedCut");
+}
+
 namespace {
 
 enum class LineRead { Whole, HalfTheFirstUnit, HalfReportingAll, Nothing };
+
+void PrintTo(LineRead read, std::ostream* out) {
+    constexpr const char* kNames[] = {"Whole", "HalfTheFirstUnit", "HalfReportingAll", "Nothing"};
+    *out << kNames[static_cast<int>(read)];
+}
 
 // A multi-line edit control: lines joined by CR LF, 8 x 16 pixels a character, its
 // client area at (50, 60) on the screen.

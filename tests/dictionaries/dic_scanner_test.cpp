@@ -32,6 +32,10 @@ struct ScanCase {
     Entries expected;
 };
 
+void PrintTo(const ScanCase& tested, std::ostream* out) {
+    *out << tested.name;
+}
+
 class EightBitScan : public testing::TestWithParam<ScanCase> {};
 
 TEST_P(EightBitScan, YieldsTheEntriesOfTheFile) {

@@ -71,6 +71,10 @@ struct CodePageCase {
     int translation;
 };
 
+void PrintTo(const CodePageCase& tested, std::ostream* out) {
+    *out << tested.line;
+}
+
 class CodePageLine : public testing::TestWithParam<CodePageCase> {};
 
 TEST_P(CodePageLine, SetsTheCodePages) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "case_text.h"
 #include "dictionary_bytes.h"
 #include "dictionary_fixture.h"
 
@@ -137,6 +138,10 @@ struct EditCase {
     std::u16string text;
     std::u16string translation;
 };
+
+void PrintTo(const EditCase& tested, std::ostream* out) {
+    *out << CaseText(tested.text);
+}
 
 class EditTextToTranslation : public testing::TestWithParam<EditCase> {};
 

@@ -172,6 +172,10 @@ struct BadFile {
     std::string bytes;
 };
 
+void PrintTo(const BadFile& tested, std::ostream* out) {
+    *out << tested.name;
+}
+
 class DictionaryLoadOfBadFile : public DictionaryFixture,
                                 public testing::WithParamInterface<BadFile> {};
 
@@ -199,6 +203,8 @@ struct DamagedFile {
     std::string cfg;
     Dictionary::Damage damage;
     std::size_t entries;
+
+    friend void PrintTo(const DamagedFile& tested, std::ostream* out) { *out << tested.name; }
 };
 
 class DictionaryLoadOfDamagedFile : public DictionaryFixture,

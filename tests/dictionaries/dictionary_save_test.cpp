@@ -38,6 +38,10 @@ struct LayoutCase {
     std::string expected;
 };
 
+void PrintTo(const LayoutCase& tested, std::ostream* out) {
+    *out << tested.name;
+}
+
 class DictionarySaveLayout : public DictionaryFixture,
                              public testing::WithParamInterface<LayoutCase> {};
 

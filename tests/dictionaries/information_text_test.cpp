@@ -16,6 +16,10 @@ struct CountCase {
     std::u16string text;
 };
 
+void PrintTo(const CountCase& tested, std::ostream* out) {
+    *out << tested.count;
+}
+
 class EntryCountText : public testing::TestWithParam<CountCase> {};
 
 TEST_P(EntryCountText, AgreesWithTheCount) {

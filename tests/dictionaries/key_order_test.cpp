@@ -20,6 +20,10 @@ struct OrderCase {
     std::string second;
 };
 
+void PrintTo(const OrderCase& tested, std::ostream* out) {
+    *out << tested.first << " before " << tested.second;
+}
+
 class EightBitKeyOrder : public testing::TestWithParam<OrderCase> {};
 
 TEST_P(EightBitKeyOrder, PutsFirstBeforeSecond) {

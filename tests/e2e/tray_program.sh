@@ -5,69 +5,10 @@
 # at 150 %.
 # Usage: tests/e2e/tray_program.sh BUILD_DIR   (a build of the windows preset with tests)
 set -uo pipefail
-root="$(cd "$(dirname "$0")/../.." && pwd)"
-build="$(cd "${1:?usage: tray_program.sh BUILD_DIR}" && pwd)"
-# shellcheck source=../../scripts/wine-env
-source "$root/scripts/wine-env"
-
-probe="$build/e2e/vx_probe.exe"
-[ -f "$build/bin/vokabix.exe" ] && [ -f "$probe" ] ||
-    { echo "tray_program: build $build first (windows preset with tests)" >&2; exit 2; }
-
-work="$(mktemp -d)"
-program_pid=""
-cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
-    vx_wine_cleanup
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-vx_start_xvfb || exit 1
-vx_wine_prefix "$root/build/wine-prefix"
-
-key='HKCU\Software\Tandrel\Vokabix'
-# shellcheck source=checks.sh
-source "$root/tests/e2e/checks.sh"
-
-probe() { wine "$probe" "$@" 2>/dev/null | tr -d '\r'; }
-
-# A fresh copy of the program folder and an empty settings key for every case.
-fresh_program() {
-    rm -rf "$work/program"
-    cp -r "$build/bin" "$work/program"
-    wine reg delete "$key" /f >/dev/null 2>&1
-}
-
-start_program() {
-    wine "$work/program/vokabix.exe" >/dev/null 2>&1 &
-    program_pid=$!
-    vx_wait_for 30 tray_count_is 1 || { fail "no tray window appeared"; return 1; }
-    probe wait-ready 30 >/dev/null || { fail "the tray never became ready"; return 1; }
-}
-
-tray_count_is() { [ "$(probe count)" = "$1" ]; }
-program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
-
-wait_for_end() {
-    vx_wait_for 30 program_ended || { fail "the program did not end"; return 1; }
-    wait "$program_pid"
-    local status=$?
-    program_pid=""
-    [ "$status" -eq 0 ] || fail "exit status $status"
-}
-
-# Now and then a wine process prints nothing before it dies (the ld.so fault that the
-# unit tests meet too), so an empty answer is asked again.
-value_of() {
-    local answer="" attempt
-    for attempt in 1 2 3; do
-        answer="$(wine reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' |
-            awk -v name="$1" '$1 == name { print $2 " " $3 }')"
-        [ -n "$answer" ] && break
-    done
-    echo "$answer"
-}
+# shellcheck source=lib.sh
+source "$(dirname "$0")/lib.sh"
+e2e_init tray_program "${1:-}"
+need_files "$build/bin/vokabix.exe" "$build/e2e/vx_probe.exe"
 
 # reg query shows an empty REG_SZ as garbage; the export reads back right.
 exported() {
@@ -75,13 +16,6 @@ exported() {
     iconv -f UTF-16 -t UTF-8 "$work/key.reg" | tr -d '\r'
 }
 
-value_is() { [ "$(value_of "$1")" = "$2" ]; }
-
-expect_value() {
-    local actual
-    actual="$(value_of "$1")"
-    [ "$actual" = "$2" ] || fail "$1 is '$actual', expected '$2'"
-}
 
 expect_saved_defaults_and_order() {
     local count
@@ -97,17 +31,16 @@ expect_saved_defaults_and_order() {
 }
 
 run_case() {
-    current="$1"
-    echo "e2e: $current"
+    begin "$1"
     fresh_program
     "$2"
+    [ -n "$program_pid" ] && kill_program
 }
 
 case_starts_and_closes() {
     start_program || return
     rm -f "$work/program/Dicts/order"
-    probe command 145 >/dev/null
-    wait_for_end || return
+    close_program || return
     tray_count_is 0 || fail "a tray window is left"
     expect_saved_defaults_and_order
     expect_value DictIsOn "REG_DWORD 0x1"
@@ -119,12 +52,10 @@ case_second_copy_ends_at_once() {
     local status=$?
     [ "$status" -eq 0 ] || fail "the second copy ended with $status"
     tray_count_is 1 || fail "$(probe count) tray windows, expected 1"
-    probe command 145 >/dev/null
-    wait_for_end
+    close_program
     # Once the first copy is gone a new start succeeds.
     start_program || return
-    probe command 145 >/dev/null
-    wait_for_end
+    close_program
 }
 
 case_icon_clicks_toggle() {
@@ -132,15 +63,14 @@ case_icon_clicks_toggle() {
     probe click left >/dev/null
     probe click left >/dev/null
     probe click left >/dev/null
-    probe command 145 >/dev/null
-    wait_for_end || return
+    close_program || return
     expect_value DictIsOn "REG_DWORD 0x0"
 }
 
 # Starts the program with Ctrl+F8 as the Switch hot key and the pointer over the tray.
 start_with_switch_hot_key() {
-    wine reg add "$key" /v Switch-VK /t REG_DWORD /d 0x77 /f >/dev/null 2>&1
-    wine reg add "$key" /v Switch-Modifiers /t REG_DWORD /d 2 /f >/dev/null 2>&1
+    set_dword Switch-VK 0x77
+    set_dword Switch-Modifiers 2
     start_program || return
     point_at_tray
 }
@@ -148,32 +78,29 @@ start_with_switch_hot_key() {
 case_hot_key_switches_translation() {
     start_with_switch_hot_key || return
     xdotool key ctrl+F8
-    probe command 145 >/dev/null
-    wait_for_end || return
+    close_program || return
     expect_value DictIsOn "REG_DWORD 0x0"
     expect_value Switch-VK "REG_DWORD 0x77"
     expect_value Switch-Modifiers "REG_DWORD 0x2"
 }
 
 dialog_is_open() { [ "$(probe dialog-open)" = 1 ]; }
-dialog_is_closed() { [ "$(probe dialog-open)" = 0 ]; }
 
 case_options_turn_the_hot_keys_off_and_save() {
     start_with_switch_hot_key || return
     probe command 142 >/dev/null
-    vx_wait_for 20 dialog_is_open || { fail "the options did not open"; return; }
+    wait_until 20 dialog_is_open || { fail "the options did not open"; return; }
     # Not registered while the options are open: this press changes nothing.
     xdotool key ctrl+F8
     probe close-dialog >/dev/null
-    vx_wait_for 20 dialog_is_closed || { fail "the options did not close"; return; }
+    wait_absent 20 0.5 dialog_is_open || { fail "the options did not close"; return; }
     # Saved when the options closed, after the hot keys came back, while the program runs.
-    vx_wait_for 20 value_is ToolTipFontSize "REG_DWORD 0xf" ||
+    wait_until 20 value_is ToolTipFontSize "REG_DWORD 0xf" ||
         fail "the settings were not saved when the options closed"
     expect_value DictIsOn "REG_DWORD 0x1"
     point_at_tray
     xdotool key ctrl+F8
-    probe command 145 >/dev/null
-    wait_for_end || return
+    close_program || return
     expect_value DictIsOn "REG_DWORD 0x0"
 }
 
@@ -196,8 +123,7 @@ case_values_of_wrong_size_or_type() {
     wine reg add "$key" /v Switch-Text /t REG_SZ /d "$(printf 'x%.0s' $(seq 120))" /f \
         >/dev/null 2>&1
     start_program || return
-    probe command 145 >/dev/null
-    wait_for_end || return
+    close_program || return
     expect_value ToolTipFontSize "REG_DWORD 0xf"
     expect_value ToolTipShadow "REG_DWORD 0x2"
     expect_value DictIsOn "REG_DWORD 0x0"
@@ -207,17 +133,10 @@ case_values_of_wrong_size_or_type() {
 
 case_menu_at_150_percent() {
     vx_set_logical_dpi 144
-    wine reg add "$key" /v ShowStartupMsg /t REG_DWORD /d 0 /f >/dev/null 2>&1
+    set_dword ShowStartupMsg 0
     xdotool mousemove 700 500
-    if start_program; then
-        probe click right >/dev/null
-        vx_wait_for 10 sh -c "[ \"\$(wine '$probe' menu-open 2>/dev/null | tr -d '\r')\" = 1 ]" ||
-            fail "the menu did not open"
-        sleep 0.5
-        local shots="$build/e2e-shots"
-        mkdir -p "$shots"
-        import -window root "$shots/tray-menu-150-percent.png"
-        echo "  screenshot: $shots/tray-menu-150-percent.png"
+    if start_program && open_tray_menu; then
+        shot tray-menu-150-percent
         local look
         look="$(probe menu-look)"
         echo "  menu: $look"
@@ -227,13 +146,13 @@ case_menu_at_150_percent() {
         awk -v b="${bold:-0}" 'BEGIN { exit !(b >= 1.3) }' ||
             fail "the default item's strokes are ${bold:-?} times those of the others, not bold"
         xdotool key Escape
-        probe command 145 >/dev/null
-        wait_for_end
+        wait_absent 5 0.5 menu_on_screen || fail "the menu stayed on screen after Escape"
+        close_program
     fi
+    [ -n "$program_pid" ] && kill_program
     vx_set_logical_dpi ""
 }
 
-started=$SECONDS
 run_case "start, ready, Закрыть" case_starts_and_closes
 run_case "a second copy ends at once" case_second_copy_ends_at_once
 run_case "icon clicks toggle" case_icon_clicks_toggle
@@ -243,5 +162,4 @@ run_case "log-off" case_log_off_shuts_down_in_order
 run_case "values of wrong size or type" case_values_of_wrong_size_or_type
 run_case "the menu at 150 %: bold default item, icons of 24 pixels" case_menu_at_150_percent
 
-echo "e2e: $failures failure(s) in $((SECONDS - started)) s"
-[ "$failures" -eq 0 ]
+e2e_finish

@@ -3,8 +3,8 @@
 // whether its menu or a dialog is open and closes that dialog, reads the controls of that
 // dialog and where they are, for xdotool to point at, times a rest from the cursor's
 // arrival to the translation tip, counts missing-glyph boxes in a shown tip and measures
-// the open menu's icons and the weight of its default item. As a URL handler it notes what
-// it was asked to open.
+// the open menu's icons and the weight of its default item, and tells where the menu is. As a URL
+// handler it notes what it was asked to open.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -64,6 +64,19 @@ HWND OpenMenuOf(HWND tray) {
 }
 HWND OpenDialogOf(HWND tray) {
     return VisibleWindowOf(tray, L"#32770");
+}
+
+// "x y w h" of the open menu.
+int PrintMenuRect(HWND tray) {
+    const HWND window = OpenMenuOf(tray);
+    RECT rect{};
+    if (window == nullptr || !::GetWindowRect(window, &rect)) {
+        std::fputs("vx_probe: no menu open\n", stderr);
+        return 1;
+    }
+    std::printf("%ld %ld %ld %ld\n", rect.left, rect.top, rect.right - rect.left,
+                rect.bottom - rect.top);
+    return 0;
 }
 
 void CloseMenu(HWND menu) {
@@ -597,8 +610,8 @@ int Usage() {
     std::fputs(
         "usage: vx_probe count | command ID | endsession | click left|right | menu-open |"
         " dialog-open | close-dialog | wait-ready SECONDS | rest-time X Y TIMEOUT_MS |"
-        " tip-boxes | boxes-in FACE LETTERS X Y W H | menu-look | cursor | note-opened FILE TARGET "
-        "| "
+        " tip-boxes | boxes-in FACE LETTERS X Y W H | menu-look | menu-rect | cursor |"
+        " note-opened FILE TARGET | "
         "hot-key-taken MODS VK |"
         " title | rect | ex-style | tab | where-tab N | where ID | text ID | "
         "checked ID | enabled ID |"
@@ -667,6 +680,9 @@ int wmain(int argc, wchar_t** argv) {
     }
     if (verb == L"wait-ready" && argc == 3) {
         return WaitReady(tray, static_cast<int>(std::wcstol(argv[2], nullptr, 10)));
+    }
+    if (verb == L"menu-rect") {
+        return PrintMenuRect(tray);
     }
     if (verb == L"menu-look") {
         return MeasureMenu(tray);

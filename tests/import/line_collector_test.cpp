@@ -4,6 +4,7 @@
 
 #include <random>
 #include <string>
+#include "case_text.h"
 
 namespace vokabix {
 namespace {
@@ -30,6 +31,10 @@ struct OneLineCase {
     std::u16string text;
     std::u16string expected;
 };
+
+void PrintTo(const OneLineCase& tested, std::ostream* out) {
+    *out << CaseText(tested.text);
+}
 
 class OneLineTable : public testing::TestWithParam<OneLineCase> {};
 

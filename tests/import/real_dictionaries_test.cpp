@@ -46,6 +46,10 @@ struct RealDictionary {
     std::vector<KnownWord> words;
 };
 
+void PrintTo(const RealDictionary& tested, std::ostream* out) {
+    *out << tested.stem;
+}
+
 class RealDictionariesTest : public ::testing::TestWithParam<RealDictionary> {
 protected:
     TempFolder folder_;

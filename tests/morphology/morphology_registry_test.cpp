@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "case_text.h"
 #include "recording_finder.h"
 
 namespace vokabix {
@@ -13,6 +14,11 @@ struct NameCase {
     std::u16string name;
     const char16_t* found;  // the name of the rule set found, or none
 };
+
+void PrintTo(const NameCase& tested, std::ostream* out) {
+    *out << CaseText(tested.name) << " finds "
+         << (tested.found != nullptr ? CaseText(std::u16string_view(tested.found)) : "nothing");
+}
 
 class MorphologyRegistryFindByName : public testing::TestWithParam<NameCase> {};
 

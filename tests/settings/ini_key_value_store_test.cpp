@@ -16,6 +16,8 @@ struct LineCase {
     const char* what;
     StoredValue value;
     std::string line;
+
+    friend void PrintTo(const LineCase& tested, std::ostream* out) { *out << tested.what; }
 };
 
 class IniLine : public ::testing::TestWithParam<LineCase> {};

@@ -95,6 +95,10 @@ std::string StoreName(StoreKind kind) {
     return kind == StoreKind::InMemory ? "InMemory" : "IniFile";
 }
 
+void PrintTo(StoreKind kind, std::ostream* out) {
+    *out << StoreName(kind);
+}
+
 class EveryStore : public ::testing::TestWithParam<StoreKind> {
 protected:
     StoreUnderTest store{GetParam()};
@@ -268,6 +272,10 @@ struct StoredIntegerCase {
     InMemoryKeyValueStore::Value stored;
     std::int32_t expected;
 };
+
+void PrintTo(const StoredIntegerCase& tested, std::ostream* out) {
+    *out << tested.what;
+}
 
 // A field of no fixed choices, so that the value read is what is kept.
 class StoredWindowWidth

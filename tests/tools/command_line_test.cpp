@@ -53,6 +53,12 @@ struct BadCase {
     std::string error;
 };
 
+void PrintTo(const BadCase& tested, std::ostream* out) {
+    for (const auto& argument : tested.arguments) {
+        *out << (&argument == &tested.arguments.front() ? "" : " ") << argument;
+    }
+}
+
 class BadArguments : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(BadArguments, AreReportedInOneLine) {

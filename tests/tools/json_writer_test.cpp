@@ -1,6 +1,7 @@
 #include "json_writer.h"
 
 #include <gtest/gtest.h>
+#include "case_text.h"
 
 namespace vokabix {
 namespace {
@@ -9,6 +10,10 @@ struct StringCase {
     std::u16string text;
     std::string json;
 };
+
+void PrintTo(const StringCase& tested, std::ostream* out) {
+    *out << CaseText(tested.text);
+}
 
 class JsonStringCases : public ::testing::TestWithParam<StringCase> {};
 

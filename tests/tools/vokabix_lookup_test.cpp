@@ -52,6 +52,10 @@ struct MorphologyCase {
     std::string headword;
 };
 
+void PrintTo(const MorphologyCase& tested, std::ostream* out) {
+    *out << tested.word;
+}
+
 class SampleMorphology : public VokabixLookup,
                          public ::testing::WithParamInterface<MorphologyCase> {};
 

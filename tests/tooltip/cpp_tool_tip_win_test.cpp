@@ -348,6 +348,20 @@ TEST_F(CPPToolTipTest, SchemesShapesAndShadowsDrawTheirColours) {
     }
 }
 
+// The dictionary window's hints get no look of the user's: they are filled with the
+// system's tip colour, so that their black text reads.
+TEST_F(CPPToolTipTest, TipWithoutALookIsFilledAsTheSystemFillsTips) {
+    CPPToolTip plain;
+    ASSERT_TRUE(plain.CreateTip(nullptr, false));
+    plain.ShowTipAt({200, 200}, u"plain", KeepClearAt(200, 200));
+    Pump(50);
+    RECT rect{};
+    ::GetWindowRect(plain.Handle(), &rect);
+    EXPECT_LE(
+        ChannelDistance(ScreenPixel(rect.left + 3, rect.top + 3), ::GetSysColor(COLOR_INFOBK)), 8);
+    plain.HideTip();
+}
+
 TEST_F(CPPToolTipTest, ShadowDarkensTheScreenBesideTheBody) {
     settings_.ToolTipBalloon = 0;
     settings_.ToolTipShadow = 2;

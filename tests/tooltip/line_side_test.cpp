@@ -25,6 +25,8 @@ struct Rest {
 struct MemoryCase {
     const char* name;
     std::vector<Rest> rests;
+
+    friend void PrintTo(const MemoryCase& tested, std::ostream* out) { *out << tested.name; }
 };
 
 TipKeepClear OnLine(int x, int y, TipRect line) {

@@ -106,6 +106,22 @@ TEST_F(DictionaryWordEditing, ChangeStoresLinesWithoutTheBlankOne) {
     EXPECT_FALSE(window_.timerRunning);
 }
 
+// Typed and the button pressed within the field's pause: the typed word's row is the one.
+TEST_F(DictionaryWordEditing, ChangeAndDeleteRightAfterTypingActOnTheTypedWord) {
+    Open("apple=1\r\ncat=2\r\n");
+    window_.Type(u"cat");
+    logic_.Change();
+    EXPECT_EQ(window_.messages, Texts{});
+    EXPECT_TRUE(logic_.Editing());
+    EXPECT_EQ(window_.translation, u"2");
+
+    window_.Type(u"apple");
+    window_.answers = {true};
+    logic_.Delete();
+    EXPECT_EQ(window_.messages, (Texts{u"Вы действительно хотите удалить слово \"apple\"?"}));
+    EXPECT_EQ(Rows(), (Texts{u"cat"}));
+}
+
 TEST_F(DictionaryWordEditing, ChangeAsksBeforeStoringQuestionMarksAndStaysOnNo) {
     Open("word=old\r\n");
     window_.ClickRow(0);
@@ -182,6 +198,10 @@ struct LeavingCase {
     void (*leave)(DictionaryWindowTest&, FakeDictionaryWindow&, DictionaryWindowLogic&);
 };
 
+void PrintTo(const LeavingCase& tested, std::ostream* out) {
+    *out << tested.name;
+}
+
 class DictionaryEditModeLeaving : public DictionaryWordEditing,
                                   public testing::WithParamInterface<LeavingCase> {};
 
@@ -221,6 +241,10 @@ struct DeleteCase {
     std::vector<std::u16string> left;
     std::optional<std::size_t> selectedAfter;
 };
+
+void PrintTo(const DeleteCase& tested, std::ostream* out) {
+    *out << tested.name;
+}
 
 class DictionaryWordDeleting : public DictionaryWordEditing,
                                public testing::WithParamInterface<DeleteCase> {};

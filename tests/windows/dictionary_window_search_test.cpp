@@ -15,6 +15,10 @@ struct SearchCase {
     std::optional<std::size_t> selected;
 };
 
+void PrintTo(const SearchCase& tested, std::ostream* out) {
+    *out << tested.name;
+}
+
 class DictionaryWindowSearch : public DictionaryWindowTest,
                                public testing::WithParamInterface<SearchCase> {};
 

@@ -13,6 +13,10 @@ struct BackspaceCase {
     std::u16string left;
 };
 
+void PrintTo(const BackspaceCase& tested, std::ostream* out) {
+    *out << tested.name;
+}
+
 class CtrlBackspace : public testing::TestWithParam<BackspaceCase> {};
 
 TEST_P(CtrlBackspace, DeletesTheSelectionOrEverythingBeforeTheCaret) {

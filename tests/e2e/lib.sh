@@ -1,0 +1,366 @@
+# Sourced by the end-to-end scripts: the rig (X server, Wine prefix, artefacts), named
+# checks, waits with deadlines, and probes of what the screen shows.
+#
+#   source "$(dirname "$0")/lib.sh"
+#   e2e_init NAME BUILD_DIR      once, at the top of the script
+#   begin "what is checked"; ...; fail "what went wrong"
+#   e2e_finish                   last line: prints the count and sets the exit status
+#
+# A window counts as shown when X has it viewable, and as gone when X no longer does;
+# a Win32 flag says nothing about the screen under Wine. Each user action is done once
+# and then waited for; only the rig's own steps are retried (rig_retry), and say so.
+
+# shellcheck source=../../scripts/wine-env
+source "$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/scripts/wine-env"
+
+e2e_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+key='HKCU\Software\Tandrel\Vokabix'
+program_pid=""
+e2e_cleanups=()
+e2e_prefix_lock=""
+
+# --- checks ---------------------------------------------------------------------------
+
+# begin WHAT, fail WHAT WENT WRONG: from checks.sh, which the older scripts source alone.
+# shellcheck source=checks.sh
+source "$e2e_root/tests/e2e/checks.sh"
+
+# e2e_finish: the last line of a script.
+e2e_finish() {
+    echo "$checks_name: $failures failure(s) in $((SECONDS - e2e_started)) s"
+    [ "$failures" -eq 0 ]
+}
+
+# --- the rig --------------------------------------------------------------------------
+
+# rig_retry TIMES WHAT COMMAND...: a step of the rig (not of the product) that may fail
+# now and then, such as starting a Wine process; every retry is printed.
+rig_retry() {
+    local times=$1 what=$2 attempt
+    shift 2
+    for ((attempt = 1; attempt <= times; ++attempt)); do
+        "$@" && return 0
+        [ "$attempt" -lt "$times" ] && echo "  rig: $what failed, try $((attempt + 1)) of $times"
+    done
+    return 1
+}
+
+# e2e_on_cleanup COMMAND: run at the exit, before the Wine session ends.
+e2e_on_cleanup() {
+    e2e_cleanups+=("$1")
+}
+
+e2e_cleanup() {
+    local command
+    for command in "${e2e_cleanups[@]}"; do
+        eval "$command"
+    done
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+    vx_wine_cleanup
+    [ -n "$e2e_prefix_lock" ] && exec {e2e_prefix_lock}>&-
+    rm -rf "$work"
+}
+
+# e2e_init NAME BUILD_DIR: an X server of the script's own, a Wine prefix nobody else
+# uses at the moment, a work folder, and the artefact folder
+# build/e2e-artefacts/NAME (emptied). The suite's scripts share build/wine-prefix one
+# after the other; a script started while another holds it takes build/wine-prefix-NAME,
+# so it can run beside a running suite.
+e2e_init() {
+    checks_name=$1
+    build="$(cd "${2:?usage: $1.sh BUILD_DIR}" && pwd)"
+    e2e_started=$SECONDS
+    artefacts="$e2e_root/build/e2e-artefacts/$1"
+    rm -rf "$artefacts"
+    mkdir -p "$artefacts"
+    work="$(mktemp -d)"
+    trap e2e_cleanup EXIT
+    local prefix="$e2e_root/build/wine-prefix"
+    mkdir -p "$e2e_root/build"
+    exec {e2e_prefix_lock}>"$prefix.lock"
+    # The wineserver of the script before inherits the lock and can outlive it a moment.
+    if ! flock -w 15 "$e2e_prefix_lock"; then
+        exec {e2e_prefix_lock}>&-
+        prefix="$e2e_root/build/wine-prefix-$1"
+        exec {e2e_prefix_lock}>"$prefix.lock"
+        flock -n "$e2e_prefix_lock" ||
+            { echo "$1: $prefix is in use by another run of $1" >&2; exit 2; }
+        echo "$1: build/wine-prefix is in use; this run uses $prefix"
+    fi
+    rig_retry 3 "starting Xvfb" vx_start_xvfb || exit 1
+    vx_wine_prefix "$prefix"
+}
+
+# need_files FILE...: ends the script unless the build made them.
+need_files() {
+    local file
+    for file in "$@"; do
+        [ -f "$file" ] || { echo "$checks_name: build $build first (windows preset with tests)" >&2; exit 2; }
+    done
+}
+
+# --- waits ----------------------------------------------------------------------------
+
+e2e_now() { date +%s%N; }
+
+# wait_until SECONDS COMMAND...: true as soon as COMMAND holds; false once SECONDS
+# (fractions allowed) have passed without it.
+wait_until() {
+    local deadline
+    deadline=$(($(e2e_now) + $(e2e_nanoseconds "$1")))
+    shift
+    until "$@"; do
+        [ "$(e2e_now)" -ge "$deadline" ] && return 1
+        sleep 0.05
+    done
+}
+
+# wait_absent SECONDS SETTLE COMMAND...: true once COMMAND has failed without a break for
+# SETTLE seconds, so that a late window still counts; false if that does not happen
+# within SECONDS.
+wait_absent() {
+    local deadline settle since=""
+    deadline=$(($(e2e_now) + $(e2e_nanoseconds "$1")))
+    settle=$(e2e_nanoseconds "$2")
+    shift 2
+    while :; do
+        if "$@"; then
+            since=""
+        else
+            [ -n "$since" ] || since=$(e2e_now)
+            [ $(($(e2e_now) - since)) -ge "$settle" ] && return 0
+        fi
+        [ "$(e2e_now)" -ge "$deadline" ] && return 1
+        sleep 0.05
+    done
+}
+
+# wait_steady SECONDS SETTLE COMMAND...: true once COMMAND's output has stayed the same
+# for SETTLE seconds (a timer of the program has run and nothing follows).
+wait_steady() {
+    local deadline settle last="" since output
+    deadline=$(($(e2e_now) + $(e2e_nanoseconds "$1")))
+    settle=$(e2e_nanoseconds "$2")
+    shift 2
+    last="$("$@")"
+    since=$(e2e_now)
+    while [ "$(e2e_now)" -lt "$deadline" ]; do
+        sleep 0.05
+        output="$("$@")"
+        if [ "$output" != "$last" ]; then
+            last=$output
+            since=$(e2e_now)
+        elif [ $(($(e2e_now) - since)) -ge "$settle" ]; then
+            return 0
+        fi
+    done
+    return 1
+}
+
+e2e_nanoseconds() {
+    awk -v s="$1" 'BEGIN { printf "%.0f", s * 1000000000 }'
+}
+
+# seconds_since NANOSECONDS: the time since a stamp of e2e_now, as seconds with decimals.
+seconds_since() {
+    awk -v a="$1" -v b="$(e2e_now)" 'BEGIN { printf "%.2f", (b - a) / 1e9 }'
+}
+
+# --- the screen -----------------------------------------------------------------------
+
+# x_windows_named REGEX: the X ids of the top-level windows whose name matches.
+x_windows_named() {
+    xwininfo -root -children 2>/dev/null |
+        awk -v re="$1" 'match($0, /"[^"]*"/) { name = substr($0, RSTART + 1, RLENGTH - 2);
+            if (name ~ re) print $1 }'
+}
+
+# x_viewable ID: X shows that window.
+x_viewable() {
+    xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
+}
+
+# window_on_screen REGEX: a window of that name is viewable.
+window_on_screen() {
+    local id
+    for id in $(x_windows_named "$1"); do
+        x_viewable "$id" && return 0
+    done
+    return 1
+}
+
+# x_viewable_rects: "id x y w h" of every viewable top-level window, top of the stack first.
+x_viewable_rects() {
+    local id geometry
+    for id in $(xwininfo -root -children 2>/dev/null | awk '/^ +0x/ { print $1 }'); do
+        geometry="$(xwininfo -id "$id" 2>/dev/null)" || continue
+        grep -q 'Map State: IsViewable' <<<"$geometry" || continue
+        awk -v id="$id" '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+            /Width:/ { w = $NF } /Height:/ { h = $NF } END { print id, x, y, w, h }' <<<"$geometry"
+    done
+}
+
+# window_at_rect X Y W H [SLACK]: a viewable window covers that rectangle to SLACK pixels.
+window_at_rect() {
+    local slack=${5:-2}
+    x_viewable_rects | awk -v x="$1" -v y="$2" -v w="$3" -v h="$4" -v s="$slack" '
+        function near(a, b) { return a - b <= s && b - a <= s }
+        near($2, x) && near($3, y) && near($4, w) && near($5, h) { found = 1 }
+        END { exit !found }'
+}
+
+# window_on_top REGEX: a window of that name is viewable and no other viewable window
+# covers its centre, so a user sees it.
+window_on_top() {
+    local ids
+    ids=" $(x_windows_named "$1" | tr '\n' ' ')"
+    x_viewable_rects | awk -v ids="$ids" '
+        { inside = index(ids, " " $1 " ") > 0 }
+        inside { cx = $2 + $4 / 2; cy = $3 + $5 / 2; n = split(above, r, ";")
+                 for (i = 1; i < n; ++i) { split(r[i], a, " ")
+                     if (cx >= a[1] && cx < a[1] + a[3] && cy >= a[2] && cy < a[2] + a[4]) exit 1 }
+                 found = 1; exit 0 }
+        { above = above $2 " " $3 " " $4 " " $5 ";" }
+        END { exit !found }'
+}
+
+# shot NAME: a screenshot of the whole screen into the artefacts.
+shot() {
+    import -window root "$artefacts/$1.png" && echo "  screenshot: $artefacts/$1.png"
+}
+
+# dark_share X Y W H: the share (0 to 1) of nearly black pixels in that part of the screen.
+dark_share() {
+    import -window root png:- 2>/dev/null |
+        convert png:- -crop "$3x$4+$1+$2" +repage -colorspace Gray -threshold 8% \
+            -format '%[fx:1-mean]' info: 2>/dev/null
+}
+
+# --- the program ----------------------------------------------------------------------
+
+# probe ARGS: the tray probe (vx_probe.exe), its answer without carriage returns.
+probe() { wine "$build/e2e/vx_probe.exe" "$@" 2>/dev/null | tr -d '\r'; }
+
+# set_dword NAME VALUE [KEY]: a REG_DWORD of the program's settings.
+set_dword() { wine reg add "${3:-$key}" /v "$1" /t REG_DWORD /d "$2" /f >/dev/null 2>&1; }
+
+# value_of NAME [KEY]: "TYPE DATA" of a registry value, empty when it is missing. A wine
+# process now and then dies before it prints (a rig fault): an empty answer is asked again.
+value_of() {
+    local answer="" attempt
+    for attempt in 1 2 3; do
+        answer="$(wine reg query "${2:-$key}" /v "$1" 2>/dev/null | tr -d '\r' |
+            awk -v name="$1" '$1 == name { $1 = ""; sub(/^ +/, ""); print }')"
+        [ -n "$answer" ] && break
+        [ "$attempt" -lt 3 ] && ! wine reg query "${2:-$key}" >/dev/null 2>&1 &&
+            echo "  rig: reg query printed nothing, asked again"
+    done
+    echo "$answer"
+}
+value_is() { [ "$(value_of "$1" "${3:-$key}")" = "$2" ]; }
+expect_value() {
+    local actual
+    actual="$(value_of "$1" "${3:-$key}")"
+    [ "$actual" = "$2" ] || fail "$1 is '$actual', expected '$2'"
+}
+
+# fresh_program: a copy of the program folder in $work/program and an empty settings key.
+fresh_program() {
+    rm -rf "$work/program"
+    cp -r "$build/bin" "$work/program"
+    wine reg delete "$key" /f >/dev/null 2>&1
+}
+
+tray_count_is() { [ "$(probe count)" = "$1" ]; }
+# tray_is_there: the program's icon is in Wine's tray window on screen.
+tray_is_there() { tray_count_is 1 && window_on_screen '^Wine System Tray$'; }
+program_ended() { [ -z "$program_pid" ] || ! kill -0 "$program_pid" 2>/dev/null; }
+
+# start_program [EXE]: starts the program (default $work/program/vokabix.exe) and waits
+# until its tray is ready for clicks.
+start_program() {
+    wine "${1:-$work/program/vokabix.exe}" >/dev/null 2>&1 &
+    program_pid=$!
+    wait_until 30 tray_count_is 1 || { fail "no tray window appeared"; return 1; }
+    probe wait-ready 30 >/dev/null || { fail "the tray never became ready"; return 1; }
+}
+
+# close_program: "Закрыть" from the tray, then waits for the end; fails on another status.
+close_program() {
+    probe command 145 >/dev/null
+    wait_for_end
+}
+
+# wait_for_end: waits for the program to end by itself and checks its exit status.
+wait_for_end() {
+    wait_until 30 program_ended || { fail "the program did not end"; return 1; }
+    wait "$program_pid"
+    local status=$?
+    program_pid=""
+    [ "$status" -eq 0 ] || { fail "exit status $status"; return 1; }
+}
+
+# kill_program: ends the program and every Wine process of this prefix at once.
+kill_program() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+    wineserver -k >/dev/null 2>&1
+    [ -n "$program_pid" ] && wait "$program_pid" 2>/dev/null
+    program_pid=""
+}
+
+# tray_window: the X id of Wine's tray window.
+tray_window() { x_windows_named '^Wine System Tray$' | head -n 1; }
+
+# warm_up_move X Y: the documented first move into a program started a moment ago, which
+# Wine can lose while the hook library loads into it; the move that is checked follows.
+warm_up_move() {
+    xdotool mousemove "$1" "$2"
+    sleep 0.2
+    xdotool mousemove_relative -- 2 0
+}
+
+# open_tray_menu: a right click on the icon, once; true when the menu is on screen.
+open_tray_menu() {
+    local tray started
+    tray="$(tray_window)"
+    [ -n "$tray" ] || { fail "no tray window"; return 1; }
+    started=$(e2e_now)
+    xdotool mousemove --window "$tray" 8 8 click 3
+    wait_until 5 menu_on_screen && return 0
+    if wait_until 10 menu_on_screen; then
+        fail "the tray menu reached the screen only after $(seconds_since "$started") s"
+        return 0
+    fi
+    fail "the tray menu is not on screen (Win32: '$(probe menu-rect)'; X: $(x_viewable_rects | tr '\n' ' '))"
+    shot tray-menu-not-on-screen
+    return 1
+}
+
+# menu_on_screen: a viewable window that Win32 calls the open menu of the tray.
+menu_on_screen() {
+    local rect
+    read -r -a rect <<<"$(probe menu-rect)"
+    [ "${#rect[@]}" = 4 ] && window_at_rect "${rect[@]}"
+}
+
+# --- tips -----------------------------------------------------------------------------
+
+# tip_text: the text of the program's visible tip window, as Win32 has it.
+tip_text() { wine "$build/e2e/capture_target.exe" --tip 2>/dev/null | tr -d '\r'; }
+
+# tip_on_screen: X shows a window at the visible tip's rectangle.
+tip_on_screen() {
+    local rect
+    read -r -a rect <<<"$(tip_rect)"
+    [ "${#rect[@]}" = 4 ] && window_at_rect "${rect[@]}"
+}
+
+# tip_rect: "x y w h" of the visible tip window.
+tip_rect() {
+    local rect
+    read -r -a rect <<<"$(wine "$build/e2e/capture_target.exe" --tip-rect 2>/dev/null | tr -d '\r')"
+    [ "${#rect[@]}" = 4 ] && echo "${rect[0]} ${rect[1]} $((rect[2] - rect[0])) $((rect[3] - rect[1]))"
+}
+
+# where_tips_are: the visible tip's rectangle for Win32 and the viewable windows for X.
+where_tips_are() { echo "Win32 tip: '$(tip_rect)'; X: $(x_viewable_rects | tr '\n' ',')"; }
