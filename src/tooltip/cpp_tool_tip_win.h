@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "diagnostics/diagnostic_log.h"
 #include "platform/window_win.h"
 #include "tooltip/gdi_font_metrics_win.h"
 #include "tooltip/style_sheet.h"
@@ -41,7 +42,7 @@ struct TipTextRequest {
 // inside its outline, over a shadow and a fill, on the monitor that holds its anchor.
 class CPPToolTip final : public CWindow, public TipComponent {
 public:
-    CPPToolTip() = default;
+    explicit CPPToolTip(DiagnosticLog& log) noexcept : log_(log) {}
     ~CPPToolTip() override { Destroy(); }
 
     bool CreateTip(HWND parent, bool balloon);
@@ -82,6 +83,9 @@ private:
 
     std::optional<LRESULT> OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnTimer(UINT_PTR id) override;
+    void OnHandlerFailed(UINT message) noexcept override {
+        LogHandlerFailure(log_, "tip", message);
+    }
 
     bool CreateTipWindow();
     bool OverTool(const Tool& tool, POINT screenPoint) const;
@@ -92,6 +96,7 @@ private:
     bool Within(POINT a, POINT b) const;
     std::vector<std::uint32_t> CaptureUnder(const TipFrame& frame, const TipLook& look) const;
 
+    DiagnosticLog& log_;
     HWND parent_ = nullptr;
     TipLook look_;
     TipShadow shadowAt96_;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "capture/capture_at_win.h"
+#include "diagnostics/recording_log.h"
 #include "lookup/word_extraction.h"
 
 namespace vokabix {
@@ -55,7 +56,8 @@ protected:
 
     HMODULE richEditLibrary_ = nullptr;
     HWND host_ = nullptr;
-    TextSourceWin source_;
+    RecordingLog log_;
+    TextSourceWin source_{log_};
 };
 
 TEST_F(CaptureAtWin, EditControlGivesTheWordAndItsPhrases) {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "diagnostics/recording_log.h"
 #include "platform/gdi_handles_win.h"
 #include "platform/user_handles_win.h"
 #include "settings/settings.h"
@@ -159,7 +160,8 @@ protected:
 
     static inline UniqueWindow backdrop_;
     Settings settings_;
-    CPPToolTip tip_;
+    RecordingLog log_;
+    CPPToolTip tip_{log_};
 };
 
 // The arrow, whose point is its top left corner, draws on some 12 x 19 pixels of its
@@ -464,7 +466,8 @@ protected:
     static inline UniqueWindow parent_;
     static inline HWND list_ = nullptr;
     int requests_ = 0;
-    CPPToolTip hints_;
+    RecordingLog log_;
+    CPPToolTip hints_{log_};
 };
 
 TEST_F(ToolTipTools, RestingOverAToolShowsTheParentsMarkupAtItsPoint) {
