@@ -107,9 +107,13 @@ void Dictionary::Load(std::u16string name, const std::filesystem::path& folder,
     const std::vector<std::filesystem::path>& companions = folderFiles ? *folderFiles : listed;
     iconPath_ = CompanionPath(companions, folder, stem, kIconSuffix);
 
-    const auto configText = fileSystem.ReadSmallFile(
-        CompanionPath(companions, folder, stem, kConfigSuffix), kMaxConfigBytes);
+    const std::filesystem::path configPath = CompanionPath(companions, folder, stem, kConfigSuffix);
+    const auto configText = fileSystem.ReadSmallFile(configPath, kMaxConfigBytes);
     config_ = configText ? ReadDictionaryConfig(*configText, catalog) : DictionaryConfig{};
+    configUnread_ = !configText && std::any_of(companions.begin(), companions.end(),
+                                               [&](const std::filesystem::path& listed) {
+                                                   return folder / listed == configPath;
+                                               });
 
     view_ = fileSystem.MapReadOnly(filePath_);
     fileUnread_ = !view_ && IsPresentButUnread(fileSystem, folder, filePath_);

@@ -88,6 +88,9 @@ public:
     // The file is there but could not be read (locked, unreadable, too large): the
     // dictionary holds none of its entries and is never written.
     bool FileUnread() const { return fileUnread_; }
+    // Its .cfg is there but could not be read (locked, unreadable, too large): the
+    // dictionary is read with the default code pages.
+    bool ConfigUnread() const { return configUnread_; }
     void MarkDirty() { dirty_ = true; }
     void SetFindObserver(FindObserver* observer) { findObserver_ = observer; }
 
@@ -125,6 +128,7 @@ private:
     DictionaryIndex index_;
     bool dirty_ = false;
     bool fileUnread_ = false;
+    bool configUnread_ = false;
     bool viewOnHeap_ = false;
     YoPrefixFilter yoPrefixes_;
 };

@@ -36,6 +36,10 @@ void LoadDictionaries(DictionarySet& set, DictionaryIcons& icons, DiagnosticLog&
         for (const std::u16string& name : set.UnreadDictionaries()) {
             log.Write("load", Utf16ToUtf8(name) + ": the file could not be read; it is left out");
         }
+        for (const std::u16string& name : set.UnreadConfigs()) {
+            log.Write("load", Utf16ToUtf8(name) +
+                                  ": its .cfg could not be read; the default code pages are used");
+        }
         icons.Load(set);
     } catch (...) {
         // Whatever loaded stays; the tray must still become ready.
