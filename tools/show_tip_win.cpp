@@ -4,17 +4,18 @@
 
 #include <optional>
 
-#include "presentation/dictionary_results.h"
-#include "presentation/translation_presenter.h"
-#include "presentation/word_log.h"
+#include "diagnostics/stderr_log.h"
 #include "files/file_system.h"
 #include "platform/user_handles_win.h"
 #include "platform/window_win.h"
+#include "presentation/dictionary_results.h"
+#include "presentation/screen_cursor_win.h"
+#include "presentation/translation_presenter.h"
+#include "presentation/word_log.h"
+#include "settings/registry_key_value_store_win.h"
 #include "settings/settings.h"
 #include "shell/dictionary_icons_win.h"
-#include "settings/registry_key_value_store_win.h"
 #include "tooltip/cpp_tool_tip_win.h"
-#include "presentation/screen_cursor_win.h"
 #include "tooltip/translation_tip_win.h"
 
 namespace vokabix {
@@ -98,7 +99,8 @@ bool ShowTipUntilKey(const DictionarySet& set, const CandidateList& candidates, 
     DictionaryResults results(set, icons, settings);
     ScreenCursor cursor;
     WordLog wordLog(RealFileSystem(), ProgramFolder());
-    CPPToolTip tip;
+    StderrLog log;
+    CPPToolTip tip(log);
     TranslationPresenter presenter(tip, results, cursor, nullptr, settings, wordLog);
     ShowKeyWindow window(presenter);
     if (!window.Create() || !CreateTranslationTip(tip, window.Handle(), settings)) {

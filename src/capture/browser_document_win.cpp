@@ -195,7 +195,8 @@ ComPtr<IHTMLDocument2> DocumentOf(HWND window) {
 }  // namespace
 
 std::optional<CaptureRequest> ReadBrowserWindow(HWND window, hook::ScreenPoint point,
-                                                std::optional<TipRect>& wordBox) noexcept {
+                                                std::optional<TipRect>& wordBox,
+                                                DiagnosticLog& log) noexcept {
     try {
         ComPtr<IHTMLDocument2> document = DocumentOf(window);
         const std::optional<POINT> client = PhysicalScreenToClient(window, POINT{point.x, point.y});
@@ -218,6 +219,7 @@ std::optional<CaptureRequest> ReadBrowserWindow(HWND window, hook::ScreenPoint p
         }
         return request;
     } catch (...) {
+        log.Write("capture", "reading a browser's document failed");
         return std::nullopt;
     }
 }

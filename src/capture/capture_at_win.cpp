@@ -29,7 +29,7 @@ SourceText TextSourceWin::CaptureAt(std::uint64_t window, hook::ScreenPoint poin
             break;
         }
         case SourceKind::BrowserSource:
-            read.request = ReadBrowserWindow(target, point, read.line);
+            read.request = ReadBrowserWindow(target, point, read.line, log_);
             break;
         case SourceKind::RichEditSource:
             read.answerPending = true;

@@ -118,15 +118,16 @@ private:
 // Everything that needs the window, the library and the tip, in the order they depend
 // on one another.
 struct CHook::Parts {
-    Parts(const Settings& settings, const DictionarySet& dictionaries, HWND window,
-          hook::SetDataProc setData, UINT richTextRequest)
+    Parts(const Settings& settings, const DictionarySet& dictionaries, DiagnosticLog& log,
+          HWND window, hook::SetDataProc setData, UINT richTextRequest)
         : system(window, setData, richTextRequest),
+          tip(log),
           results(dictionaries, icons, settings),
           wordLog(RealFileSystem(), ProgramFolder()),
           bridge(results, system),
           presenter(tip, results, cursor, &bridge, settings, wordLog),
           automation(settings, window),
-          source(&automation),
+          source(log, &automation),
           selectionSystem(window, setData),
           selection(selectionSystem, clipboard),
           controller(settings, system, source, bridge, selection) {
@@ -171,8 +172,8 @@ bool CHook::Create(const wchar_t* libraryFile) noexcept {
         const auto setData =
             library_ ? ExportOf<hook::SetDataProc>(library_.get(), "SetData") : nullptr;
         const UINT richTextRequest = ::RegisterWindowMessageW(hook::kTextRequestNameW);
-        parts_ =
-            std::make_unique<Parts>(settings_, dictionaries_, Handle(), setData, richTextRequest);
+        parts_ = std::make_unique<Parts>(settings_, dictionaries_, log_, Handle(), setData,
+                                         richTextRequest);
         if (messageHook_) {
             parts_->system.SetData(hook::SD_MSGHOOK,
                                    reinterpret_cast<std::intptr_t>(messageHook_.get()));
@@ -218,6 +219,7 @@ void CHook::LogFailure(std::string_view where, std::string_view what) noexcept {
     try {
         log_.Write(where, std::string(what) + " (error " + std::to_string(error) + ")");
     } catch (...) {
+        // Out of memory for the line itself: a log line is not worth more.
     }
 }
 

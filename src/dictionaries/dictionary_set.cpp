@@ -215,9 +215,17 @@ FileFailure DictionarySet::WriteOrder(std::string_view contents) const {
 }
 
 std::vector<std::u16string> DictionarySet::UnreadDictionaries() const {
+    return NamesWhere(&Dictionary::FileUnread);
+}
+
+std::vector<std::u16string> DictionarySet::UnreadConfigs() const {
+    return NamesWhere(&Dictionary::ConfigUnread);
+}
+
+std::vector<std::u16string> DictionarySet::NamesWhere(bool (Dictionary::*test)() const) const {
     std::vector<std::u16string> names;
     for (const auto& dictionary : dictionaries_) {
-        if (dictionary->FileUnread()) {
+        if (((*dictionary).*test)()) {
             names.push_back(dictionary->Name());
         }
     }

@@ -64,6 +64,7 @@ void AnswerRichTextRequest(HWND richEdit, POINT point, HWND receiver) noexcept {
                             reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG | SMTO_ERRORONEXIT,
                             kDeliveryTimeoutMs, &ignored);
     } catch (...) {
+        // Silent on purpose: this runs in another program's process, which has no log of ours.
     }
 }
 

@@ -86,6 +86,7 @@ RichTextAnswer AnswerTextRequest(TextDocument* document, TextDocument& fallback,
         }
         return ComposeRichTextAnswer(fallback, point);
     } catch (...) {
+        // Silent on purpose (another program's process): the program hears of no answer.
         return {};
     }
 }

@@ -10,12 +10,17 @@ bool IsDialogWindow(HWND window) noexcept {
     return ::GetClassNameW(window, className, 8) == 6 && ::lstrcmpW(className, L"#32770") == 0;
 }
 
+struct WorkerStart {
+    std::function<void()> work;
+    DiagnosticLog& log;
+};
+
 DWORD WINAPI WorkerThreadProc(void* parameter) noexcept {
-    const std::unique_ptr<std::function<void()>> work(
-        static_cast<std::function<void()>*>(parameter));
+    const std::unique_ptr<WorkerStart> start(static_cast<WorkerStart*>(parameter));
     try {
-        (*work)();
+        start->work();
     } catch (...) {
+        start->log.Write("thread", "the work of a worker thread stopped on an error");
         return 1;
     }
     return 0;
@@ -25,7 +30,8 @@ DWORD WINAPI WorkerThreadProc(void* parameter) noexcept {
 
 int CApplication::RunMessageLoop() noexcept {
     MSG message{};
-    while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
+    BOOL got = FALSE;
+    while ((got = ::GetMessageW(&message, nullptr, 0, 0)) > 0) {
         const HWND root = message.hwnd != nullptr ? ::GetAncestor(message.hwnd, GA_ROOT) : nullptr;
         if (root != nullptr && IsDialogWindow(root) && ::IsDialogMessageW(root, &message)) {
             continue;
@@ -33,19 +39,26 @@ int CApplication::RunMessageLoop() noexcept {
         ::TranslateMessage(&message);
         ::DispatchMessageW(&message);
     }
+    if (got < 0) {
+        log_.Write("message loop", "GetMessage failed; the program ends");
+        return 1;
+    }
     return static_cast<int>(message.wParam);
 }
 
 UniqueKernelHandle CApplication::StartWorkerThread(std::function<void()> work) noexcept {
     try {
-        auto owned = std::make_unique<std::function<void()>>(std::move(work));
+        auto owned = std::make_unique<WorkerStart>(WorkerStart{std::move(work), log_});
         UniqueKernelHandle thread(
             ::CreateThread(nullptr, 0, &WorkerThreadProc, owned.get(), 0, nullptr));
         if (thread) {
             static_cast<void>(owned.release());
+        } else {
+            log_.Write("thread", "no worker thread could be started");
         }
         return thread;
     } catch (...) {
+        log_.Write("thread", "no worker thread could be started");
         return UniqueKernelHandle();
     }
 }

@@ -42,6 +42,7 @@ LRESULT CALLBACK CControlSubclass::SubclassProc(HWND control, UINT message, WPAR
             }
         }
     } catch (...) {
+        LogHandlerFailure(subclass->log_, "control", message);
         return 0;
     }
     return ::DefSubclassProc(control, message, wParam, lParam);

@@ -47,6 +47,7 @@ LRESULT CALLBACK CSubclassedControl::SubclassProc(HWND control, UINT message, WP
     try {
         return object->OnMessage(message, wParam, lParam);
     } catch (...) {
+        LogHandlerFailure(object->log_, "control", message);
         return ::DefSubclassProc(control, message, wParam, lParam);
     }
 }

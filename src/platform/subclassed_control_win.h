@@ -2,14 +2,17 @@
 
 #include <windows.h>
 
+#include "diagnostics/diagnostic_log.h"
+
 namespace vokabix {
 
 // A control of a dialog whose messages an object of ours sees before the control does. The
 // object lets go of the control when the control is destroyed, so that it can be attached
-// to the control of a dialog opened later; no exception leaves the subclass procedure.
+// to the control of a dialog opened later; no exception leaves the subclass procedure: a
+// handler that throws is logged and the control handles the message.
 class CSubclassedControl {
 public:
-    CSubclassedControl() = default;
+    explicit CSubclassedControl(DiagnosticLog& log) noexcept : log_(log) {}
     CSubclassedControl(const CSubclassedControl&) = delete;
     CSubclassedControl& operator=(const CSubclassedControl&) = delete;
     virtual ~CSubclassedControl();
@@ -27,6 +30,7 @@ private:
                                          UINT_PTR id, DWORD_PTR self) noexcept;
     void Detach() noexcept;
 
+    DiagnosticLog& log_;
     HWND control_ = nullptr;
 };
 

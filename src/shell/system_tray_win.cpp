@@ -8,7 +8,6 @@
 #include "dictionaries/dictionary_set.h"
 #include "files/file_system.h"
 #include "morphology/morphology_registry.h"
-#include "platform/application_win.h"
 #include "platform/monitor_dpi_win.h"
 #include "platform/wide_text_win.h"
 #include "resources/resource_ids.h"
@@ -37,6 +36,10 @@ void LoadDictionaries(DictionarySet& set, DictionaryIcons& icons, DiagnosticLog&
         for (const std::u16string& name : set.UnreadDictionaries()) {
             log.Write("load", Utf16ToUtf8(name) + ": the file could not be read; it is left out");
         }
+        for (const std::u16string& name : set.UnreadConfigs()) {
+            log.Write("load", Utf16ToUtf8(name) +
+                                  ": its .cfg could not be read; the default code pages are used");
+        }
         icons.Load(set);
     } catch (...) {
         // Whatever loaded stays; the tray must still become ready.
@@ -50,9 +53,11 @@ constexpr UINT_PTR kSaveTimer = 1;
 
 }  // namespace
 
-CSystemTray::CSystemTray(SettingsRecord& record, DictionarySet& dictionaries, DiagnosticLog& log)
+CSystemTray::CSystemTray(SettingsRecord& record, DictionarySet& dictionaries,
+                         CApplication& application, DiagnosticLog& log)
     : record_(record),
       dictionaries_(dictionaries),
+      application_(application),
       log_(log),
       controller_(record.settings, *this),
       saving_(dictionaries, *this, *this, *this, log) {}
@@ -83,7 +88,7 @@ bool CSystemTray::Create() {
 
 bool CSystemTray::StartLoader() {
     const HWND tray = Handle();
-    loader_ = CApplication::StartWorkerThread(
+    loader_ = application_.StartWorkerThread(
         [this, tray] { LoadDictionaries(dictionaries_, icons_, log_, tray); });
     return static_cast<bool>(loader_);
 }
@@ -211,7 +216,7 @@ void CSystemTray::StartWrite(std::function<void()> write) {
         }
         ::PostMessageW(tray, kDictionariesWrittenMessage, 0, 0);
     };
-    writer_ = CApplication::StartWorkerThread(work);
+    writer_ = application_.StartWorkerThread(work);
     if (!writer_) {
         log_.Write("save", "no thread to write on; written on the window's thread");
         work();

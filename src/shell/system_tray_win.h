@@ -4,6 +4,7 @@
 
 #include <shellapi.h>
 
+#include "platform/application_win.h"
 #include "platform/kernel_handles_win.h"
 #include "platform/menu_xp_win.h"
 #include "platform/user_handles_win.h"
@@ -34,7 +35,8 @@ class CSystemTray final : public CWindow,
                           private SaveFailureView {
 public:
     // The set is filled by the loader thread and saved at Shutdown; it outlives the tray.
-    CSystemTray(SettingsRecord& record, DictionarySet& dictionaries, DiagnosticLog& log);
+    CSystemTray(SettingsRecord& record, DictionarySet& dictionaries, CApplication& application,
+                DiagnosticLog& log);
     ~CSystemTray() override;
 
     // The hidden window, the loader thread, the menu, the icon and the hot keys.
@@ -92,6 +94,7 @@ private:
 
     SettingsRecord& record_;
     DictionarySet& dictionaries_;
+    CApplication& application_;
     DiagnosticLog& log_;
     CHook* hook_ = nullptr;
     ProgramWindows* windows_ = nullptr;

@@ -5,7 +5,6 @@
 
 #include <clocale>
 
-#include "platform/application_win.h"
 #include "text/code_page.h"
 #include "windows/run_key_startup_entry_win.h"
 
@@ -27,8 +26,9 @@ CVokabixApp::CVokabixApp(KeyValueStore& store, const ProgramPlace& place,
       startup_(MakeStartupEntry(place_)),
       logFile_(RealFileSystem(), logFolder),
       log_(logFile_, kLogLimitBytes),
+      application_(log_),
       record_(store),
-      tray_(record_, dictionaries_, log_),
+      tray_(record_, dictionaries_, application_, log_),
       hook_(record_.settings, dictionaries_, log_) {}
 
 bool CVokabixApp::CreateSingleInstanceMutex() {
@@ -69,7 +69,7 @@ void CVokabixApp::ConnectTrayToCapture() {
 }
 
 int CVokabixApp::RunMessageLoop() {
-    return CApplication::RunMessageLoop();
+    return application_.RunMessageLoop();
 }
 
 void CVokabixApp::CloseMutex() {
@@ -85,7 +85,7 @@ void CVokabixApp::DestroyOnDemandObjects() {
 
 void CVokabixApp::RunOptionsSheet() {
     if (!optionsSheet_) {
-        optionsSheet_ = std::make_unique<COptionsSheet>(record_.settings, hook_, *startup_);
+        optionsSheet_ = std::make_unique<COptionsSheet>(record_.settings, hook_, *startup_, log_);
     }
     optionsSheet_->RunModal();
 }
@@ -98,7 +98,7 @@ void CVokabixApp::BringOptionsSheetToFront() {
 
 void CVokabixApp::RunAboutBox() {
     if (!aboutBox_) {
-        aboutBox_ = std::make_unique<CAboutDlg>();
+        aboutBox_ = std::make_unique<CAboutDlg>(log_);
     }
     aboutBox_->RunModal();
 }

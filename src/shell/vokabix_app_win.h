@@ -7,6 +7,7 @@
 #include "diagnostics/queued_log.h"
 #include "dictionaries/dictionary_set.h"
 #include "files/file_system.h"
+#include "platform/application_win.h"
 #include "platform/kernel_handles_win.h"
 #include "settings/settings_record.h"
 #include "shell/log_file_storage.h"
@@ -63,6 +64,7 @@ private:
     // Made before and gone after every part that reports to it.
     LogFileStorage logFile_;
     QueuedLog log_;
+    CApplication application_;
     SettingsRecord record_;
     DictionarySet dictionaries_;
     CSystemTray tray_;

@@ -78,7 +78,7 @@ bool CoversWorkArea(const TipRect& window, const TipRect& workArea) {
 
 // Until a look is given, a tip is filled as the system fills its own tips: a fill of
 // nothing would be black, under black text.
-CPPToolTip::CPPToolTip() {
+CPPToolTip::CPPToolTip(DiagnosticLog& log) noexcept : log_(log) {
     const TipColor background = ::GetSysColor(COLOR_INFOBK);
     look_.fill.colors = {background, background, background};
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "diagnostics/diagnostic_log.h"
 #include "platform/window_win.h"
 #include "tooltip/cursor_image_win.h"
 #include "tooltip/gdi_font_metrics_win.h"
@@ -43,7 +44,7 @@ struct TipTextRequest {
 // inside its outline, over a shadow and a fill, on the monitor that holds its anchor.
 class CPPToolTip final : public CWindow, public TipComponent {
 public:
-    CPPToolTip();
+    explicit CPPToolTip(DiagnosticLog& log) noexcept;
     ~CPPToolTip() override { Destroy(); }
 
     bool CreateTip(HWND parent, bool balloon);
@@ -87,6 +88,9 @@ private:
 
     std::optional<LRESULT> OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnTimer(UINT_PTR id) override;
+    void OnHandlerFailed(UINT message) noexcept override {
+        LogHandlerFailure(log_, "tip", message);
+    }
 
     bool CreateTipWindow();
     bool OverTool(const Tool& tool, POINT screenPoint) const;
@@ -98,6 +102,7 @@ private:
     std::vector<std::uint32_t> CaptureUnder(const TipFrame& frame, const TipLook& look) const;
     void SetRegionFor(const TipFrame& frame, const TipLook& look);
 
+    DiagnosticLog& log_;
     HWND parent_ = nullptr;
     TipLook look_;
     TipShadow shadowAt96_;

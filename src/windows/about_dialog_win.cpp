@@ -7,7 +7,12 @@
 
 namespace vokabix {
 
-CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUT) {}
+CAboutDlg::CAboutDlg(DiagnosticLog& log)
+    : CDialog(IDD_ABOUT), log_(log), homePage_(log), mail_(log) {}
+
+void CAboutDlg::OnHandlerFailed(UINT message) noexcept {
+    LogHandlerFailure(log_, "about box", message);
+}
 
 void CAboutDlg::RunModal() noexcept {
     CDialog::RunModal(nullptr);

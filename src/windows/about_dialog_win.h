@@ -10,16 +10,18 @@ namespace vokabix {
 // contact address.
 class CAboutDlg final : public CDialog {
 public:
-    CAboutDlg();
+    explicit CAboutDlg(DiagnosticLog& log);
 
     void RunModal() noexcept;
     void BringToFront() const noexcept;
 
 private:
     bool OnInitDialog() override;
+    void OnHandlerFailed(UINT message) noexcept override;
     void SetIcons();
     void SetIcon(int controlId, int iconId, int size, UniqueIcon& owner);
 
+    DiagnosticLog& log_;
     CLink homePage_;
     CLink mail_;
     UniqueIcon windowIcon_;

@@ -67,7 +67,10 @@ CDictionaryDlg::CDictionaryDlg(DictionarySet& set, DictionaryChanges& changes, S
       settings_(settings),
       icons_(icons),
       log_(log),
-      logic_(set, *this, changes) {}
+      logic_(set, *this, changes),
+      searchField_(log),
+      dictionaryList_(log),
+      informationTip_(log) {}
 
 // The window goes while the object is whole, so that its last messages find it so.
 CDictionaryDlg::~CDictionaryDlg() {

@@ -11,6 +11,7 @@ namespace vokabix {
 // build a combination before the dialog sees them.
 class CHotKey final : public CSubclassedControl {
 public:
+    explicit CHotKey(DiagnosticLog& log) noexcept : CSubclassedControl(log) {}
     // Shows the capture's text once attached.
     bool Attach(HWND edit) noexcept;
     HotKeyCapture& Capture() { return capture_; }

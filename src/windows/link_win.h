@@ -12,6 +12,7 @@ namespace vokabix {
 // the hand cursor over it, and a click opening its target (or its own text).
 class CLink final : public CSubclassedControl {
 public:
+    explicit CLink(DiagnosticLog& log) noexcept : CSubclassedControl(log) {}
     // The control needs the notify style to receive clicks.
     void SetTarget(std::u16string target) { target_.Set(std::move(target)); }
     void SetPreferBrowserExe(int prefer) noexcept { preferBrowserExe_ = prefer; }

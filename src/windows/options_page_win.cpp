@@ -34,6 +34,10 @@ bool COptionsPage::OnInitDialog() {
     return true;
 }
 
+void COptionsPage::OnHandlerFailed(UINT message) noexcept {
+    LogHandlerFailure(log_, "options", message);
+}
+
 void COptionsPage::OnSetActive() {
     Logic().Load(*this);
 }

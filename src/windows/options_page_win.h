@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "diagnostics/diagnostic_log.h"
 #include "platform/property_sheet_win.h"
 #include "windows/hot_key_edit_win.h"
 #include "windows/options_page_logic.h"
@@ -16,7 +17,8 @@ namespace vokabix {
 // sends neither, so the current page stores nothing.
 class COptionsPage : public CPropertyPage, private PageControls {
 public:
-    using CPropertyPage::CPropertyPage;
+    COptionsPage(int templateId, DiagnosticLog& log) noexcept
+        : CPropertyPage(templateId), log_(log) {}
 
 protected:
     virtual OptionsPageLogic& Logic() = 0;
@@ -28,6 +30,7 @@ protected:
     bool OnInitDialog() override;
 
 private:
+    void OnHandlerFailed(UINT message) noexcept override;
     void OnSetActive() override;
     void OnKillActive() override;
 
@@ -43,6 +46,7 @@ private:
     void SetHotKey(int id, const HotKeySetting& hotKey) override;
     CHotKey* HotKeyField(int id) const;
 
+    DiagnosticLog& log_;
     std::vector<std::pair<int, CHotKey*>> hotKeyFields_;
 };
 

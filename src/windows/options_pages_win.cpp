@@ -4,8 +4,12 @@
 
 namespace vokabix {
 
-CHotKeysPage::CHotKeysPage(Settings& settings)
-    : COptionsPage(IDD_HOT_KEYS_PAGE), logic_(settings) {}
+CHotKeysPage::CHotKeysPage(Settings& settings, DiagnosticLog& log)
+    : COptionsPage(IDD_HOT_KEYS_PAGE, log),
+      logic_(settings),
+      switchField_(log),
+      dictionaryDlgField_(log),
+      translateSelectionField_(log) {}
 
 bool CHotKeysPage::OnInitDialog() {
     AttachHotKeyField(IDC_HOT_KEY_SWITCH, switchField_);
@@ -14,19 +18,19 @@ bool CHotKeysPage::OnInitDialog() {
     return COptionsPage::OnInitDialog();
 }
 
-CMiscPage::CMiscPage(Settings& settings, StartupEntry& startup)
-    : COptionsPage(IDD_MISC_PAGE), logic_(settings, startup) {}
+CMiscPage::CMiscPage(Settings& settings, StartupEntry& startup, DiagnosticLog& log)
+    : COptionsPage(IDD_MISC_PAGE, log), logic_(settings, startup) {}
 
-CToolTipViewPage::CToolTipViewPage(Settings& settings, TipLookTarget& tip)
-    : COptionsPage(IDD_TOOLTIP_VIEW_PAGE), logic_(settings, tip) {}
+CToolTipViewPage::CToolTipViewPage(Settings& settings, TipLookTarget& tip, DiagnosticLog& log)
+    : COptionsPage(IDD_TOOLTIP_VIEW_PAGE, log), logic_(settings, tip) {}
 
 bool CToolTipViewPage::OnInitDialog() {
     AttachUpDown(IDC_FONT_SIZE_SPIN, IDC_FONT_SIZE, kTipFontSizeLow, kTipFontSizeHigh);
     return COptionsPage::OnInitDialog();
 }
 
-CDictsDlgViewPage::CDictsDlgViewPage(Settings& settings)
-    : COptionsPage(IDD_DICTS_DLG_VIEW_PAGE), logic_(settings) {}
+CDictsDlgViewPage::CDictsDlgViewPage(Settings& settings, DiagnosticLog& log)
+    : COptionsPage(IDD_DICTS_DLG_VIEW_PAGE, log), logic_(settings) {}
 
 bool CDictsDlgViewPage::OnInitDialog() {
     AttachUpDown(IDC_FONT_SIZE_SPIN, IDC_FONT_SIZE, kDictFontSizeLow, kDictFontSizeHigh);

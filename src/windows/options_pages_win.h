@@ -10,7 +10,7 @@ namespace vokabix {
 
 class CHotKeysPage final : public COptionsPage {
 public:
-    explicit CHotKeysPage(Settings& settings);
+    CHotKeysPage(Settings& settings, DiagnosticLog& log);
 
 private:
     bool OnInitDialog() override;
@@ -24,7 +24,7 @@ private:
 
 class CMiscPage final : public COptionsPage {
 public:
-    CMiscPage(Settings& settings, StartupEntry& startup);
+    CMiscPage(Settings& settings, StartupEntry& startup, DiagnosticLog& log);
 
 private:
     OptionsPageLogic& Logic() override { return logic_; }
@@ -34,7 +34,7 @@ private:
 
 class CToolTipViewPage final : public COptionsPage {
 public:
-    CToolTipViewPage(Settings& settings, TipLookTarget& tip);
+    CToolTipViewPage(Settings& settings, TipLookTarget& tip, DiagnosticLog& log);
 
 private:
     bool OnInitDialog() override;
@@ -45,7 +45,7 @@ private:
 
 class CDictsDlgViewPage final : public COptionsPage {
 public:
-    explicit CDictsDlgViewPage(Settings& settings);
+    CDictsDlgViewPage(Settings& settings, DiagnosticLog& log);
 
 private:
     bool OnInitDialog() override;

@@ -6,12 +6,13 @@
 
 namespace vokabix {
 
-COptionsSheet::COptionsSheet(Settings& settings, CHook& hook, StartupEntry& startup)
+COptionsSheet::COptionsSheet(Settings& settings, CHook& hook, StartupEntry& startup,
+                             DiagnosticLog& log)
     : hook_(hook),
-      hotKeysPage_(settings),
-      miscPage_(settings, startup),
-      toolTipViewPage_(settings, *this),
-      dictsDlgViewPage_(settings),
+      hotKeysPage_(settings, log),
+      miscPage_(settings, startup, log),
+      toolTipViewPage_(settings, *this, log),
+      dictsDlgViewPage_(settings, log),
       sheet_(L"Опции") {
     sheet_.AddPage(hotKeysPage_);
     sheet_.AddPage(miscPage_);

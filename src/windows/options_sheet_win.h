@@ -12,7 +12,7 @@ namespace vokabix {
 // only while it is open.
 class COptionsSheet final : private TipLookTarget {
 public:
-    COptionsSheet(Settings& settings, CHook& hook, StartupEntry& startup);
+    COptionsSheet(Settings& settings, CHook& hook, StartupEntry& startup, DiagnosticLog& log);
 
     void RunModal() noexcept;
     void BringToFront() const noexcept;

@@ -18,6 +18,8 @@ class CPasteFixEdit {
 public:
     using InputFilter = std::function<bool(UINT message, WPARAM wParam, LPARAM lParam)>;
 
+    explicit CPasteFixEdit(DiagnosticLog& log) noexcept : subclass_(log) {}
+
     bool Attach(HWND edit, InputFilter inputFilter) noexcept;
     HWND Handle() const noexcept { return subclass_.Control(); }
 

@@ -7,6 +7,7 @@
 
 #include "capture/automation_source_win.h"
 #include "capture/capture_at_win.h"
+#include "diagnostics/recording_log.h"
 #include "lookup/word_extraction.h"
 
 namespace vokabix {
@@ -56,7 +57,8 @@ protected:
 
     HMODULE richEditLibrary_ = nullptr;
     HWND host_ = nullptr;
-    TextSourceWin source_;
+    RecordingLog log_;
+    TextSourceWin source_{log_};
 };
 
 TEST_F(CaptureAtWin, EditControlGivesTheWordAndItsPhrases) {
@@ -133,7 +135,7 @@ TEST_F(CaptureAtWin, OtherWindowsGiveNothing) {
     Settings settings;
     settings.UIAutomation = 0;
     AutomationSourceWin automation(settings, host_);
-    TextSourceWin withAutomation(&automation);
+    TextSourceWin withAutomation(log_, &automation);
 
     for (TextSourceWin* source : {&source_, &withAutomation}) {
         for (const std::uint64_t window :

@@ -119,7 +119,7 @@ TEST_F(CHookTest, RestOnAnEditControlOfItsOwnProcess_ShowsNothing) {
     PumpFor(100);
     const POINT point = ScreenPointInChar(edit.get(), kTurnIndex);
     // The control itself is readable: only its owner keeps it from being read.
-    TextSourceWin source;
+    TextSourceWin source(log_);
     const SourceText read =
         source.CaptureAt(reinterpret_cast<std::uintptr_t>(edit.get()), {point.x, point.y});
     ASSERT_TRUE(read.request);

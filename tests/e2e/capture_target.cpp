@@ -17,6 +17,7 @@
 #include <string>
 
 #include "capture/capture_at_win.h"
+#include "diagnostics/stderr_log.h"
 #include "lookup/word_extraction.h"
 #include "visible_tip_win.h"
 
@@ -59,7 +60,8 @@ int PrintTipRect() {
 // Reads the window under a screen point from this process, as the program would.
 int PrintCapture(int x, int y) {
     const HWND window = ::WindowFromPoint(POINT{x, y});
-    vokabix::TextSourceWin source;
+    vokabix::StderrLog log;
+    vokabix::TextSourceWin source(log);
     const vokabix::SourceText read =
         source.CaptureAt(reinterpret_cast<std::uintptr_t>(window), {x, y});
     std::printf("answer pending %d\n", read.answerPending ? 1 : 0);

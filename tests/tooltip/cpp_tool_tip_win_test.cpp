@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "diagnostics/recording_log.h"
 #include "platform/gdi_handles_win.h"
 #include "platform/user_handles_win.h"
 #include "settings/settings.h"
@@ -159,7 +160,8 @@ protected:
 
     static inline UniqueWindow backdrop_;
     Settings settings_;
-    CPPToolTip tip_;
+    RecordingLog log_;
+    CPPToolTip tip_{log_};
 };
 
 // The arrow, whose point is its top left corner, draws on some 12 x 19 pixels of its
@@ -351,7 +353,7 @@ TEST_F(CPPToolTipTest, SchemesShapesAndShadowsDrawTheirColours) {
 // The dictionary window's hints get no look of the user's: they are filled with the
 // system's tip colour, so that their black text reads.
 TEST_F(CPPToolTipTest, TipWithoutALookIsFilledAsTheSystemFillsTips) {
-    CPPToolTip plain;
+    CPPToolTip plain{log_};
     ASSERT_TRUE(plain.CreateTip(nullptr, false));
     plain.ShowTipAt({200, 200}, u"plain", KeepClearAt(200, 200));
     Pump(50);
@@ -497,7 +499,8 @@ protected:
     static inline UniqueWindow parent_;
     static inline HWND list_ = nullptr;
     int requests_ = 0;
-    CPPToolTip hints_;
+    RecordingLog log_;
+    CPPToolTip hints_{log_};
 };
 
 TEST_F(ToolTipTools, RestingOverAToolShowsTheParentsMarkupAtItsPoint) {

@@ -4,6 +4,10 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "diagnostics/recording_log.h"
 
 namespace vokabix {
 namespace {
@@ -15,26 +19,37 @@ DWORD WaitAndTakeExitCode(const UniqueKernelHandle& thread) {
     return exitCode;
 }
 
-TEST(CApplication, WorkerThreadRunsTheWorkOnAThreadOfItsOwn) {
+class CApplicationTest : public ::testing::Test {
+protected:
+    RecordingLog log_;
+    CApplication application_{log_};
+};
+
+TEST_F(CApplicationTest, WorkerThreadRunsTheWorkOnAThreadOfItsOwn) {
     std::atomic<DWORD> workerThread = 0;
     const UniqueKernelHandle thread =
-        CApplication::StartWorkerThread([&] { workerThread = ::GetCurrentThreadId(); });
+        application_.StartWorkerThread([&] { workerThread = ::GetCurrentThreadId(); });
     ASSERT_TRUE(thread);
     EXPECT_EQ(WaitAndTakeExitCode(thread), 0u);
     EXPECT_NE(workerThread.load(), 0u);
     EXPECT_NE(workerThread.load(), ::GetCurrentThreadId());
+    EXPECT_TRUE(log_.lines.empty());
 }
 
-TEST(CApplication, AnExceptionEndsOnlyTheWork) {
+TEST_F(CApplicationTest, AnExceptionEndsOnlyTheWorkAndIsLogged) {
     const UniqueKernelHandle thread =
-        CApplication::StartWorkerThread([] { throw std::runtime_error("load failed"); });
+        application_.StartWorkerThread([] { throw std::runtime_error("load failed"); });
     ASSERT_TRUE(thread);
     EXPECT_EQ(WaitAndTakeExitCode(thread), 1u);
+    EXPECT_EQ(
+        log_.lines,
+        (std::vector<std::string>{"thread: the work of a worker thread stopped on an error"}));
 }
 
-TEST(CApplication, MessageLoopEndsWithTheQuitCode) {
+TEST_F(CApplicationTest, MessageLoopEndsWithTheQuitCode) {
     ::PostQuitMessage(7);
-    EXPECT_EQ(CApplication::RunMessageLoop(), 7);
+    EXPECT_EQ(application_.RunMessageLoop(), 7);
+    EXPECT_TRUE(log_.lines.empty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "diagnostics/recording_log.h"
 #include "platform/window_win.h"
 
 namespace vokabix {
@@ -65,7 +66,8 @@ protected:
 
     FieldHost host_;
     HWND edit_ = nullptr;
-    CHotKey field_;
+    RecordingLog log_;
+    CHotKey field_{log_};
 };
 
 TEST_F(HotKeyEditTest, CtrlAndAKeyShowTheCombinationAndSetTheMask) {

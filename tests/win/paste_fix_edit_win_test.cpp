@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "diagnostics/recording_log.h"
 #include "platform/window_win.h"
 
 namespace vokabix {
@@ -23,9 +24,9 @@ class PasteFixEditTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(host_.Create());
-        const HWND edit = ::CreateWindowExW(0, L"EDIT", L"", WS_CHILD | ES_AUTOHSCROLL, 0, 0, 300,
-                                            20, host_.Handle(), nullptr,
-                                            ::GetModuleHandleW(nullptr), nullptr);
+        const HWND edit =
+            ::CreateWindowExW(0, L"EDIT", L"", WS_CHILD | ES_AUTOHSCROLL, 0, 0, 300, 20,
+                              host_.Handle(), nullptr, ::GetModuleHandleW(nullptr), nullptr);
         ASSERT_NE(edit, nullptr);
         ASSERT_TRUE(field_.Attach(edit, [this](UINT message, WPARAM key, LPARAM) {
             if (message == WM_KEYDOWN) {
@@ -58,7 +59,8 @@ protected:
     }
 
     EditHost host_;
-    CPasteFixEdit field_;
+    RecordingLog log_;
+    CPasteFixEdit field_{log_};
     std::vector<UINT> filtered_;
 };
 
