@@ -16,6 +16,7 @@
 #include "hooklib/hook_protocol.h"
 #include "platform/window_value_win.h"
 #include "presentation/screen_cursor_win.h"
+#include "presentation/study_list.h"
 #include "presentation/translation_presenter.h"
 #include "presentation/word_log.h"
 #include "tooltip/cpp_tool_tip_win.h"
@@ -101,9 +102,14 @@ public:
     void NextResult() override { presenter_->NextResult(); }
     void PreviousResult() override { presenter_->PreviousResult(); }
     bool IsShownWithoutResults() override { return presenter_->Shown() && results_.Count() == 0; }
+    void NoteSource(std::u16string sentence, std::u16string program) override {
+        presenter_->NoteSource(std::move(sentence), std::move(program));
+    }
+    void AddToStudyList() override { presenter_->AddToStudyList(); }
 
     void SetNavigationMode(bool on) override { system_.SetData(hook::SD_NAVIGATION, on ? 1 : 0); }
     void StopDoubleClickTimer() override { controller_->StopDoubleClickTimer(); }
+    void SetStudyKey(bool on) override { system_.SetData(hook::SD_STUDYKEY, on ? kStudyKey : 0); }
 
 private:
     const TranslationResults& results_;
@@ -118,12 +124,13 @@ private:
 // on one another.
 struct CHook::Parts {
     Parts(const Settings& settings, const DictionarySet& dictionaries, HWND window,
-          hook::SetDataProc setData, UINT richTextRequest)
+          hook::SetDataProc setData, UINT richTextRequest, const std::filesystem::path& dataFolder)
         : system(window, setData, richTextRequest),
           results(dictionaries, icons, settings),
           wordLog(RealFileSystem(), ProgramFolder()),
+          studyList(RealFileSystem(), dataFolder / kStudyListFileName, LocalTimeText),
           bridge(results, system),
-          presenter(tip, results, cursor, &bridge, settings, wordLog),
+          presenter(tip, results, cursor, &bridge, settings, wordLog, &studyList),
           selectionSystem(window, setData),
           selection(selectionSystem, clipboard),
           controller(settings, system, source, bridge, selection) {
@@ -136,6 +143,7 @@ struct CHook::Parts {
     ForwardedIcons icons;
     DictionaryResults results;
     WordLog wordLog;
+    StudyList studyList;
     PresenterBridge bridge;
     TranslationPresenter presenter;
     TextSourceWin source;
@@ -145,8 +153,12 @@ struct CHook::Parts {
     CaptureController controller;
 };
 
-CHook::CHook(const Settings& settings, const DictionarySet& dictionaries, DiagnosticLog& log)
-    : settings_(settings), dictionaries_(dictionaries), log_(log) {}
+CHook::CHook(const Settings& settings, const DictionarySet& dictionaries, DiagnosticLog& log,
+             std::filesystem::path dataFolder)
+    : settings_(settings),
+      dictionaries_(dictionaries),
+      log_(log),
+      dataFolder_(std::move(dataFolder)) {}
 
 // The hooks go first, so that no report arrives for a window on its way out.
 CHook::~CHook() {
@@ -167,8 +179,8 @@ bool CHook::Create(const wchar_t* libraryFile) noexcept {
         const auto setData =
             library_ ? ExportOf<hook::SetDataProc>(library_.get(), "SetData") : nullptr;
         const UINT richTextRequest = ::RegisterWindowMessageW(hook::kTextRequestNameW);
-        parts_ =
-            std::make_unique<Parts>(settings_, dictionaries_, Handle(), setData, richTextRequest);
+        parts_ = std::make_unique<Parts>(settings_, dictionaries_, Handle(), setData,
+                                         richTextRequest, dataFolder_);
         if (messageHook_) {
             parts_->system.SetData(hook::SD_MSGHOOK,
                                    reinterpret_cast<std::intptr_t>(messageHook_.get()));

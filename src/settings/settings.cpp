@@ -33,7 +33,7 @@ constexpr std::size_t kHotKeyTextBytes = 200;
 constexpr std::size_t kExcludedProgramsBytes = 8192;
 constexpr char16_t kExcludedProgramsName[] = u"ExcludedPrograms";
 
-constexpr std::array<IntegerSetting, 16> kIntegers{{
+constexpr std::array<IntegerSetting, 17> kIntegers{{
     {u"ToolTipBalloon", &Settings::ToolTipBalloon, 0},
     {u"ToolTipDirection", &Settings::ToolTipDirection, 1},
     {u"ToolTipShadow", &Settings::ToolTipShadow, 2},
@@ -50,6 +50,7 @@ constexpr std::array<IntegerSetting, 16> kIntegers{{
     {u"DictWindowFontSize", &Settings::DictWindowFontSize, 13},
     {u"DictsDlgIconsOnly", &Settings::DictsDlgIconsOnly, 14},
     {u"LookupVariants", &Settings::LookupVariants, 15},
+    {u"StudyList", &Settings::StudyList, 16},
 }};
 
 // The rows of kIntegers by save position; each position is taken exactly once.

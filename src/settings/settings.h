@@ -36,6 +36,8 @@ struct Settings {
     std::int32_t DictsDlgIconsOnly = 0;
     // After the rules, also irregular forms, ё/е spellings and letters without accents.
     std::int32_t LookupVariants = 1;
+    // A key and the tip keep the word on show in the study list.
+    std::int32_t StudyList = 1;
     // Executable names separated by ';' in which no tip opens; none by default.
     std::u16string ExcludedPrograms;
 

@@ -34,8 +34,9 @@ public:
 
     void SetData(std::uint32_t code, std::int64_t value) override {
         const char* names[] = {"",           "msghook",   "wndprochook",    "receiver",
-                               "navigation", "quietkeys", "excludeprocess", "clearexclusions"};
-        log_.push_back(std::string(code < 8 ? names[code] : "?") + " " + Hex(value));
+                               "navigation", "quietkeys", "excludeprocess", "clearexclusions",
+                               "studykey"};
+        log_.push_back(std::string(code < 9 ? names[code] : "?") + " " + Hex(value));
     }
     void StartTimer(std::uint32_t id, std::uint32_t milliseconds) override {
         timers_[id] = {now_ + milliseconds, milliseconds};
@@ -125,6 +126,10 @@ public:
     void NextResult() override { log_.push_back("next"); }
     void PreviousResult() override { log_.push_back("previous"); }
     bool IsShownWithoutResults() override { return shownWithoutResults; }
+    void NoteSource(std::u16string sentence, std::u16string program) override {
+        log_.push_back("source [" + Narrow(sentence) + "] " + Narrow(program));
+    }
+    void AddToStudyList() override { log_.push_back("study"); }
 
 private:
     std::vector<std::string>& log_;
@@ -208,7 +213,11 @@ struct SequenceCase {
 
 class Rig {
 public:
-    Rig() { controller.SwitchOn(); }
+    // The study list's own steps are checked apart from the sequences.
+    explicit Rig(bool studyList = false) {
+        settings.StudyList = studyList ? 1 : 0;
+        controller.SwitchOn();
+    }
 
     void Run(const Step& step) {
         switch (step.kind) {
@@ -475,7 +484,7 @@ TEST(CaptureController, OtherMessagesAreNotReports) {
     Rig rig;
     rig.log.clear();
 
-    EXPECT_FALSE(rig.controller.OnReport(hook::kWmUser + 4, kEdit, 0));
+    EXPECT_FALSE(rig.controller.OnReport(hook::kWmUser + 5, kEdit, 0));
     rig.controller.OnTimer(102);
     rig.controller.OnTimer(kRestTimer);
 
@@ -552,6 +561,33 @@ TEST(CaptureController, RichTextIsShownOnlyForTheRestThatAskedForIt) {
     rig.log.clear();
     rig.controller.OnRichText(0, Bytes(kRichRecord));
     EXPECT_TRUE(rig.log.empty()) << "a second answer to one request";
+}
+
+TEST(CaptureController, StudyListNotesTheSentenceAndProgramBeforeTheTranslation) {
+    Rig rig(true);
+    rig.log.clear();
+    rig.Run(Move(kEdit, 10, 20));
+    rig.Run(Wait(500));
+    rig.controller.OnReport(hook::HM_STUDY, kStudyKey, 0);
+
+    const std::vector<std::string> expected = {"hide",
+                                               "navigation 0",
+                                               "studykey 0",
+                                               "capture 700 at 10,20",
+                                               "process 700",
+                                               "source [word] Editor.exe",
+                                               "translate [word] line 10-30",
+                                               "study"};
+    EXPECT_EQ(rig.log, expected);
+}
+
+TEST(CaptureController, StudyListSwitchedOffNeitherNotesNorTouchesTheStudyKey) {
+    Rig rig(false);
+    rig.log.clear();
+    rig.Run(Move(kEdit, 10, 20));
+    rig.Run(Wait(500));
+
+    EXPECT_EQ(rig.log, Then(kEnd, kCaptureEdit));
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ const std::vector<std::u16string> kIntegersInLoadOrder = {
     u"ToolTipFontSize", u"ShowNotFound",       u"ShowStartupMsg",    u"DictIsOn",
     u"JustWithCtrl",    u"DoubleClick",        u"DictDlgCX",         u"DictDlgCY",
     u"WordsLog",        u"DictWindowFontSize", u"DictsDlgIconsOnly", u"LookupVariants",
+    u"StudyList",
 };
 
 const std::vector<std::u16string> kIntegersInSaveOrder = {
@@ -31,6 +32,7 @@ const std::vector<std::u16string> kIntegersInSaveOrder = {
     u"ToolTipFontSize", u"ShowNotFound",       u"ShowStartupMsg",    u"DictIsOn",
     u"JustWithCtrl",    u"DoubleClick",        u"WordsLog",          u"DictDlgCX",
     u"DictDlgCY",       u"DictWindowFontSize", u"DictsDlgIconsOnly", u"LookupVariants",
+    u"StudyList",
 };
 
 const std::vector<std::u16string> kHotKeys = {u"Switch", u"DictionaryDlg", u"TranslateSelection"};
@@ -121,6 +123,7 @@ TEST(Settings, EmptyKeyLoadsTheDefaults) {
     EXPECT_EQ(settings.DictWindowFontSize, 15);
     EXPECT_EQ(settings.DictsDlgIconsOnly, 0);
     EXPECT_EQ(settings.LookupVariants, 1);
+    EXPECT_EQ(settings.StudyList, 1);
     EXPECT_EQ(settings.ExcludedPrograms, u"");
     ExpectNoHotKey(settings.Switch);
     ExpectNoHotKey(settings.DictionaryDlg);
@@ -155,12 +158,12 @@ TEST(Settings, LoadReadsIntegersThenHotKeysInTheirOrderAndBufferSizes) {
     EXPECT_EQ(store.Journal(), expected);
 }
 
-TEST(Settings, SaveOfDefaultsWritesSixteenDwordsNineHotKeyValuesAndTheExclusions) {
+TEST(Settings, SaveOfDefaultsWritesSeventeenDwordsNineHotKeyValuesAndTheExclusions) {
     InMemoryKeyValueStore store;
     Settings{}.SaveSettings(store);
 
     const auto& values = store.Values();
-    EXPECT_EQ(values.size(), 16u + 9u + 1u);
+    EXPECT_EQ(values.size(), 17u + 9u + 1u);
     EXPECT_EQ(values.at(u"ExcludedPrograms"),
               (InMemoryKeyValueStore::Value{ValueType::String, {}}));
     for (const auto& name : kIntegersInSaveOrder) {
@@ -202,7 +205,7 @@ TEST(Settings, SaveGoesOnAfterFailedWrites) {
     InMemoryKeyValueStore store;
     store.FailWrites();
     Settings{}.SaveSettings(store);
-    EXPECT_EQ(store.Journal().size(), 26u);
+    EXPECT_EQ(store.Journal().size(), 27u);
     EXPECT_TRUE(store.Values().empty());
 }
 
@@ -224,6 +227,7 @@ TEST_P(EveryStore, SavedRecordLoadsBackUnchanged) {
     original.DictWindowFontSize = 6;
     original.DictsDlgIconsOnly = 1;
     original.LookupVariants = 0;
+    original.StudyList = 0;
     original.Switch = {u"Ctrl + Shift + F12", 6, 0x7B};
     original.DictionaryDlg = {u"Win + Ж", 8, 0xBA};
     original.TranslateSelection = {u"Alt + Пробел", 1, 0x20};
@@ -248,6 +252,7 @@ TEST_P(EveryStore, SavedRecordLoadsBackUnchanged) {
     EXPECT_EQ(loaded.DictWindowFontSize, 6);
     EXPECT_EQ(loaded.DictsDlgIconsOnly, 1);
     EXPECT_EQ(loaded.LookupVariants, 0);
+    EXPECT_EQ(loaded.StudyList, 0);
     EXPECT_EQ(loaded.ExcludedPrograms, original.ExcludedPrograms);
     for (const HotKeySetting Settings::*field :
          {&Settings::Switch, &Settings::DictionaryDlg, &Settings::TranslateSelection}) {
