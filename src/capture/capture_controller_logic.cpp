@@ -208,9 +208,8 @@ void CaptureController::EndTranslation() {
     richTextAwaited_ = false;
     view_.HideTranslation();
     system_.SetData(hook::SD_NAVIGATION, 0);
-    if (settings_.StudyList != 0) {
-        system_.SetData(hook::SD_STUDYKEY, 0);
-    }
+    // Also with the list switched off: it may have been switched off under a shown tip.
+    system_.SetData(hook::SD_STUDYKEY, 0);
     StopTimer(kDoubleClickTimer);
 }
 

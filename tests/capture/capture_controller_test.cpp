@@ -194,7 +194,7 @@ Step Off() {
     return {Step::SwitchOff};
 }
 
-const std::vector<std::string> kEnd = {"hide", "navigation 0"};
+const std::vector<std::string> kEnd = {"hide", "navigation 0", "studykey 0"};
 
 std::vector<std::string> Then(std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -581,7 +581,7 @@ TEST(CaptureController, StudyListNotesTheSentenceAndProgramBeforeTheTranslation)
     EXPECT_EQ(rig.log, expected);
 }
 
-TEST(CaptureController, StudyListSwitchedOffNeitherNotesNorTouchesTheStudyKey) {
+TEST(CaptureController, StudyListSwitchedOffNotesNothing) {
     Rig rig(false);
     rig.log.clear();
     rig.Run(Move(kEdit, 10, 20));
