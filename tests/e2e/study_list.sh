@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # End-to-end test of the study list in the real vokabix.exe and vxhook.dll under Wine: a
 # rest on a word of capture_target.exe opens its tip; Insert, pressed once, keeps the word
-# in StudyList.txt of the user's data folder and the tip says so. Prints how soon after
-# the key the record is on disk. The exported notes and
+# in StudyList.txt of the user's data folder and the tip says so; switched off, Insert
+# closes the tip as any key does and nothing is kept. Prints how soon after the key the
+# record is on disk. The exported notes and
 # a screenshot of the tip are kept under BUILD_DIR/e2e/artefacts/study.
 # Usage: tests/e2e/study_list.sh BUILD_DIR   (a build of the windows preset with tests;
 #        VOKABIX_DICT names a native vokabix-dict for the export, else it is skipped)
@@ -27,6 +28,7 @@ work="$(mktemp -d)"
 cleanup() {
     [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
     [ -n "$target_pid" ] && kill "$target_pid" 2>/dev/null
+    wine reg delete "$key" /v StudyList /f >/dev/null 2>&1
     vx_wine_cleanup
     rm -rf "$work"
 }
@@ -42,6 +44,7 @@ source "$root/tests/e2e/checks.sh"
 probe() { wine "$probe_exe" "$@" 2>/dev/null | tr -d '\r'; }
 tip() { wine "$target" --tip 2>/dev/null | tr -d '\r'; }
 tip_holds() { tip | grep -qF -- "$1"; }
+no_tip() { ! wine "$target" --tip >/dev/null 2>&1; }
 place() { grep "^$1 " "$work/places" | cut -d' ' -f2-; }
 tray_count_is() { [ "$(probe count)" = "$1" ]; }
 set_dword() { wine reg add "$key" /v "$1" /t REG_DWORD /d "$2" /f >/dev/null 2>&1; }
@@ -55,10 +58,13 @@ wine reg delete "$key" /f >/dev/null 2>&1
 set_dword DictIsOn 1
 set_dword ShowStartupMsg 0
 
-wine "$build/bin/vokabix.exe" >/dev/null 2>&1 &
-program_pid=$!
-vx_wait_for 60 tray_count_is 1 || { echo "study_list: no tray window" >&2; exit 1; }
-probe wait-ready 60 >/dev/null || { echo "study_list: the tray never became ready" >&2; exit 1; }
+start_program() {
+    wine "$build/bin/vokabix.exe" >/dev/null 2>&1 &
+    program_pid=$!
+    vx_wait_for 60 tray_count_is 1 || { echo "study_list: no tray window" >&2; exit 1; }
+    probe wait-ready 60 >/dev/null || { echo "study_list: the tray never became ready" >&2; exit 1; }
+}
+start_program
 wine "$target" >"$work/places" 2>/dev/null &
 target_pid=$!
 vx_wait_for 20 grep -q '^empty ' "$work/places" ||
@@ -104,10 +110,26 @@ if [ -n "${VOKABIX_DICT:-}" ]; then
     head -5 "$shots/notes.tsv" | sed 's/^/  tsv: /'
 fi
 
-probe command 145 >/dev/null
-vx_wait_for 30 sh -c "! kill -0 $program_pid 2>/dev/null" || fail "the program did not end"
-wait "$program_pid" 2>/dev/null
-program_pid=""
+stop_program() {
+    probe command 145 >/dev/null
+    vx_wait_for 30 sh -c "! kill -0 $program_pid 2>/dev/null" || fail "the program did not end"
+    wait "$program_pid" 2>/dev/null
+    program_pid=""
+}
+stop_program
+
+begin "switched off, Insert is an ordinary key: the tip closes and nothing is kept"
+set_dword StudyList 0
+rm -f "$list"
+start_program
+xdotool mousemove $(place empty) click 1
+sleep 0.3
+xdotool mousemove $(place edit-turn)
+vx_wait_for 10 tip_holds "turn it off" || fail "no tip (tip: $(tip | tr '\n' '|'))"
+xdotool key Insert
+vx_wait_for 5 no_tip || fail "the tip stayed: $(tip | tr '\n' '|')"
+[ ! -e "$list" ] || fail "a list was written: $(cat "$list")"
+stop_program
 
 echo "study_list: artefacts in $shots"
 if [ "$failures" -ne 0 ]; then
