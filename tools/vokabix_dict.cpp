@@ -86,11 +86,11 @@ int ExportStudyList(const std::vector<std::string>& arguments) {
     if (!RealFileSystem().Exists(list)) {
         return ReportError(kExitUsage, "no study list " + PathText(list));
     }
-    const StudyList study(RealFileSystem(), list, LocalTimeText);
-    if (!ReplaceFileContents(RealFileSystem(), output, AnkiNotes(study.Entries()))) {
+    const StudyFile study = ReadStudyFile(RealFileSystem(), list);
+    if (!ReplaceFileContents(RealFileSystem(), output, AnkiNotes(study.entries))) {
         return ReportError(kExitFailure, "cannot write " + PathText(output));
     }
-    std::cout << study.Entries().size() << " notes\n";
+    std::cout << study.entries.size() << " notes\n";
     return kExitSuccess;
 }
 

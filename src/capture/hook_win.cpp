@@ -1,5 +1,6 @@
 #include "capture/hook_win.h"
 
+#include <cstdio>
 #include <string>
 
 #include <span>
@@ -73,6 +74,15 @@ private:
     hook::SetDataProc setData_;
     UINT richTextRequest_;
 };
+
+std::string LocalTimeText() {
+    SYSTEMTIME now{};
+    ::GetLocalTime(&now);
+    char text[32] = {};
+    std::snprintf(text, sizeof text, "%04u-%02u-%02u %02u:%02u", now.wYear, now.wMonth, now.wDay,
+                  now.wHour, now.wMinute);
+    return text;
+}
 
 class ForwardedIcons final : public SmallIconSource {
 public:

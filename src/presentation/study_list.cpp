@@ -1,7 +1,6 @@
 #include "presentation/study_list.h"
 
 #include <algorithm>
-#include <ctime>
 #include <string_view>
 
 #include "files/file_replacement.h"
@@ -13,11 +12,11 @@ constexpr std::size_t kMaxListBytes = 64 * 1024 * 1024;
 
 }  // namespace
 
-StudyList::StudyList(FileSystem& files, std::filesystem::path file, Clock now)
-    : files_(files), file_(std::move(file)), now_(std::move(now)) {
-    const std::optional<std::string> contents = files_.ReadSmallFile(file_, kMaxListBytes);
+StudyFile ReadStudyFile(FileSystem& files, const std::filesystem::path& file) {
+    StudyFile read;
+    const std::optional<std::string> contents = files.ReadSmallFile(file, kMaxListBytes);
     if (!contents) {
-        return;
+        return read;
     }
     std::string_view rest = *contents;
     while (!rest.empty()) {
@@ -31,11 +30,19 @@ StudyList::StudyList(FileSystem& files, std::filesystem::path file, Clock now)
             continue;
         }
         if (std::optional<StudyEntry> entry = ParseStudyRecord(line)) {
-            entries_.push_back(std::move(*entry));
+            read.entries.push_back(std::move(*entry));
         } else {
-            unreadLines_.emplace_back(line);
+            read.unreadLines.emplace_back(line);
         }
     }
+    return read;
+}
+
+StudyList::StudyList(FileSystem& files, std::filesystem::path file, Clock now)
+    : files_(files), file_(std::move(file)), now_(std::move(now)) {
+    StudyFile read = ReadStudyFile(files_, file_);
+    entries_ = std::move(read.entries);
+    unreadLines_ = std::move(read.unreadLines);
 }
 
 StudyAddition StudyList::Add(StudyEntry entry) {
@@ -76,19 +83,6 @@ bool StudyList::Save() {
         contents += FormatStudyRecord(entry) + "\r\n";
     }
     return ReplaceFileContents(files_, file_, contents);
-}
-
-std::string LocalTimeText() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-#if defined(_WIN32)
-    localtime_s(&local, &now);
-#else
-    localtime_r(&now, &local);
-#endif
-    char text[32] = {};
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
-    return text;
 }
 
 }  // namespace vokabix

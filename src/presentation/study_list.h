@@ -14,12 +14,22 @@ namespace vokabix {
 // "StudyList.txt": the words kept from tips, one record a line.
 inline constexpr char16_t kStudyListFileName[] = u"StudyList.txt";
 
+// The list file as read: its records, and the lines that are not records, in order.
+struct StudyFile {
+    std::vector<StudyEntry> entries;
+    std::vector<std::string> unreadLines;
+};
+
+// An empty list when the file is missing or cannot be read.
+StudyFile ReadStudyFile(FileSystem& files, const std::filesystem::path& file);
+
 enum class StudyAddition { Added, AlreadyListed, NotSaved };
 
 // The study list and its file. Every change rewrites the file by one rename, so that a
 // kill leaves the old list or the new one. Lines it cannot read are kept as they are.
 class StudyList {
 public:
+    // The local time as "YYYY-MM-DD HH:MM".
     using Clock = std::function<std::string()>;
 
     StudyList(FileSystem& files, std::filesystem::path file, Clock now);
@@ -41,8 +51,5 @@ private:
     std::vector<std::string> unreadLines_;
     std::vector<StudyEntry> entries_;
 };
-
-// The local time as "YYYY-MM-DD HH:MM".
-std::string LocalTimeText();
 
 }  // namespace vokabix
