@@ -5,9 +5,11 @@
 #include "dictionaries/information_text.h"
 #include "dictionary_folder.h"
 #include "dictionary_records.h"
+#include "files/file_replacement.h"
 #include "files/file_system.h"
 #include "import_command.h"
 #include "morphology/morphology_rules.h"
+#include "presentation/study_list.h"
 #include "reverse_command.h"
 #include "text/code_page.h"
 #include "text/utf8.h"
@@ -20,7 +22,7 @@ constexpr std::array<OptionSpec, 1> kOptions{kDictsOption};
 constexpr std::string_view kUsage =
     "usage: vokabix-dict list [--dicts DIR] | dump [--dicts DIR] NAME | "
     "normalize [--dicts DIR] NAME | import --format FORMAT SOURCE [options] | "
-    "reverse SOURCE-NAME --name NAME [options]";
+    "reverse SOURCE-NAME --name NAME [options] | study-export STUDY-LIST OUTPUT.tsv";
 
 int UsageError(std::string_view reason) {
     return ReportError(kExitUsage, std::string(reason) + "; " + std::string(kUsage));
@@ -87,6 +89,24 @@ int Normalize(Dictionary& dictionary) {
     return kExitSuccess;
 }
 
+// The study list as notes for Anki; the list itself is only read.
+int ExportStudyList(const std::vector<std::string>& arguments) {
+    if (arguments.size() != 2) {
+        return UsageError("study-export takes the study list and the file to write");
+    }
+    const std::filesystem::path list = PathFromArgument(arguments[0]);
+    const std::filesystem::path output = PathFromArgument(arguments[1]);
+    if (!RealFileSystem().Exists(list)) {
+        return ReportError(kExitUsage, "no study list " + PathText(list));
+    }
+    const StudyFile study = ReadStudyFile(RealFileSystem(), list);
+    if (!ReplaceFileContents(RealFileSystem(), output, AnkiNotes(study.entries))) {
+        return ReportError(kExitFailure, "cannot write " + PathText(output));
+    }
+    std::cout << study.entries.size() << " notes\n";
+    return kExitSuccess;
+}
+
 }  // namespace
 
 std::string_view ToolName() {
@@ -98,6 +118,9 @@ int RunTool(const std::vector<std::string>& arguments) {
     if (!arguments.empty() && (arguments.front() == "import" || arguments.front() == "reverse")) {
         const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
         return arguments.front() == "import" ? RunImportCommand(rest) : RunReverseCommand(rest);
+    }
+    if (!arguments.empty() && arguments.front() == "study-export") {
+        return ExportStudyList({arguments.begin() + 1, arguments.end()});
     }
     const ParsedArguments parsed = ParseArguments(arguments, kOptions);
     if (!parsed.error.empty()) {

@@ -3,6 +3,7 @@
 #include "capture/program_list.h"
 #include "capture/rich_text_record.h"
 #include "lookup/word_extraction.h"
+#include "presentation/study_record.h"
 
 namespace vokabix {
 
@@ -50,6 +51,9 @@ bool CaptureController::OnReport(std::uint32_t message, std::uint64_t wParam, st
         case hook::HM_ARROW:
             OnArrow(wParam);
             return true;
+        case hook::HM_STUDY:
+            view_.AddToStudyList();
+            return true;
         default:
             return false;
     }
@@ -84,6 +88,7 @@ void CaptureController::OnRichText(std::uint64_t dataId, std::span<const std::by
     richTextAwaited_ = false;
     CandidateList candidates;
     extractCandidates(*request, candidates);
+    NoteSourceOf(*request, targetWindow_);
     view_.TranslateCandidates(candidates, ParseRichTextWordBox(data));
 }
 
@@ -124,7 +129,15 @@ void CaptureController::TranslateWindowSelection(std::uint64_t window) {
         extractCandidates(*request, candidates);
     }
     if (!candidates.empty()) {
+        NoteSourceOf(*request, window);
         view_.TranslateCandidates(candidates, std::nullopt);
+    }
+}
+
+void CaptureController::NoteSourceOf(const CaptureRequest& request, std::uint64_t window) {
+    if (settings_.StudyList != 0) {
+        view_.NoteSource(SentenceAround(request, kStudySentenceUnits),
+                         system_.ProcessOf(window).name);
     }
 }
 
@@ -195,6 +208,7 @@ void CaptureController::OnRest() {
     CandidateList candidates;
     if (read.request) {
         extractCandidates(*read.request, candidates);
+        NoteSourceOf(*read.request, targetWindow_);
     }
     view_.TranslateCandidates(candidates, read.line);
 }
@@ -214,6 +228,8 @@ void CaptureController::EndTranslation() {
     }
     view_.HideTranslation();
     system_.SetData(hook::SD_NAVIGATION, 0);
+    // Also with the list switched off: it may have been switched off under a shown tip.
+    system_.SetData(hook::SD_STUDYKEY, 0);
     StopTimer(kDoubleClickTimer);
 }
 

@@ -16,6 +16,10 @@ inline constexpr std::uint32_t kDoubleClickTimer = 101;
 inline constexpr std::uint32_t kRestAfterMoveMs = 500;
 inline constexpr std::uint32_t kRestAfterModifierMs = 10;
 inline constexpr std::uint32_t kDoubleClickDelayMs = 200;
+// Insert: rarely pressed while reading, and never typed.
+inline constexpr std::uint32_t kStudyKey = 0x2D;
+// The longest sentence the study list keeps, in UTF-16 units.
+inline constexpr std::size_t kStudySentenceUnits = 300;
 
 // The state machine of CHook: what each hook report, timer and switch does.
 class CaptureController {
@@ -32,7 +36,7 @@ public:
     void SwitchOff();
     bool IsActive() const { return active_; }
 
-    // HM_ACTIVITY, HM_DOUBLECLICK, HM_WHEEL or HM_ARROW; false for other messages.
+    // HM_ACTIVITY, HM_DOUBLECLICK, HM_WHEEL, HM_ARROW or HM_STUDY; false for other messages.
     bool OnReport(std::uint32_t message, std::uint64_t wParam, std::int64_t lParam);
     void OnTimer(std::uint32_t id);
     // The WM_COPYDATA answer to a rich text request.
@@ -54,6 +58,7 @@ private:
     void OnWheel(std::uint64_t wParam);
     void OnArrow(std::uint64_t key);
     void OnRest();
+    void NoteSourceOf(const CaptureRequest& request, std::uint64_t window);
     void OnDoubleClickDelay();
     void EndTranslation();
     void StartTimer(std::uint32_t id, std::uint32_t milliseconds);

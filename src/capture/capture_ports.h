@@ -73,6 +73,10 @@ public:
     virtual void NextResult() = 0;
     virtual void PreviousResult() = 0;
     virtual bool IsShownWithoutResults() = 0;
+    // Where the next candidates come from, for the study list: the sentence around the
+    // word and the program's executable name.
+    virtual void NoteSource(std::u16string sentence, std::u16string program) = 0;
+    virtual void AddToStudyList() = 0;
 };
 
 class SelectionSource {

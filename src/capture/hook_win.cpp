@@ -1,5 +1,6 @@
 #include "capture/hook_win.h"
 
+#include <cstdio>
 #include <string>
 
 #include <span>
@@ -17,6 +18,7 @@
 #include "hooklib/hook_protocol.h"
 #include "platform/window_value_win.h"
 #include "presentation/screen_cursor_win.h"
+#include "presentation/study_list.h"
 #include "presentation/translation_presenter.h"
 #include "presentation/word_log.h"
 #include "tooltip/cpp_tool_tip_win.h"
@@ -74,6 +76,15 @@ private:
     UINT richTextRequest_;
 };
 
+std::string LocalTimeText() {
+    SYSTEMTIME now{};
+    ::GetLocalTime(&now);
+    char text[32] = {};
+    std::snprintf(text, sizeof text, "%04u-%02u-%02u %02u:%02u", now.wYear, now.wMonth, now.wDay,
+                  now.wHour, now.wMinute);
+    return text;
+}
+
 class ForwardedIcons final : public SmallIconSource {
 public:
     std::uint32_t SmallIconHandle(const Dictionary& dictionary) override {
@@ -102,9 +113,14 @@ public:
     void NextResult() override { presenter_->NextResult(); }
     void PreviousResult() override { presenter_->PreviousResult(); }
     bool IsShownWithoutResults() override { return presenter_->Shown() && results_.Count() == 0; }
+    void NoteSource(std::u16string sentence, std::u16string program) override {
+        presenter_->NoteSource(std::move(sentence), std::move(program));
+    }
+    void AddToStudyList() override { presenter_->AddToStudyList(); }
 
     void SetNavigationMode(bool on) override { system_.SetData(hook::SD_NAVIGATION, on ? 1 : 0); }
     void StopDoubleClickTimer() override { controller_->StopDoubleClickTimer(); }
+    void SetStudyKey(bool on) override { system_.SetData(hook::SD_STUDYKEY, on ? kStudyKey : 0); }
 
 private:
     const TranslationResults& results_;
@@ -119,13 +135,15 @@ private:
 // on one another.
 struct CHook::Parts {
     Parts(const Settings& settings, const DictionarySet& dictionaries, DiagnosticLog& log,
-          HWND window, hook::SetDataProc setData, UINT richTextRequest)
+          HWND window, hook::SetDataProc setData, UINT richTextRequest,
+          const std::filesystem::path& dataFolder)
         : system(window, setData, richTextRequest),
           tip(log),
           results(dictionaries, icons, settings),
           wordLog(RealFileSystem(), ProgramFolder()),
+          studyList(RealFileSystem(), dataFolder / kStudyListFileName, LocalTimeText),
           bridge(results, system),
-          presenter(tip, results, cursor, &bridge, settings, wordLog),
+          presenter(tip, results, cursor, &bridge, settings, wordLog, &studyList),
           automation(settings, window),
           source(log, &automation),
           selectionSystem(window, setData),
@@ -140,6 +158,7 @@ struct CHook::Parts {
     ForwardedIcons icons;
     DictionaryResults results;
     WordLog wordLog;
+    StudyList studyList;
     PresenterBridge bridge;
     TranslationPresenter presenter;
     AutomationSourceWin automation;
@@ -150,8 +169,12 @@ struct CHook::Parts {
     CaptureController controller;
 };
 
-CHook::CHook(const Settings& settings, const DictionarySet& dictionaries, DiagnosticLog& log)
-    : settings_(settings), dictionaries_(dictionaries), log_(log) {}
+CHook::CHook(const Settings& settings, const DictionarySet& dictionaries, DiagnosticLog& log,
+             std::filesystem::path dataFolder)
+    : settings_(settings),
+      dictionaries_(dictionaries),
+      log_(log),
+      dataFolder_(std::move(dataFolder)) {}
 
 // The hooks go first, so that no report arrives for a window on its way out.
 CHook::~CHook() {
@@ -173,7 +196,7 @@ bool CHook::Create(const wchar_t* libraryFile) noexcept {
             library_ ? ExportOf<hook::SetDataProc>(library_.get(), "SetData") : nullptr;
         const UINT richTextRequest = ::RegisterWindowMessageW(hook::kTextRequestNameW);
         parts_ = std::make_unique<Parts>(settings_, dictionaries_, log_, Handle(), setData,
-                                         richTextRequest);
+                                         richTextRequest, dataFolder_);
         if (messageHook_) {
             parts_->system.SetData(hook::SD_MSGHOOK,
                                    reinterpret_cast<std::intptr_t>(messageHook_.get()));

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <filesystem>
 #include <memory>
 #include <string_view>
 
@@ -24,7 +25,9 @@ class DictionarySet;
 class CHook final : public CWindow {
 public:
     // Both outlive the controller; the set is read only after the loader has filled it.
-    CHook(const Settings& settings, const DictionarySet& dictionaries, DiagnosticLog& log);
+    // dataFolder: where the study list is kept.
+    CHook(const Settings& settings, const DictionarySet& dictionaries, DiagnosticLog& log,
+          std::filesystem::path dataFolder);
     ~CHook() override;
 
     // The library file is found beside the program. Reporting stays off until SwitchOn.
@@ -50,6 +53,7 @@ private:
     const Settings& settings_;
     const DictionarySet& dictionaries_;
     DiagnosticLog& log_;
+    const std::filesystem::path dataFolder_;
     UniqueModule library_;
     UniqueHook messageHook_;
     UniqueHook windowProcHook_;

@@ -108,6 +108,13 @@ void OnModifierUp(SharedState& state, std::uint32_t& held, HookPlatform& platfor
     }
 }
 
+// Ctrl+Insert and Shift+Insert copy and paste: only the key alone is the study key.
+bool IsStudyKey(SharedState& state, std::uint64_t key) noexcept {
+    const std::uint32_t studyKey = Load(state.studyKey);
+    return studyKey != 0 && key == studyKey && Load(state.ctrlDown) == 0 &&
+           Load(state.shiftDown) == 0;
+}
+
 Verdict OnKeyDown(SharedState& state, const QueuedMessage& message,
                   HookPlatform& platform) noexcept {
     switch (message.wParam) {
@@ -121,6 +128,10 @@ Verdict OnKeyDown(SharedState& state, const QueuedMessage& message,
         case key::kDown:
             return OnNavigationInput(state, platform, HM_ARROW, message.wParam, 0);
         default:
+            if (IsStudyKey(state, message.wParam)) {
+                Report(state, platform, HM_STUDY, message.wParam, 0);
+                return Verdict::Swallow;
+            }
             if (Load(state.quietKeys) == 0) {
                 ReportOtherActivity(state, platform);
             }
@@ -195,6 +206,9 @@ std::uint32_t StoreSharedValue(SharedState& state, std::uint32_t code, std::int6
             return 0;
         case SD_NAVIGATION:
             Store(state.navigation, low);
+            return 0;
+        case SD_STUDYKEY:
+            Store(state.studyKey, low);
             return 0;
         case SD_QUIETKEYS:
             Store(state.quietKeys, low);

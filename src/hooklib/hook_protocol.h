@@ -15,6 +15,8 @@ inline constexpr std::uint32_t HM_ACTIVITY = kWmUser;
 inline constexpr std::uint32_t HM_DOUBLECLICK = kWmUser + 1;
 inline constexpr std::uint32_t HM_WHEEL = kWmUser + 2;
 inline constexpr std::uint32_t HM_ARROW = kWmUser + 3;
+// The study key went down while a tip asked for it.
+inline constexpr std::uint32_t HM_STUDY = kWmUser + 4;
 
 // lParam of HM_ACTIVITY with wParam 0.
 inline constexpr std::int64_t kActivityOther = 0;
@@ -29,6 +31,8 @@ inline constexpr std::uint32_t SD_QUIETKEYS = 5;
 // The value is a ProcessStamp: that process's hooks report nothing from now on.
 inline constexpr std::uint32_t SD_EXCLUDEPROCESS = 6;
 inline constexpr std::uint32_t SD_CLEAREXCLUSIONS = 7;
+// The value is the virtual key swallowed and reported as HM_STUDY; 0 for none.
+inline constexpr std::uint32_t SD_STUDYKEY = 8;
 
 // A process as the exclusions name it: its id in the low 32 bits, the low 32 bits of its
 // creation time above, so that an id the system hands out again is another process.

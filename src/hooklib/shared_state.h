@@ -24,19 +24,21 @@ struct SharedState {
     std::uint32_t textRequestMsg = 0;
     std::uint32_t wndProcHook = 0;
     std::uint32_t menuGuardTick = 0;
+    std::uint32_t studyKey = 0;
     // Processes the receiver found among the programs without tips, as ProcessStamps,
     // written in turn over the oldest; the first excludedUsed slots hold one.
     std::uint32_t excludedNext = 0;
     std::uint32_t excludedUsed = 0;
+    std::uint32_t unused = 0;  // keeps the 64-bit slots on their alignment
     std::uint64_t excludedProcesses[kExcludedProcessSlots] = {};
 
     friend bool operator==(const SharedState&, const SharedState&) = default;
 };
 
 static_assert(sizeof(SharedState) ==
-                      14 * sizeof(std::uint32_t) + kExcludedProcessSlots * sizeof(std::uint64_t) &&
+                      16 * sizeof(std::uint32_t) + kExcludedProcessSlots * sizeof(std::uint64_t) &&
                   std::is_standard_layout_v<SharedState>,
-              "the shared section holds fourteen 32-bit values, then the 64-bit slots, in order");
+              "the shared section holds sixteen 32-bit values, then the 64-bit slots, in order");
 
 template <typename T>
 T Load(T& field) noexcept {

@@ -19,6 +19,8 @@ public:
     // The hook library's navigation mode; does nothing while the library is not there.
     virtual void SetNavigationMode(bool on) = 0;
     virtual void StopDoubleClickTimer() = 0;
+    // Whether the hook library passes the study key on to the reader, or swallows it.
+    virtual void SetStudyKey(bool on) = 0;
 
 protected:
     ~CaptureControls() = default;

@@ -28,6 +28,18 @@ std::u16string TranslationMarkup(std::u16string_view word, std::u16string_view t
     return markup;
 }
 
+std::u16string StudyNoteMarkup(StudyAddition outcome) {
+    switch (outcome) {
+        case StudyAddition::Added:
+            return u"<span class=count>Добавлено в список для изучения</span>";
+        case StudyAddition::AlreadyListed:
+            return u"<span class=count>Уже есть в списке для изучения</span>";
+        case StudyAddition::NotSaved:
+            break;
+    }
+    return u"<span class=count>Список для изучения не сохранён</span>";
+}
+
 std::u16string NotFoundMarkup(std::u16string_view word) {
     return u"<span class=value>Слово \"" + std::u16string(word) + u"\" не найдено в словаре</span>";
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "presentation/study_list.h"
+
 namespace vokabix {
 
 // The row of the translation tip: headword over the translation, a 7-pixel spacer, and
@@ -11,6 +13,9 @@ namespace vokabix {
 // Word and translation go in unescaped: markup in them takes effect.
 std::u16string TranslationMarkup(std::u16string_view word, std::u16string_view translation,
                                  std::uint32_t icon, std::uint32_t number, std::uint32_t count);
+
+// The line under a translation that says what became of adding it to the study list.
+std::u16string StudyNoteMarkup(StudyAddition outcome);
 
 std::u16string NotFoundMarkup(std::u16string_view word);
 

@@ -18,13 +18,15 @@ constexpr int kBelowRightShiftY = 16;
 
 TranslationPresenter::TranslationPresenter(TipComponent& tip, TranslationResults& results,
                                            CursorSource& cursor, CaptureControls* controls,
-                                           const Settings& settings, WordLog& wordLog)
+                                           const Settings& settings, WordLog& wordLog,
+                                           StudyList* studyList)
     : tip_{tip},
       results_(results),
       cursor_(cursor),
       controls_(controls),
       settings_(settings),
-      wordLog_(wordLog) {}
+      wordLog_(wordLog),
+      studyList_(studyList) {}
 
 void TranslationPresenter::TranslateCandidates(const CandidateList& candidates,
                                                std::optional<TipRect> line) {
@@ -35,6 +37,7 @@ void TranslationPresenter::TranslateCandidates(const CandidateList& candidates,
     line_ = line;
     results_.LookupAll(candidates);
     const std::u16string& word = candidates.back().text;
+    form_ = word;
     if (results_.Count() > 0) {
         ShowResult();
     } else {
@@ -56,11 +59,43 @@ void TranslationPresenter::ShowResult() {
     if (count >= 2 && controls_) {
         controls_->SetNavigationMode(true);
     }
+    if (StudyKeyWanted()) {
+        controls_->SetStudyKey(true);
+    }
+}
+
+void TranslationPresenter::NoteSource(std::u16string sentence, std::u16string program) {
+    sentence_ = std::move(sentence);
+    program_ = std::move(program);
+}
+
+bool TranslationPresenter::StudyKeyWanted() const {
+    return studyList_ && controls_ && settings_.StudyList != 0;
+}
+
+void TranslationPresenter::AddToStudyList() {
+    if (!tip_.shown || !studyList_ || settings_.StudyList == 0) {
+        return;
+    }
+    const std::optional<DisplayedResult> result = results_.Display(currentIndex_, u"");
+    if (!result) {
+        return;
+    }
+    const StudyAddition outcome = studyList_->Add(
+        {result->word, form_, FirstTranslationLine(result->translation), sentence_, program_, {}});
+    const std::optional<DisplayedResult> shown = results_.Display(currentIndex_, kLinePrefix);
+    if (!shown) {
+        return;
+    }
+    ShowTranslation(shown->word, shown->translation, shown->icon,
+                    static_cast<std::uint32_t>(currentIndex_ + 1),
+                    static_cast<std::uint32_t>(results_.Count()), StudyNoteMarkup(outcome));
 }
 
 void TranslationPresenter::ShowTranslation(std::u16string_view word,
                                            std::u16string_view translation, std::uint32_t icon,
-                                           std::uint32_t number, std::uint32_t count) {
+                                           std::uint32_t number, std::uint32_t count,
+                                           std::u16string_view note) {
     const TipPoint cursor = cursor_.CursorPosition();
     TipPoint anchor = cursor;
     if (tip_.tip.GetTipDirection() == kTipBelowRight && !tip_.tip.IsTipBalloon()) {
@@ -70,6 +105,7 @@ void TranslationPresenter::ShowTranslation(std::u16string_view word,
     std::u16string markup;
     if (!translation.empty()) {
         markup = TranslationMarkup(word, translation, icon, number, count);
+        markup += note;
     } else if (settings_.ShowNotFound != 0) {
         markup = NotFoundMarkup(word);
     }

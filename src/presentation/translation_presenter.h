@@ -6,11 +6,12 @@
 #include <string_view>
 
 #include "presentation/presentation_ports.h"
+#include "presentation/study_list.h"
 #include "presentation/translation_results.h"
-#include "words/word_candidate.h"
 #include "presentation/word_log.h"
 #include "settings/settings.h"
 #include "tooltip/tip_component.h"
+#include "words/word_candidate.h"
 
 namespace vokabix {
 
@@ -25,8 +26,10 @@ struct TranslationTip {
 class TranslationPresenter {
 public:
     // controls may be null where no capture controller runs, as in the lookup tool.
+    // studyList may be null where nothing is kept, as in the lookup tool.
     TranslationPresenter(TipComponent& tip, TranslationResults& results, CursorSource& cursor,
-                         CaptureControls* controls, const Settings& settings, WordLog& wordLog);
+                         CaptureControls* controls, const Settings& settings, WordLog& wordLog,
+                         StudyList* studyList = nullptr);
 
     // candidates as word extraction fills them: the looked-up word at the back. line is the
     // screen box of the line they were read from, when the text source knows it; the tip
@@ -34,8 +37,13 @@ public:
     void TranslateCandidates(const CandidateList& candidates,
                              std::optional<TipRect> line = std::nullopt);
     void ShowResult();
+    // Where the next candidates were read: the sentence and the program's executable name.
+    void NoteSource(std::u16string sentence, std::u16string program);
+    // Keeps the result on show in the study list and says so in the tip.
+    void AddToStudyList();
     void ShowTranslation(std::u16string_view word, std::u16string_view translation,
-                         std::uint32_t icon, std::uint32_t number, std::uint32_t count);
+                         std::uint32_t icon, std::uint32_t number, std::uint32_t count,
+                         std::u16string_view note = {});
     void HideTranslation();
     void NextResult();
     void PreviousResult();
@@ -44,6 +52,7 @@ public:
     std::size_t CurrentIndex() const { return currentIndex_; }
 
 private:
+    bool StudyKeyWanted() const;
     // Handles the empty list both steps share; false when there is nothing to step.
     bool PrepareStep();
 
@@ -53,6 +62,10 @@ private:
     CaptureControls* controls_;
     const Settings& settings_;
     WordLog& wordLog_;
+    StudyList* studyList_;
+    std::u16string form_;
+    std::u16string sentence_;
+    std::u16string program_;
     std::size_t currentIndex_ = 0;
     std::optional<TipRect> line_;
 };

@@ -41,7 +41,7 @@ constexpr std::size_t kHotKeyTextBytes = 200;
 constexpr std::size_t kExcludedProgramsBytes = 8192;
 constexpr char16_t kExcludedProgramsName[] = u"ExcludedPrograms";
 
-constexpr std::array<IntegerSetting, 17> kIntegers{{
+constexpr std::array<IntegerSetting, 18> kIntegers{{
     {u"ToolTipBalloon", &Settings::ToolTipBalloon, 0},
     {u"ToolTipDirection", &Settings::ToolTipDirection, 1},
     {u"ToolTipShadow", &Settings::ToolTipShadow, 2},
@@ -59,6 +59,7 @@ constexpr std::array<IntegerSetting, 17> kIntegers{{
     {u"DictsDlgIconsOnly", &Settings::DictsDlgIconsOnly, 14},
     {u"LookupVariants", &Settings::LookupVariants, 15},
     {u"UIAutomation", &Settings::UIAutomation, 16},
+    {u"StudyList", &Settings::StudyList, 17},
 }};
 
 // The rows of kIntegers by save position; each position is taken exactly once.

@@ -44,6 +44,8 @@ struct Settings {
     std::int32_t LookupVariants = 1;
     // Windows without a classic text source are read through UI Automation.
     std::int32_t UIAutomation = 1;
+    // A key and the tip keep the word on show in the study list.
+    std::int32_t StudyList = 1;
     // Executable names separated by ';' in which no tip opens; none by default.
     std::u16string ExcludedPrograms;
 

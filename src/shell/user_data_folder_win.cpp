@@ -15,6 +15,10 @@ std::filesystem::path UserDataFolder() {
     }
     // Freed whether or not the call succeeded, as the call asks.
     ::CoTaskMemFree(folder);
+    // The study list is written there without asking first.
+    if (!path.empty()) {
+        ::CreateDirectoryW(path.c_str(), nullptr);
+    }
     return path;
 }
 

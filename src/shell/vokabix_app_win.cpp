@@ -29,7 +29,7 @@ CVokabixApp::CVokabixApp(KeyValueStore& store, const ProgramPlace& place,
       application_(log_),
       record_(store),
       tray_(record_, dictionaries_, application_, log_),
-      hook_(record_.settings, dictionaries_, log_) {}
+      hook_(record_.settings, dictionaries_, log_, place_.dataFolder) {}
 
 bool CVokabixApp::CreateSingleInstanceMutex() {
     mutex_.reset(::CreateMutexW(nullptr, FALSE, kSingleInstanceMutex));

@@ -36,8 +36,9 @@ public:
 
     void SetData(std::uint32_t code, std::int64_t value) override {
         const char* names[] = {"",           "msghook",   "wndprochook",    "receiver",
-                               "navigation", "quietkeys", "excludeprocess", "clearexclusions"};
-        log_.push_back(std::string(code < 8 ? names[code] : "?") + " " + Hex(value));
+                               "navigation", "quietkeys", "excludeprocess", "clearexclusions",
+                               "studykey"};
+        log_.push_back(std::string(code < 9 ? names[code] : "?") + " " + Hex(value));
     }
     void StartTimer(std::uint32_t id, std::uint32_t milliseconds) override {
         timers_[id] = {now_ + milliseconds, milliseconds};
@@ -131,6 +132,10 @@ public:
     void NextResult() override { log_.push_back("next"); }
     void PreviousResult() override { log_.push_back("previous"); }
     bool IsShownWithoutResults() override { return shownWithoutResults; }
+    void NoteSource(std::u16string sentence, std::u16string program) override {
+        log_.push_back("source [" + Narrow(sentence) + "] " + Narrow(program));
+    }
+    void AddToStudyList() override { log_.push_back("study"); }
 
 private:
     std::vector<std::string>& log_;
@@ -195,7 +200,7 @@ Step Off() {
     return {Step::SwitchOff};
 }
 
-const std::vector<std::string> kEnd = {"hide", "navigation 0"};
+const std::vector<std::string> kEnd = {"hide", "navigation 0", "studykey 0"};
 
 std::vector<std::string> Then(std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -214,7 +219,11 @@ struct SequenceCase {
 
 class Rig {
 public:
-    Rig() { controller.SwitchOn(); }
+    // The study list's own steps are checked apart from the sequences.
+    explicit Rig(bool studyList = false) {
+        settings.StudyList = studyList ? 1 : 0;
+        controller.SwitchOn();
+    }
 
     void Run(const Step& step) {
         switch (step.kind) {
@@ -481,7 +490,7 @@ TEST(CaptureController, OtherMessagesAreNotReports) {
     Rig rig;
     rig.log.clear();
 
-    EXPECT_FALSE(rig.controller.OnReport(hook::kWmUser + 4, kEdit, 0));
+    EXPECT_FALSE(rig.controller.OnReport(hook::kWmUser + 5, kEdit, 0));
     rig.controller.OnTimer(102);
     rig.controller.OnTimer(kRestTimer);
 
@@ -609,6 +618,33 @@ TEST(CaptureController, AutomationTextIsShownOnceAndNotWhileOff) {
     rig.log.clear();
     rig.controller.OnAutomationText(kAutomationAnswer);
     EXPECT_TRUE(rig.log.empty()) << "an answer after switching off";
+}
+
+TEST(CaptureController, StudyListNotesTheSentenceAndProgramBeforeTheTranslation) {
+    Rig rig(true);
+    rig.log.clear();
+    rig.Run(Move(kEdit, 10, 20));
+    rig.Run(Wait(500));
+    rig.controller.OnReport(hook::HM_STUDY, kStudyKey, 0);
+
+    const std::vector<std::string> expected = {"hide",
+                                               "navigation 0",
+                                               "studykey 0",
+                                               "capture 700 at 10,20",
+                                               "process 700",
+                                               "source [word] Editor.exe",
+                                               "translate [word] line 10-30",
+                                               "study"};
+    EXPECT_EQ(rig.log, expected);
+}
+
+TEST(CaptureController, StudyListSwitchedOffNotesNothing) {
+    Rig rig(false);
+    rig.log.clear();
+    rig.Run(Move(kEdit, 10, 20));
+    rig.Run(Wait(500));
+
+    EXPECT_EQ(rig.log, Then(kEnd, kCaptureEdit));
 }
 
 }  // namespace

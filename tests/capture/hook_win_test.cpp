@@ -108,7 +108,7 @@ protected:
     DictionarySet dictionaries_;
     Settings settings_;
     RecordingLog log_;
-    CHook hook_{settings_, dictionaries_, log_};
+    CHook hook_{settings_, dictionaries_, log_, folder_.path()};
 };
 
 TEST_F(CHookTest, RestOnAnEditControlOfItsOwnProcess_ShowsNothing) {

@@ -184,6 +184,8 @@ public:
     void NextResult() override {}
     void PreviousResult() override {}
     bool IsShownWithoutResults() override { return false; }
+    void NoteSource(std::u16string, std::u16string) override {}
+    void AddToStudyList() override {}
 
 private:
     std::vector<std::string>& log_;

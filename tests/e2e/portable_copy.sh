@@ -98,8 +98,8 @@ wait "$program_pid" 2>/dev/null
 program_pid=""
 ini_line_is "ToolTipFontSize=dword:00000013" || fail "the font size from the file was not kept"
 ini_line_is "DictIsOn=dword:00000001" || fail "the settings were not all saved"
-[ "$(tr -d '\r' <"$folder/vokabix.ini" | grep -c '=')" = 27 ] ||
-    fail "vokabix.ini holds $(grep -c '=' "$folder/vokabix.ini") values, expected 27"
+[ "$(tr -d '\r' <"$folder/vokabix.ini" | grep -c '=')" = 28 ] ||
+    fail "vokabix.ini holds $(grep -c '=' "$folder/vokabix.ini") values, expected 28"
 registry_has "$key" && fail "the settings key was written"
 registry_has "$run_key" /v Vokabix && fail "the Run value was written"
 leftovers="$(cd "$folder" && find . -maxdepth 1 \( -name '*.vxtmp' -o -name 'vokabix.journal' \))"

@@ -18,6 +18,7 @@ std::string CaseName(const testing::TestParamInfo<Case>& tested) {
 constexpr std::uint32_t kReceiver = 0x5A0;
 constexpr std::uint64_t kWindow = 0x7B0;
 constexpr std::uint32_t kTextRequest = 0xC123;
+constexpr std::uint32_t kInsert = 0x2D;
 constexpr std::int64_t kWheelDown = static_cast<std::int64_t>(0xFF880000);  // rotation -120
 
 SharedState On(SharedState state) {
@@ -177,6 +178,24 @@ INSTANTIATE_TEST_SUITE_P(
                   Verdict::Swallow,
                   {Report(HM_ARROW, key::kDown, 0)},
                   On({.navigation = 1})},
+        AlphaCase{"StudyKeyIsSwallowedAndReportedWithoutNavigation",
+                  On({.studyKey = kInsert}),
+                  Queued(msg::kKeyDown, kInsert),
+                  Verdict::Swallow,
+                  {Report(HM_STUDY, kInsert, 0)},
+                  On({.studyKey = kInsert})},
+        AlphaCase{"StudyKeyWithCtrlOrShiftCopiesOrPastes",
+                  On({.ctrlDown = 1, .studyKey = kInsert}),
+                  Queued(msg::kKeyDown, kInsert),
+                  Verdict::PassOn,
+                  {Report(HM_ACTIVITY, 0, 0)},
+                  On({.ctrlDown = 1, .studyKey = kInsert})},
+        AlphaCase{"StudyKeyWhileNoTipAsksIsAnOrdinaryKey",
+                  On({}),
+                  Queued(msg::kKeyDown, kInsert),
+                  Verdict::PassOn,
+                  {Report(HM_ACTIVITY, 0, 0)},
+                  On({})},
         AlphaCase{"DownOutsideNavigationIsAnOrdinaryKey",
                   On({}),
                   Queued(msg::kKeyDown, key::kDown),
@@ -449,14 +468,17 @@ TEST(SetData, StoresEachValueByCodeAndKeepsTheLow32Bits) {
     StoreSharedValue(state, SD_RECEIVER, handle, platform);
     StoreSharedValue(state, SD_NAVIGATION, 1, platform);
     StoreSharedValue(state, SD_QUIETKEYS, 1, platform);
+    StoreSharedValue(state, SD_STUDYKEY, kInsert, platform);
     const SharedState stored = state;
     EXPECT_EQ(StoreSharedValue(state, 99, 99, platform), 0u);
     EXPECT_EQ(StoreSharedValue(state, 0, 99, platform), 0u);
 
     EXPECT_EQ(state, stored);
-    EXPECT_EQ(state,
-              (SharedState{
-                  .receiver = 0x80001234, .navigation = 1, .quietKeys = 1, .wndProcHook = 0x42}));
+    EXPECT_EQ(state, (SharedState{.receiver = 0x80001234,
+                                  .navigation = 1,
+                                  .quietKeys = 1,
+                                  .wndProcHook = 0x42,
+                                  .studyKey = kInsert}));
     EXPECT_EQ(WidenHandle(state.receiver), static_cast<std::uint64_t>(handle));
 }
 

@@ -49,6 +49,7 @@ public:
         calls.push_back(on ? "navigation on" : "navigation off");
     }
     void StopDoubleClickTimer() override { calls.push_back("stop double-click timer"); }
+    void SetStudyKey(bool on) override { calls.push_back(on ? "study key on" : "study key off"); }
     std::vector<std::string> calls;
 };
 

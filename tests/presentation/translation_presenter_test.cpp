@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "dictionaries/fake_file_system.h"
 #include "presentation/translation_markup.h"
 #include "presentation_fakes.h"
 #include "text/utf8.h"
@@ -248,6 +249,75 @@ TEST_F(PresenterTest, NotFoundTextFollowsTheAnchorRuleToo) {
     tip_.SetTipDirection(kTipBelowRight);
     Translate({u"qwe"});
     EXPECT_EQ(tip_.calls.back(), "ShowTipAt(106, 216)");
+}
+
+}  // namespace
+}  // namespace vokabix
+
+namespace vokabix {
+namespace {
+
+// The presenter with a study list on a fake disk.
+class StudyPresenterTest : public PresenterTest {
+protected:
+    void ShowTurn() {
+        results_.prepared = {Result(u"turn", u"вращать\nповорачивать", 77)};
+        presenter.NoteSource(u"Then turn left.", u"notepad.exe");
+        CandidateList candidates{{u"turned", {}}};
+        presenter.TranslateCandidates(candidates);
+        tip_.calls.clear();
+    }
+
+    FakeFileSystem disk_;
+    StudyList list_{disk_, "/data/StudyList.txt", [] { return std::string("2027-01-04 10:30"); }};
+    TranslationPresenter presenter{tip_,      results_, cursor_, &controls_,
+                                   settings_, wordLog_, &list_};
+};
+
+TEST_F(StudyPresenterTest, KeyKeepsTheShownResultWithItsSourceAndTheTipSaysSo) {
+    ShowTurn();
+    EXPECT_EQ(controls_.calls, (Calls{"study key on"}));
+
+    presenter.AddToStudyList();
+
+    const std::vector<StudyEntry> expected{
+        {u"turn", u"turned", u"вращать", u"Then turn left.", u"notepad.exe", "2027-01-04 10:30"}};
+    EXPECT_EQ(list_.Entries(), expected);
+    EXPECT_EQ(tip_.calls, (Calls{"ShowTipAt(100, 200)"}));
+    EXPECT_NE(Shown().find("вращать"), std::string::npos);
+    EXPECT_EQ(Counter(), "Добавлено в список для изучения");
+
+    presenter.AddToStudyList();
+    EXPECT_EQ(Counter(), "Уже есть в списке для изучения");
+    EXPECT_EQ(list_.Entries().size(), 1u);
+}
+
+TEST_F(StudyPresenterTest, FailedWriteIsSaidInTheTip) {
+    ShowTurn();
+    disk_.failingWrites.insert("/data/StudyList.txt");
+
+    presenter.AddToStudyList();
+
+    EXPECT_TRUE(list_.Entries().empty());
+    EXPECT_EQ(Counter(), "Список для изучения не сохранён");
+}
+
+TEST_F(StudyPresenterTest, SwitchedOffNeitherAsksForTheKeyNorKeeps) {
+    settings_.StudyList = 0;
+    ShowTurn();
+    presenter.AddToStudyList();
+
+    EXPECT_TRUE(controls_.calls.empty());
+    EXPECT_TRUE(tip_.calls.empty());
+    EXPECT_TRUE(list_.Entries().empty());
+}
+
+TEST_F(StudyPresenterTest, NothingIsKeptWhileNoTipIsShown) {
+    ShowTurn();
+    presenter.HideTranslation();
+    presenter.AddToStudyList();
+
+    EXPECT_TRUE(list_.Entries().empty());
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ const std::vector<std::u16string> kIntegersInLoadOrder = {
     u"JustWithCtrl",    u"DoubleClick",        u"DictDlgCX",         u"DictDlgCY",
     u"WordsLog",        u"DictWindowFontSize", u"DictsDlgIconsOnly", u"LookupVariants",
     u"UIAutomation",
+    u"StudyList",
 };
 
 const std::vector<std::u16string> kIntegersInSaveOrder = {
@@ -33,6 +34,7 @@ const std::vector<std::u16string> kIntegersInSaveOrder = {
     u"JustWithCtrl",    u"DoubleClick",        u"WordsLog",          u"DictDlgCX",
     u"DictDlgCY",       u"DictWindowFontSize", u"DictsDlgIconsOnly", u"LookupVariants",
     u"UIAutomation",
+    u"StudyList",
 };
 
 const std::vector<std::u16string> kHotKeys = {u"Switch", u"DictionaryDlg", u"TranslateSelection"};
@@ -127,6 +129,7 @@ TEST(Settings, EmptyKeyLoadsTheDefaults) {
     EXPECT_EQ(settings.DictWindowFontSize, 15);
     EXPECT_EQ(settings.DictsDlgIconsOnly, 0);
     EXPECT_EQ(settings.LookupVariants, 1);
+    EXPECT_EQ(settings.StudyList, 1);
     EXPECT_EQ(settings.ExcludedPrograms, u"");
     EXPECT_EQ(settings.UIAutomation, 1);
     ExpectNoHotKey(settings.Switch);
@@ -162,12 +165,12 @@ TEST(Settings, LoadReadsIntegersThenHotKeysInTheirOrderAndBufferSizes) {
     EXPECT_EQ(store.Journal(), expected);
 }
 
-TEST(Settings, SaveOfDefaultsWritesSixteenDwordsNineHotKeyValuesAndTheExclusions) {
+TEST(Settings, SaveOfDefaultsWritesSeventeenDwordsNineHotKeyValuesAndTheExclusions) {
     InMemoryKeyValueStore store;
     Settings{}.SaveSettings(store);
 
     const auto& values = store.Values();
-    EXPECT_EQ(values.size(), 17u + 9u + 1u);
+    EXPECT_EQ(values.size(), 18u + 9u + 1u);
     EXPECT_EQ(values.at(u"ExcludedPrograms"),
               (InMemoryKeyValueStore::Value{ValueType::String, {}}));
     for (const auto& name : kIntegersInSaveOrder) {
@@ -210,7 +213,7 @@ TEST(Settings, SaveGoesOnAfterFailedWrites) {
     InMemoryKeyValueStore store;
     store.FailWrites();
     Settings{}.SaveSettings(store);
-    EXPECT_EQ(store.Journal().size(), 27u);
+    EXPECT_EQ(store.Journal().size(), 28u);
     EXPECT_TRUE(store.Values().empty());
 }
 
@@ -233,6 +236,7 @@ TEST_P(EveryStore, SavedRecordLoadsBackUnchanged) {
     original.DictsDlgIconsOnly = 1;
     original.LookupVariants = 0;
     original.UIAutomation = 0;
+    original.StudyList = 0;
     original.Switch = {u"Ctrl + Shift + F12", 6, 0x7B};
     original.DictionaryDlg = {u"Win + Ж", 8, 0xBA};
     original.TranslateSelection = {u"Alt + Пробел", 1, 0x20};
@@ -257,6 +261,7 @@ TEST_P(EveryStore, SavedRecordLoadsBackUnchanged) {
     EXPECT_EQ(loaded.DictWindowFontSize, 6);
     EXPECT_EQ(loaded.DictsDlgIconsOnly, 1);
     EXPECT_EQ(loaded.LookupVariants, 0);
+    EXPECT_EQ(loaded.StudyList, 0);
     EXPECT_EQ(loaded.ExcludedPrograms, original.ExcludedPrograms);
     EXPECT_EQ(loaded.UIAutomation, 0);
     for (const HotKeySetting Settings::*field :

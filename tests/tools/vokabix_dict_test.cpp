@@ -258,5 +258,28 @@ TEST_F(VokabixDict, DefaultFolderIsDictsBesideTheExecutable) {
     EXPECT_EQ(OutputLines(run.out).size(), 2u);
 }
 
+TEST_F(VokabixDict, StudyExport_WritesAnkiNotesAndLeavesTheListAlone) {
+    const std::string list =
+        "turn\tturned\tвращать\tHe said \"turn\"\\tnow.\tnotepad.exe\t2027-01-04 10:30\r\n"
+        "not a record\r\n";
+    WriteBytes(Temp() / "StudyList.txt", list);
+    const auto run = RunProgram(
+        VOKABIX_DICT_TOOL,
+        {"study-export", (Temp() / "StudyList.txt").string(), (Temp() / "notes.tsv").string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "1 notes\n");
+    EXPECT_EQ(ReadBytes(Temp() / "notes.tsv"),
+              "#separator:tab\n#html:true\n#columns:Front\tBack\n"
+              "\"<b>turn</b><br>He said \"\"turn\"\"\tnow.\"\tвращать\n");
+    EXPECT_EQ(ReadBytes(Temp() / "StudyList.txt"), list);
+}
+
+TEST_F(VokabixDict, StudyExport_WithoutTheListIsAUsageError) {
+    ExpectUsageError(RunProgram(VOKABIX_DICT_TOOL, {"study-export", (Temp() / "none.txt").string(),
+                                                    (Temp() / "notes.tsv").string()}));
+    ExpectUsageError(RunProgram(VOKABIX_DICT_TOOL, {"study-export"}));
+    EXPECT_FALSE(std::filesystem::exists(Temp() / "notes.tsv"));
+}
+
 }  // namespace
 }  // namespace vokabix
