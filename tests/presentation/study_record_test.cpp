@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"BackslashesBeforeLetters", Entry(u"a\\tb", u"\\n", u"C:\\new\\table\\")},
         RecordCase{"Quotes", Entry(u"\"quoted\"", u"«ёлка»", u"He said \"turn\".")},
         RecordCase{"EmptyFields", StudyEntry{u"turn", u"", u"", u"", u"", ""}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& tested) { return tested.param.name; });
 
 TEST(StudyRecord, LinesThatAreNotRecordsAreRefused) {
     for (const std::string line : {"a\tb\tc\td\te", "a\tb\tc\td\te\tf\tg", "a\tb\\x\tc\td\te\tf",
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                      12, u"\u2026ddd turn eee\u2026"},
         SentenceCase{"TextEndsAtItsNul", std::u16string(u"We turn.\0Hidden text", 20), 3, 300,
                      u"We turn."}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& tested) { return tested.param.name; });
 
 TEST(FirstTranslationLine, SkipsEmptyLinesAndTrims) {
     EXPECT_EQ(FirstTranslationLine(u"\r\n  вращать,  поворачивать \r\nоборот"),
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                              "\"<b>turn</b><br>Turn\nleft.\"\tвращать"},
                     AnkiCase{"MarkupIsEscaped", Entry(u"a<b>", u"x & y", u"1 < 2 > 0"),
                              "<b>a&lt;b&gt;</b><br>1 &lt; 2 &gt; 0\tx &amp; y"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& tested) { return tested.param.name; });
 
 }  // namespace
 }  // namespace vokabix
