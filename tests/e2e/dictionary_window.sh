@@ -7,7 +7,7 @@
 # with every question, the edits surviving a kill right after hiding and, a second after
 # they are made, with the window open, failed saves said and retried, the icons-only list,
 # the on-top button and the arrow keys passed from the search field to the word list;
-# transcriptions in the translation pane are drawn with real glyphs.
+# transcriptions in the translation pane are drawn with real glyphs, at 100 and 150 %.
 # Screenshots stay in build/e2e-artefacts/dictionary_window.
 # Usage: tests/e2e/dictionary_window.sh BUILD_DIR   (a build of the windows preset with tests)
 set -uo pipefail
@@ -469,6 +469,30 @@ case_icons_only() {
     close_program
 }
 
+# At 150 % the translation pane still draws Mueller's transcriptions in letters: the face
+# is chosen by the glyphs it has, at any size.
+transcriptions_in_letters() {
+    start_program || return
+    open_window || return
+    expect_field caption "Mueller English-Russian Dictionary"
+    search_for "Apple"
+    wait_until 5 field_starts translation "apple -|• " ||
+        { fail "no translation of apple at 150 %: '$(field translation)'"; return; }
+    local view
+    read -r -a view <<<"$(field translation-view)"
+    wait_until 3 no_boxes_in "${view[@]}" ||
+        fail "at 150 % the translation pane shows $(boxes_in "${view[@]}") missing-glyph box(es)"
+    shot dictionary-window-transcription-150-percent
+}
+
+case_transcriptions_at_150_percent() {
+    printf 'mueller7.dic\r\nwords.dic\r\n' >"$work/program/Dicts/order"
+    vx_set_logical_dpi 144
+    transcriptions_in_letters
+    kill_program
+    vx_set_logical_dpi
+}
+
 run_case() {
     begin "$1"
     fresh_dictionaries
@@ -484,6 +508,7 @@ run_case "the information tip under a pointer resting as the window opens" \
 run_case "browse, search and reorder Mueller from the hot key" case_browse_search_and_reorder
 run_case "add, change and delete survive a kill after hiding" case_editing_survives_a_kill
 run_case "icons only, on top, arrow keys from the search field" case_icons_only
+run_case "transcriptions in letters at 150 %" case_transcriptions_at_150_percent
 run_case "changes reach the disk a second later, the window open, and survive a kill" \
     case_changes_reach_the_disk_with_the_window_open
 run_case "a read-only dictionary and a locked order file are said, then written when free" \
