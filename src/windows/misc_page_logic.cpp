@@ -18,6 +18,7 @@ constexpr SettingBox kBoxes[] = {
     {IDC_DOUBLE_CLICK, &Settings::DoubleClick},
     {IDC_WORDS_LOG, &Settings::WordsLog},
     {IDC_UI_AUTOMATION, &Settings::UIAutomation},
+    {IDC_STUDY_LIST, &Settings::StudyList},
 };
 
 }  // namespace

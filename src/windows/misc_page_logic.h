@@ -5,7 +5,7 @@
 
 namespace vokabix {
 
-// The seven check boxes (six settings and the start with Windows) and the programs
+// The eight check boxes (seven settings and the start with Windows) and the programs
 // without tips, one name a line. A load only ticks boxes (and greys the start with Windows
 // where it cannot be written); a store writes or removes the start-up value at once.
 class MiscPageLogic final : public OptionsPageLogic {

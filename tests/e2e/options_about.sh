@@ -180,6 +180,7 @@ case_every_page_and_ok() {
     [ "$(probe checked 1120)" = 1 ] || fail "UIAutomation is not ticked by default"
     click_control 1120
     [ "$(probe checked 1120)" = 0 ] || fail "the click did not clear the UI Automation box"
+    [ "$(probe checked 1121)" = 1 ] || fail "StudyList is not ticked by default"
     shot_dialog page-misc
     go_to_tab 2
 

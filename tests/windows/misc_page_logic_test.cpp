@@ -46,6 +46,7 @@ constexpr BoxCase kBoxes[] = {
     {IDC_DOUBLE_CLICK, &Settings::DoubleClick},
     {IDC_WORDS_LOG, &Settings::WordsLog},
     {IDC_UI_AUTOMATION, &Settings::UIAutomation},
+    {IDC_STUDY_LIST, &Settings::StudyList},
 };
 
 TEST_F(MiscPageTest, EachBoxShowsItsSettingAndStoresZeroOrOne) {
