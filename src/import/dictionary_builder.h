@@ -58,7 +58,7 @@ private:
     void Skip(std::u16string_view headword, std::string reason);
     // Appends the text in the code page, counting what it cannot hold.
     void Encode(std::u16string_view text, std::string& out);
-    BuiltEntry KeepLine(std::string_view headword, std::string_view translation);
+    BuiltEntry KeepLine(std::string&& line, std::size_t headwordSize);
     void Merge(std::size_t entry, std::string_view translation);
 
     int codePage_;
@@ -74,9 +74,8 @@ private:
     std::string separator_;
     // Reused from entry to entry.
     std::u16string headword_;
-    std::u16string line_;
-    std::string translation_;
-    std::string key_;
+    std::u16string oneLine_;
+    std::string line_;
     // The translations of merged entries grow in place, apart from the blocks.
     std::unordered_map<std::size_t, std::string> mergedTranslations_;
     // The lines of each merged entry, so that merging one headword many times stays linear.
