@@ -145,13 +145,17 @@ std::vector<std::u16string> LineCollector::Take() {
 // The lines change places with the caller's old ones, which keep their room here.
 void LineCollector::TakeInto(std::vector<std::u16string>& lines) {
     EndLine();
-    for (std::size_t i = 0; i < std::max(count_, lines.size()); ++i) {
-        if (i >= lines.size()) {
-            lines.push_back(std::move(lines_[i]));
-        } else if (i >= lines_.size()) {
-            lines_.push_back(std::move(lines[i]));
-        } else {
-            lines[i].swap(lines_[i]);
+    if (lines.size() < count_) {
+        // More lines than the caller held: the vectors change places, so that no second
+        // vector grows line by line beside this one.
+        lines.swap(lines_);
+    } else {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (i >= lines_.size()) {
+                lines_.push_back(std::move(lines[i]));
+            } else {
+                lines[i].swap(lines_[i]);
+            }
         }
     }
     lines.resize(count_);
