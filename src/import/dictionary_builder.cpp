@@ -37,12 +37,17 @@ std::vector<std::string_view> EncodedLines(std::string_view translation,
 DictionaryBuilder::DictionaryBuilder(int codePage, std::uint64_t textLimit)
     : codePage_(codePage), textLimit_(textLimit), separator_(TextToBytes(u"\t", codePage).bytes) {}
 
+// Made for each call rather than kept, which would point into a builder moved from.
+HeadwordTable::HeadwordOf DictionaryBuilder::Headwords() const {
+    return [this](std::size_t entry) { return entries_[entry].headword; };
+}
+
 void DictionaryBuilder::Expect(std::size_t entries) {
     // A source may promise anything (an index of blank lines): past this the tables grow
     // as the entries really come.
     const std::size_t reserved = std::min(entries, kMostReserved);
     entries_.reserve(reserved);
-    byHeadword_.Reserve(reserved);
+    byHeadword_.Reserve(reserved, Headwords());
 }
 
 void DictionaryBuilder::Skip(std::u16string_view headword, std::string reason) {
@@ -126,14 +131,14 @@ void DictionaryBuilder::Add(const ImportEntry& entry) {
         return Skip(headword_, "has no translation");
     }
     const std::string_view key = std::string_view(line).substr(0, headwordSize);
-    if (const auto found = byHeadword_.Find(key)) {
+    if (const auto found = byHeadword_.Find(key, Headwords())) {
         ++report_.merged;
         return Merge(*found, std::string_view(line).substr(translationAt));
     }
     // Headword, "=", translation and the line end, each unit of the file's width.
     textBytes_ += line.size() + 2 * separator_.size();
     const BuiltEntry& added = entries_.emplace_back(KeepLine(std::move(line), headwordSize));
-    byHeadword_.Add(added.headword);
+    byHeadword_.Add(added.headword, Headwords());
 }
 
 void DictionaryBuilder::Merge(std::size_t entry, std::string_view translation) {

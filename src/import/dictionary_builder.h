@@ -60,6 +60,7 @@ private:
     void Encode(std::u16string_view text, std::string& out);
     BuiltEntry KeepLine(std::string&& line, std::size_t headwordSize);
     void Merge(std::size_t entry, std::string_view translation);
+    HeadwordTable::HeadwordOf Headwords() const;
 
     int codePage_;
     std::uint64_t textLimit_;
