@@ -46,7 +46,6 @@ void DictionaryBuilder::Expect(std::size_t entries) {
     // A source may promise anything (an index of blank lines): past this the tables grow
     // as the entries really come.
     const std::size_t reserved = std::min(entries, kMostReserved);
-    entries_.reserve(reserved);
     byHeadword_.Reserve(reserved, Headwords());
 }
 

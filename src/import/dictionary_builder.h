@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -52,7 +53,7 @@ public:
     const BuildReport& Report() const { return report_; }
     std::size_t EntryCount() const { return entries_.size(); }
     // In the order of first appearance.
-    const std::vector<BuiltEntry>& Entries() const { return entries_; }
+    const std::deque<BuiltEntry>& Entries() const { return entries_; }
 
 private:
     void Skip(std::u16string_view headword, std::string reason);
@@ -68,7 +69,8 @@ private:
     std::uint64_t textBytes_ = 0;
     SourceInfo info_;
     BuildReport report_;
-    std::vector<BuiltEntry> entries_;
+    // In blocks, so that growing never holds the entries twice as a vector's copy does.
+    std::deque<BuiltEntry> entries_;
     // The bytes of the entries, in blocks that never move, so that freeing them is cheap.
     std::vector<std::string> blocks_;
     HeadwordTable byHeadword_;
