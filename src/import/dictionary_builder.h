@@ -48,6 +48,11 @@ public:
     std::uint64_t TextLimit() const override { return textLimit_; }
     bool Full() const override { return textBytes_ > textLimit_; }
 
+    // Once the last entry is in: the headword table goes before the writer builds its
+    // index, which for many small entries would otherwise hold both at once. An entry
+    // added after this would not be merged.
+    void EndEntries() { byHeadword_.Clear(); }
+
     int CodePage() const { return codePage_; }
     const SourceInfo& Info() const { return info_; }
     const BuildReport& Report() const { return report_; }

@@ -62,6 +62,11 @@ void HeadwordTable::Add(std::string_view headword, const HeadwordOf& headwordOf)
                                                   static_cast<std::uint32_t>(++count_)};
 }
 
+void HeadwordTable::Clear() {
+    std::vector<Slot>().swap(slots_);
+    count_ = 0;
+}
+
 // The hashes are made again rather than kept: growing is rare, an entry's 8 bytes are not.
 void HeadwordTable::Grow(std::size_t slots, const HeadwordOf& headwordOf) {
     slots_.assign(slots, Slot{});

@@ -33,6 +33,12 @@ TEST(HeadwordTableTest, FindsEveryAddedHeadwordAndNothingElse) {
         }
         EXPECT_EQ(table.Find("word", headwordOf), std::nullopt);
         EXPECT_EQ(table.Find("", headwordOf), std::nullopt);
+        // Emptied, it numbers from 0 again.
+        table.Clear();
+        EXPECT_EQ(table.Find(headwords[0], headwordOf), std::nullopt);
+        table.Add(headwords[0], headwordOf);
+        EXPECT_EQ(table.Find(headwords[0], headwordOf), 0u);
+        EXPECT_EQ(table.Find(headwords[1], headwordOf), std::nullopt);
     }
 }
 
