@@ -9,13 +9,17 @@ namespace {
 
 using namespace std::string_view_literals;
 
+std::string_view LineEnd(bool utf16) {
+    return utf16 ? "\r\0\n\0"sv : "\r\n"sv;
+}
+
 class ContentsWriter {
 public:
     ContentsWriter(std::string& contents, std::string_view mappedFile, bool utf16)
         : contents_(contents),
           file_(mappedFile),
           equals_(LineSeparator(utf16)),
-          lineEnd_(utf16 ? "\r\0\n\0"sv : "\r\n"sv) {}
+          lineEnd_(LineEnd(utf16)) {}
 
     void Add(const DictEntry& entry) {
         const std::string_view headword = entry.Headword();
@@ -78,7 +82,20 @@ bool LayOut(const DictionaryIndex& index, std::string_view mappedFile, std::stri
         contents.append(kMarkGuard);
     }
     ContentsWriter writer(contents, mappedFile, utf16);
+    const std::string_view equals = LineSeparator(utf16);
+    const std::string_view lineEnd = LineEnd(utf16);
     for (const DictEntry& entry : index) {
+        const std::string_view translation = entry.Translation();
+        if (spill && translation.size() >= kPieceSize) {
+            // Spilled in its parts: copied into the piece, a huge entry would take its
+            // memory again.
+            if ((!contents.empty() && !spill(contents)) || !spill(entry.Headword()) ||
+                !spill(equals) || !spill(translation) || !spill(lineEnd)) {
+                return false;
+            }
+            contents.clear();
+            continue;
+        }
         writer.Add(entry);
         if (spill && contents.size() >= kPieceSize) {
             if (!spill(contents)) {

@@ -4,6 +4,7 @@
 #include "text/case_map.h"
 #include "text/char_class.h"
 #include "text/unit_search.h"
+#include "text/utf8.h"
 
 namespace vokabix {
 namespace {
@@ -65,14 +66,14 @@ bool StartsWithSenseMarker(std::u16string_view text) {
     return first == 1 && roman > first && (roman == text.size() || !IsLetterOrDigit(text[roman]));
 }
 
-// The next line of the text from start, without its CR; start moves past its LF.
-std::u16string_view NextLine(std::u16string_view text, std::size_t& start) {
-    std::size_t end = FindUnit(text, u'\n', start);
-    if (end == std::u16string_view::npos) {
+// The next line of the UTF-8 text from start, without its CR; start moves past its LF.
+std::string_view NextLine(std::string_view text, std::size_t& start) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) {
         end = text.size();
     }
-    std::u16string_view line = text.substr(start, end - start);
-    if (line.ends_with(u'\r')) {
+    std::string_view line = text.substr(start, end - start);
+    if (line.ends_with('\r')) {
         line.remove_suffix(1);
     }
     start = end + 1;
@@ -137,23 +138,29 @@ private:
 
 }  // namespace
 
+// The article is widened a line at a time: a whole article in UTF-16 would take twice
+// its text again, beside the lines it becomes.
 const ImportEntry& DictdArticleReader::Entry(std::u16string_view indexHeadword,
-                                             std::u16string_view article) {
+                                             std::string_view article) {
     entry_.headword.assign(indexHeadword);
+    // No line grows longer than the article: its one buffer is made once.
+    collector_.Reserve(article.size());
     std::size_t start = 0;
-    std::u16string_view line = NextLine(article, start);
-    while (start <= article.size() && !HasText(line)) {
-        line = NextLine(article, start);
+    Utf8ToUtf16(NextLine(article, start), line_);
+    while (start <= article.size() && !HasText(line_)) {
+        Utf8ToUtf16(NextLine(article, start), line_);
     }
     WrappedBody body(collector_);
-    if (HasText(line)) {
+    if (HasText(line_)) {
+        std::u16string_view line = line_;
         if (IndentOf(line) == 0) {
             Fold(indexHeadword, folded_);
             line.remove_prefix(HeadwordLength(line, folded_));
         }
         body.Add(line);
         while (start <= article.size()) {
-            body.Add(NextLine(article, start));
+            Utf8ToUtf16(NextLine(article, start), line_);
+            body.Add(line_);
         }
     }
     collector_.TakeInto(entry_.lines);

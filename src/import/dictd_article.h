@@ -14,13 +14,14 @@ namespace vokabix {
 // One reader for all articles of a source, so that the entry's strings keep their room.
 class DictdArticleReader {
 public:
-    // Valid until the next call.
-    const ImportEntry& Entry(std::u16string_view indexHeadword, std::u16string_view article);
+    // The article is UTF-8. Valid until the next call.
+    const ImportEntry& Entry(std::u16string_view indexHeadword, std::string_view article);
 
 private:
     LineCollector collector_;
     ImportEntry entry_;
     std::u16string folded_;
+    std::u16string line_;
 };
 
 }  // namespace vokabix

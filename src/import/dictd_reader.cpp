@@ -6,12 +6,12 @@
 #include <string>
 #include <variant>
 
+#include "files/file_system_common.h"
 #include "import/article_data.h"
 #include "import/dictd_article.h"
 #include "import/line_collector.h"
 #include "import/source_data.h"
 #include "import/source_language.h"
-#include "files/file_system_common.h"
 #include "text/utf8.h"
 
 namespace vokabix {
@@ -141,8 +141,7 @@ private:
             return std::nullopt;
         }
         Utf8ToUtf16(headword, headword_);
-        Utf8ToUtf16(article, article_);
-        sink_.Add(articles_.Entry(headword_, article_));
+        sink_.Add(articles_.Entry(headword_, article));
         return std::nullopt;
     }
 
@@ -162,7 +161,6 @@ private:
     SourceInfo info_;
     // Reused from article to article.
     std::u16string headword_;
-    std::u16string article_;
     DictdArticleReader articles_;
 };
 

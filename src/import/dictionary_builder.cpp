@@ -37,12 +37,16 @@ std::vector<std::string_view> EncodedLines(std::string_view translation,
 DictionaryBuilder::DictionaryBuilder(int codePage, std::uint64_t textLimit)
     : codePage_(codePage), textLimit_(textLimit), separator_(TextToBytes(u"\t", codePage).bytes) {}
 
+// Made for each call rather than kept, which would point into a builder moved from.
+HeadwordTable::HeadwordOf DictionaryBuilder::Headwords() const {
+    return [this](std::size_t entry) { return entries_[entry].headword; };
+}
+
 void DictionaryBuilder::Expect(std::size_t entries) {
     // A source may promise anything (an index of blank lines): past this the tables grow
     // as the entries really come.
     const std::size_t reserved = std::min(entries, kMostReserved);
-    entries_.reserve(reserved);
-    byHeadword_.Reserve(reserved);
+    byHeadword_.Reserve(reserved, Headwords());
 }
 
 void DictionaryBuilder::Skip(std::u16string_view headword, std::string reason) {
@@ -62,20 +66,24 @@ void DictionaryBuilder::Encode(std::u16string_view text, std::string& out) {
     }
 }
 
-// Headword, "=" and translation side by side, as on a line of the file, so that the index
-// borrows both without a copy.
-BuiltEntry DictionaryBuilder::KeepLine(std::string_view headword, std::string_view translation) {
-    const std::string_view equals = LineSeparator(codePage_ == kUtf16CodePage);
-    const std::size_t size = headword.size() + equals.size() + translation.size();
-    if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < size) {
-        blocks_.emplace_back().reserve(std::max(kBlockSize, size));
+// The line is headword, "=" and translation side by side, as on a line of the file, so
+// that the index borrows both without a copy. A line as long as a block becomes one.
+BuiltEntry DictionaryBuilder::KeepLine(std::string&& line, std::size_t headwordSize) {
+    const std::size_t translationAt = headwordSize + separator_.size();
+    if (line.size() >= kBlockSize) {
+        // Moved, not copied: a long string's bytes stay where they are.
+        const std::string_view kept = blocks_.emplace_back(std::move(line));
+        return {kept.substr(0, headwordSize), kept.substr(translationAt)};
+    }
+    if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < line.size()) {
+        blocks_.emplace_back().reserve(kBlockSize);
     }
     std::string& block = blocks_.back();
     const std::size_t at = block.size();
     // Within the reserved room: the block's earlier bytes stay where they are.
-    block.append(headword).append(equals).append(translation);
-    const std::string_view line = std::string_view(block).substr(at);
-    return {line.substr(0, headword.size()), line.substr(headword.size() + equals.size())};
+    block.append(line);
+    const std::string_view kept = std::string_view(block).substr(at, line.size());
+    return {kept.substr(0, headwordSize), kept.substr(translationAt)};
 }
 
 void DictionaryBuilder::Add(const ImportEntry& entry) {
@@ -92,33 +100,44 @@ void DictionaryBuilder::Add(const ImportEntry& entry) {
     if (headword_.empty()) {
         return Skip(entry.headword, "is empty");
     }
-    translation_.clear();
-    for (const std::u16string& line : entry.lines) {
-        std::u16string_view clean = line;
-        if (!IsOneLine(line)) {
-            OneLine(line, line_);
-            clean = line_;
+    // The line of the file is made in one buffer: headword, "=" and the translation.
+    std::string& line = line_;
+    line.clear();
+    Encode(headword_, line);
+    const std::size_t headwordSize = line.size();
+    line += LineSeparator(codePage_ == kUtf16CodePage);
+    const std::size_t translationAt = line.size();
+    std::size_t units = 0;
+    for (const std::u16string& text : entry.lines) {
+        units += text.size() + 1;
+    }
+    // Room for it all at once, so that a huge translation is not moved as it grows.
+    line.reserve(translationAt + units * separator_.size());
+    for (const std::u16string& text : entry.lines) {
+        std::u16string_view clean = text;
+        if (!IsOneLine(text)) {
+            OneLine(text, oneLine_);
+            clean = oneLine_;
         }
         if (!clean.empty()) {
-            if (!translation_.empty()) {
-                translation_ += separator_;
+            if (line.size() != translationAt) {
+                line += separator_;
             }
-            Encode(clean, translation_);
+            Encode(clean, line);
         }
     }
-    if (translation_.empty()) {
+    if (line.size() == translationAt) {
         return Skip(headword_, "has no translation");
     }
-    key_.clear();
-    Encode(headword_, key_);
-    if (const auto found = byHeadword_.Find(key_)) {
+    const std::string_view key = std::string_view(line).substr(0, headwordSize);
+    if (const auto found = byHeadword_.Find(key, Headwords())) {
         ++report_.merged;
-        return Merge(*found, translation_);
+        return Merge(*found, std::string_view(line).substr(translationAt));
     }
     // Headword, "=", translation and the line end, each unit of the file's width.
-    textBytes_ += key_.size() + translation_.size() + 3 * separator_.size();
-    const BuiltEntry& added = entries_.emplace_back(KeepLine(key_, translation_));
-    byHeadword_.Add(added.headword);
+    textBytes_ += line.size() + 2 * separator_.size();
+    const BuiltEntry& added = entries_.emplace_back(KeepLine(std::move(line), headwordSize));
+    byHeadword_.Add(added.headword, Headwords());
 }
 
 void DictionaryBuilder::Merge(std::size_t entry, std::string_view translation) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -47,19 +48,25 @@ public:
     std::uint64_t TextLimit() const override { return textLimit_; }
     bool Full() const override { return textBytes_ > textLimit_; }
 
+    // Once the last entry is in: the headword table goes before the writer builds its
+    // index, which for many small entries would otherwise hold both at once. An entry
+    // added after this would not be merged.
+    void EndEntries() { byHeadword_.Clear(); }
+
     int CodePage() const { return codePage_; }
     const SourceInfo& Info() const { return info_; }
     const BuildReport& Report() const { return report_; }
     std::size_t EntryCount() const { return entries_.size(); }
     // In the order of first appearance.
-    const std::vector<BuiltEntry>& Entries() const { return entries_; }
+    const std::deque<BuiltEntry>& Entries() const { return entries_; }
 
 private:
     void Skip(std::u16string_view headword, std::string reason);
     // Appends the text in the code page, counting what it cannot hold.
     void Encode(std::u16string_view text, std::string& out);
-    BuiltEntry KeepLine(std::string_view headword, std::string_view translation);
+    BuiltEntry KeepLine(std::string&& line, std::size_t headwordSize);
     void Merge(std::size_t entry, std::string_view translation);
+    HeadwordTable::HeadwordOf Headwords() const;
 
     int codePage_;
     std::uint64_t textLimit_;
@@ -67,16 +74,16 @@ private:
     std::uint64_t textBytes_ = 0;
     SourceInfo info_;
     BuildReport report_;
-    std::vector<BuiltEntry> entries_;
+    // In blocks, so that growing never holds the entries twice as a vector's copy does.
+    std::deque<BuiltEntry> entries_;
     // The bytes of the entries, in blocks that never move, so that freeing them is cheap.
     std::vector<std::string> blocks_;
     HeadwordTable byHeadword_;
     std::string separator_;
     // Reused from entry to entry.
     std::u16string headword_;
-    std::u16string line_;
-    std::string translation_;
-    std::string key_;
+    std::u16string oneLine_;
+    std::string line_;
     // The translations of merged entries grow in place, apart from the blocks.
     std::unordered_map<std::size_t, std::string> mergedTranslations_;
     // The lines of each merged entry, so that merging one headword many times stays linear.

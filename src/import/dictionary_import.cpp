@@ -14,6 +14,7 @@ std::variant<ImportSummary, ImportError> ImportDictionary(SourceFormat format,
     if (ImportStatus error = ReadSource(format, source, fileSystem, builder)) {
         return *error;
     }
+    builder.EndEntries();
     if (ImportStatus error = WriteImportedDictionary(builder, target, fileSystem)) {
         return *error;
     }

@@ -20,58 +20,64 @@ std::uint32_t TagOf(std::uint64_t hash) {
 
 }  // namespace
 
-void HeadwordTable::Reserve(std::size_t count) {
-    headwords_.reserve(count);
-    hashes_.reserve(count);
+void HeadwordTable::Reserve(std::size_t count, const HeadwordOf& headwordOf) {
     // At most half full, so that runs of taken slots stay short.
     const std::size_t wanted = std::bit_ceil(std::max(kFirstSlots, count * 2));
     if (wanted > slots_.size()) {
-        Grow(wanted);
+        Grow(wanted, headwordOf);
     }
 }
 
 // The slot holding the headword, or the free slot where it would go.
-std::size_t HeadwordTable::SlotOf(std::string_view headword, std::uint64_t hash) const {
+std::size_t HeadwordTable::SlotOf(std::string_view headword, std::uint64_t hash,
+                                  const HeadwordOf& headwordOf) const {
     const std::size_t mask = slots_.size() - 1;
     const std::uint32_t tag = TagOf(hash);
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
         const Slot& slot = slots_[at];
-        if (slot.entry == 0 || (slot.tag == tag && headwords_[slot.entry - 1] == headword)) {
+        if (slot.entry == 0 || (slot.tag == tag && headwordOf(slot.entry - 1) == headword)) {
             return at;
         }
     }
 }
 
-std::optional<std::size_t> HeadwordTable::Find(std::string_view headword) const {
+std::optional<std::size_t> HeadwordTable::Find(std::string_view headword,
+                                               const HeadwordOf& headwordOf) const {
     if (slots_.empty()) {
         return std::nullopt;
     }
-    const Slot& slot = slots_[SlotOf(headword, HashOf(headword))];
+    const Slot& slot = slots_[SlotOf(headword, HashOf(headword), headwordOf)];
     if (slot.entry == 0) {
         return std::nullopt;
     }
     return slot.entry - 1;
 }
 
-void HeadwordTable::Add(std::string_view headword) {
-    if ((headwords_.size() + 1) * 2 > slots_.size()) {
-        Grow(std::max(kFirstSlots, slots_.size() * 2));
+void HeadwordTable::Add(std::string_view headword, const HeadwordOf& headwordOf) {
+    if ((count_ + 1) * 2 > slots_.size()) {
+        Grow(std::max(kFirstSlots, slots_.size() * 2), headwordOf);
     }
     const std::uint64_t hash = HashOf(headword);
-    headwords_.push_back(headword);
-    hashes_.push_back(hash);
-    slots_[SlotOf(headword, hash)] = {TagOf(hash), static_cast<std::uint32_t>(headwords_.size())};
+    slots_[SlotOf(headword, hash, headwordOf)] = {TagOf(hash),
+                                                  static_cast<std::uint32_t>(++count_)};
 }
 
-void HeadwordTable::Grow(std::size_t slots) {
+void HeadwordTable::Clear() {
+    std::vector<Slot>().swap(slots_);
+    count_ = 0;
+}
+
+// The hashes are made again rather than kept: growing is rare, an entry's 8 bytes are not.
+void HeadwordTable::Grow(std::size_t slots, const HeadwordOf& headwordOf) {
     slots_.assign(slots, Slot{});
     const std::size_t mask = slots - 1;
-    for (std::size_t entry = 0; entry < hashes_.size(); ++entry) {
-        std::size_t at = hashes_[entry] & mask;
+    for (std::size_t entry = 0; entry < count_; ++entry) {
+        const std::uint64_t hash = HashOf(headwordOf(entry));
+        std::size_t at = hash & mask;
         while (slots_[at].entry != 0) {
             at = (at + 1) & mask;
         }
-        slots_[at] = {TagOf(hashes_[entry]), static_cast<std::uint32_t>(entry + 1)};
+        slots_[at] = {TagOf(hash), static_cast<std::uint32_t>(entry + 1)};
     }
 }
 

@@ -13,6 +13,9 @@ namespace vokabix {
 namespace {
 
 constexpr std::size_t kBlock = 8;
+// A line this long is handed over in the buffer it was collected in rather than copied,
+// which for one huge line would take its memory twice.
+constexpr std::size_t kMovedLine = std::size_t{1} << 16;
 
 // True when the eight units at units[0] and the one after them hold no white space but
 // single spaces (and no control unit at all), so that collapsing keeps the eight as they
@@ -89,6 +92,12 @@ void LineCollector::MakeRoom(std::size_t units) {
     }
 }
 
+void LineCollector::Reserve(std::size_t units) {
+    if (current_.size() < units) {
+        current_.resize(units);
+    }
+}
+
 void LineCollector::Append(std::u16string_view text) {
     MakeRoom(MostCollapsed(text));
     length_ = AppendCollapsed(current_.data(), length_, pendingSpace_, text);
@@ -109,11 +118,17 @@ void LineCollector::Append(char16_t unit) {
 
 void LineCollector::EndLine() {
     if (length_ != 0) {
-        // A copy, into room kept from earlier lines.
         if (count_ == lines_.size()) {
             lines_.emplace_back();
         }
-        lines_[count_++].assign(current_.data(), length_);
+        std::u16string& line = lines_[count_++];
+        if (length_ >= kMovedLine) {
+            line.swap(current_);
+            line.resize(length_);
+        } else {
+            // A copy, into room kept from earlier lines.
+            line.assign(current_.data(), length_);
+        }
         // A string of its own, and room for its units past the few it holds inside.
         bytes_ += sizeof(std::u16string) + (length_ > 7 ? (length_ + 1) * sizeof(char16_t) : 0);
         length_ = 0;
@@ -130,13 +145,17 @@ std::vector<std::u16string> LineCollector::Take() {
 // The lines change places with the caller's old ones, which keep their room here.
 void LineCollector::TakeInto(std::vector<std::u16string>& lines) {
     EndLine();
-    for (std::size_t i = 0; i < std::max(count_, lines.size()); ++i) {
-        if (i >= lines.size()) {
-            lines.push_back(std::move(lines_[i]));
-        } else if (i >= lines_.size()) {
-            lines_.push_back(std::move(lines[i]));
-        } else {
-            lines[i].swap(lines_[i]);
+    if (lines.size() < count_) {
+        // More lines than the caller held: the vectors change places, so that no second
+        // vector grows line by line beside this one.
+        lines.swap(lines_);
+    } else {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (i >= lines_.size()) {
+                lines_.push_back(std::move(lines[i]));
+            } else {
+                lines[i].swap(lines_[i]);
+            }
         }
     }
     lines.resize(count_);

@@ -21,6 +21,8 @@ public:
     void Append(std::u16string_view text);
     void Append(char16_t unit);
     void EndLine();
+    // Room for a line of this many units, so that one that long is not moved as it grows.
+    void Reserve(std::size_t units);
     // Ends the current line and hands over every line collected so far.
     std::vector<std::u16string> Take();
     // The same into the caller's lines, whose strings keep their room: a reader that

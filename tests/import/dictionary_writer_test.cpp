@@ -107,13 +107,20 @@ TEST_F(WriteImportedDictionaryTest, Write_ALargeDictionaryGoesOutInPiecesAsTheLa
     for (const int codePage : {kUtf16CodePage, 1251}) {
         DictionaryBuilder builder(codePage);
         builder.Add({u"яюх", {u"the first headword begins with the mark's bytes in 1251"}});
+        // An entry longer than a piece, first in key order, which goes out in its parts.
+        const std::u16string huge(std::size_t{1} << 20, u'ж');
         for (int i = 0; i < 60000; ++i) {
             builder.Add({u"слово" + Utf8ToUtf16(std::to_string(i * 7919 % 60000)),
                          {u"перевод номер " + Utf8ToUtf16(std::to_string(i)), u"второй"}});
+            if (i == 30000) {
+                builder.Add({u"слово", {huge, u"конец"}});
+            }
         }
         ASSERT_EQ(WriteImportedDictionary(builder, Target(true), RealFileSystem()), std::nullopt);
         const std::string expected = DicContents(builder);
-        ASSERT_GT(expected.size(), std::size_t{2} << 20);
+        ASSERT_GT(expected.size(), std::size_t{3} << 20);
+        const std::string hugeLine = TextToBytes(u"слово=" + huge + u"\tконец\r\n", codePage).bytes;
+        EXPECT_TRUE(expected.find(hugeLine) <= 2) << codePage;
         EXPECT_EQ(ReadAll(folder_.path() / "sample.dic"), expected) << codePage;
 
         FakeFileSystem files;

@@ -16,20 +16,29 @@ TEST(HeadwordTableTest, FindsEveryAddedHeadwordAndNothingElse) {
         headwords.push_back("word" + std::to_string(i));
     }
     for (const bool reserved : {false, true}) {
+        const HeadwordTable::HeadwordOf headwordOf = [&headwords](std::size_t entry) {
+            return std::string_view(headwords[entry]);
+        };
         HeadwordTable table;
         if (reserved) {
-            table.Reserve(headwords.size());
+            table.Reserve(headwords.size(), headwordOf);
         }
-        EXPECT_EQ(table.Find("word0"), std::nullopt);
+        EXPECT_EQ(table.Find("word0", headwordOf), std::nullopt);
         for (const std::string& headword : headwords) {
-            table.Add(headword);
+            table.Add(headword, headwordOf);
         }
         for (std::size_t i = 0; i < headwords.size(); ++i) {
-            ASSERT_EQ(table.Find(headwords[i]), i) << headwords[i];
-            ASSERT_EQ(table.Find(headwords[i] + "x"), std::nullopt) << headwords[i];
+            ASSERT_EQ(table.Find(headwords[i], headwordOf), i) << headwords[i];
+            ASSERT_EQ(table.Find(headwords[i] + "x", headwordOf), std::nullopt) << headwords[i];
         }
-        EXPECT_EQ(table.Find("word"), std::nullopt);
-        EXPECT_EQ(table.Find(""), std::nullopt);
+        EXPECT_EQ(table.Find("word", headwordOf), std::nullopt);
+        EXPECT_EQ(table.Find("", headwordOf), std::nullopt);
+        // Emptied, it numbers from 0 again.
+        table.Clear();
+        EXPECT_EQ(table.Find(headwords[0], headwordOf), std::nullopt);
+        table.Add(headwords[0], headwordOf);
+        EXPECT_EQ(table.Find(headwords[0], headwordOf), 0u);
+        EXPECT_EQ(table.Find(headwords[1], headwordOf), std::nullopt);
     }
 }
 

@@ -110,7 +110,10 @@ TEST(LineCollectorTest, TakeIntoReplacesTheLinesHeldBefore) {
         {u"one", u"two", u"three with more words than the others"},
         {u"four"},
         {},
-        {u"five", u"six"}};
+        {u"five", u"six"},
+        // A line long enough to be handed over in the buffer it was collected in.
+        {u"seven", std::u16string(std::size_t{1} << 17, u'x'), u"eight"},
+        {u"nine"}};
     LineCollector collector;
     std::vector<std::u16string> lines = {u"held before"};
     for (const std::vector<std::u16string>& article : articles) {
