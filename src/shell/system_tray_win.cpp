@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "capture/hook_win.h"
 #include "dictionaries/dictionary_set.h"
 #include "files/file_system.h"
 #include "morphology/morphology_registry.h"
@@ -28,11 +27,11 @@ void CopyCut(wchar_t (&target)[N], std::u16string_view text) {
     target[length] = L'\0';
 }
 
-void LoadDictionaries(DictionarySet& set, DictionaryIcons& icons, DiagnosticLog& log,
-                      HWND tray) noexcept {
+void LoadDictionaries(DictionarySet& set, DictionaryIcons& icons, FileSystem& files,
+                      DiagnosticLog& log, HWND tray) noexcept {
     ::SetThreadLocale(kRussianLocale);
     try {
-        set.Load(DictionarySet::DefaultFolder(), RealFileSystem(), &MorphologyRegistry::Instance());
+        set.Load(DictionarySet::DefaultFolder(), files, &MorphologyRegistry::Instance());
         for (const std::u16string& name : set.UnreadDictionaries()) {
             log.Write("load", Utf16ToUtf8(name) + ": the file could not be read; it is left out");
         }
@@ -54,12 +53,16 @@ constexpr UINT_PTR kSaveTimer = 1;
 }  // namespace
 
 CSystemTray::CSystemTray(SettingsRecord& record, DictionarySet& dictionaries,
-                         CApplication& application, DiagnosticLog& log)
+                         DictionaryIcons& icons, FileSystem& files, CApplication& application,
+                         ProgramCommands& program, DiagnosticLog& log)
     : record_(record),
       dictionaries_(dictionaries),
+      icons_(icons),
+      files_(files),
       application_(application),
+      program_(program),
       log_(log),
-      controller_(record.settings, *this),
+      controller_(record.settings, *this, program),
       saving_(dictionaries, *this, *this, *this, log) {}
 
 CSystemTray::~CSystemTray() {
@@ -89,7 +92,7 @@ bool CSystemTray::Create() {
 bool CSystemTray::StartLoader() {
     const HWND tray = Handle();
     loader_ = application_.StartWorkerThread(
-        [this, tray] { LoadDictionaries(dictionaries_, icons_, log_, tray); });
+        [this, tray] { LoadDictionaries(dictionaries_, icons_, files_, log_, tray); });
     return static_cast<bool>(loader_);
 }
 
@@ -159,8 +162,9 @@ void CSystemTray::OnDictionariesLoaded() {
     controller_.OnDictionariesLoaded(titles);
 }
 
+// Registered under the numbers of their commands.
 void CSystemTray::OnHotKey(int id) {
-    controller_.OnHotKey(static_cast<std::uint32_t>(id));
+    controller_.OnCommand(static_cast<std::uint32_t>(id));
 }
 
 void CSystemTray::OnCommand(UINT id) {
@@ -178,9 +182,7 @@ void CSystemTray::Shutdown() {
         ::WaitForSingleObject(loader_.get(), INFINITE);
         loader_.reset();
     }
-    if (windows_ != nullptr) {
-        windows_->CloseWindows();
-    }
+    program_.CloseWindows();
     icons_.Clear();
     saving_.SaveAndClose();
     Destroy();
@@ -239,18 +241,6 @@ void CSystemTray::OnDestroy() {
     ::PostQuitMessage(0);
 }
 
-void CSystemTray::TranslateSelection() {
-    if (hook_ != nullptr) {
-        hook_->OnTranslateSelectionKey();
-    }
-}
-
-void CSystemTray::ShowDictionaryWindow() {
-    if (windows_ != nullptr) {
-        windows_->OpenDictionaryWindow();
-    }
-}
-
 void CSystemTray::UnregisterHotKeys() {
     vokabix::UnregisterHotKeys(Handle());
 }
@@ -259,38 +249,8 @@ void CSystemTray::RegisterHotKeys() {
     vokabix::RegisterHotKeys(Handle(), record_.settings);
 }
 
-void CSystemTray::RunOptionsSheet() {
-    if (windows_ != nullptr) {
-        windows_->RunOptionsSheet();
-    }
-}
-
-void CSystemTray::BringOptionsSheetToFront() {
-    if (windows_ != nullptr) {
-        windows_->BringOptionsSheetToFront();
-    }
-}
-
 void CSystemTray::SaveSettings() {
     record_.Save();
-}
-
-void CSystemTray::RefreshDictionaryWindow() {
-    if (windows_ != nullptr) {
-        windows_->ApplyDictionaryWindowFont();
-    }
-}
-
-void CSystemTray::RunAboutBox() {
-    if (windows_ != nullptr) {
-        windows_->RunAboutBox();
-    }
-}
-
-void CSystemTray::BringAboutBoxToFront() {
-    if (windows_ != nullptr) {
-        windows_->BringAboutBoxToFront();
-    }
 }
 
 void CSystemTray::OpenHomePage() {
@@ -307,18 +267,6 @@ bool CSystemTray::OnMeasureItem(MEASUREITEMSTRUCT& item) {
 
 bool CSystemTray::OnDrawItem(DRAWITEMSTRUCT& item) {
     return menu_.DrawItem(item);
-}
-
-void CSystemTray::SwitchCaptureOn() {
-    if (hook_ != nullptr) {
-        hook_->SwitchOn();
-    }
-}
-
-void CSystemTray::SwitchCaptureOff() {
-    if (hook_ != nullptr) {
-        hook_->SwitchOff();
-    }
 }
 
 void CSystemTray::ShowTrayIcon(TrayIconKind icon) {
@@ -354,10 +302,6 @@ void CSystemTray::ShowMenu() {
     ::TrackPopupMenu(menu_.Handle(), TPM_RIGHTALIGN, cursor.x, cursor.y, 0, Handle(), nullptr);
     // Without a message after the menu, a second click on the icon would not open it again.
     ::PostMessageW(Handle(), WM_NULL, 0, 0);
-}
-
-void CSystemTray::RunCommand(std::uint32_t id) {
-    ::SendMessageW(Handle(), WM_COMMAND, static_cast<WPARAM>(id), 0);
 }
 
 }  // namespace vokabix

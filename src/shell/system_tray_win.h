@@ -12,13 +12,13 @@
 #include "settings/settings_record.h"
 #include "shell/dictionary_icons_win.h"
 #include "shell/dictionary_saving.h"
-#include "shell/program_windows.h"
+#include "shell/program_commands.h"
 #include "shell/tray_controller.h"
 
 namespace vokabix {
 
-class CHook;
 class DictionarySet;
+class FileSystem;
 
 inline constexpr UINT kTrayCallbackMessage = WM_USER;
 inline constexpr UINT kDictionariesLoadedMessage = WM_USER + 1;
@@ -34,17 +34,15 @@ class CSystemTray final : public CWindow,
                           private SaveWriter,
                           private SaveFailureView {
 public:
-    // The set is filled by the loader thread and saved at Shutdown; it outlives the tray.
-    CSystemTray(SettingsRecord& record, DictionarySet& dictionaries, CApplication& application,
+    // The set and its icons are filled by the loader thread from files; the set is saved
+    // at Shutdown. All outlive the tray.
+    CSystemTray(SettingsRecord& record, DictionarySet& dictionaries, DictionaryIcons& icons,
+                FileSystem& files, CApplication& application, ProgramCommands& program,
                 DiagnosticLog& log);
     ~CSystemTray() override;
 
     // The hidden window, the loader thread, the menu, the icon and the hot keys.
     bool Create();
-    void SetCaptureController(CHook* hook) noexcept { hook_ = hook; }
-    // The dictionary window, the options sheet and the About box, from the layer above.
-    void SetWindows(ProgramWindows* windows) noexcept { windows_ = windows; }
-    DictionaryIcons& Icons() noexcept { return icons_; }
     // Where the dictionary window hands the user's changes to be written.
     DictionaryChanges& Changes() noexcept { return saving_; }
 
@@ -59,23 +57,13 @@ private:
     void OnDestroy() override;
     void OnHandlerFailed(UINT message) noexcept override;
 
-    void SwitchCaptureOn() override;
-    void SwitchCaptureOff() override;
     void ShowTrayIcon(TrayIconKind icon) override;
     void SetToggleText(std::u16string_view text) override;
     void ShowBalloon(std::u16string_view text) override;
     void ShowMenu() override;
-    void RunCommand(std::uint32_t id) override;
-    void TranslateSelection() override;
-    void ShowDictionaryWindow() override;
     void UnregisterHotKeys() override;
     void RegisterHotKeys() override;
-    void RunOptionsSheet() override;
-    void BringOptionsSheetToFront() override;
     void SaveSettings() override;
-    void RefreshDictionaryWindow() override;
-    void RunAboutBox() override;
-    void BringAboutBoxToFront() override;
     void OpenHomePage() override;
     void OpenForum() override;
     void Shutdown() override;
@@ -94,10 +82,11 @@ private:
 
     SettingsRecord& record_;
     DictionarySet& dictionaries_;
+    DictionaryIcons& icons_;
+    FileSystem& files_;
     CApplication& application_;
+    ProgramCommands& program_;
     DiagnosticLog& log_;
-    CHook* hook_ = nullptr;
-    ProgramWindows* windows_ = nullptr;
     TrayController controller_;
     NOTIFYICONDATAW notifyIcon_{};
     bool iconAdded_ = false;
@@ -108,7 +97,6 @@ private:
     UniqueIcon optionsIcon_;
     UniqueIcon aboutIcon_;
     CMenuXP menu_;
-    DictionaryIcons icons_;
     UniqueKernelHandle loader_;
     UniqueKernelHandle writer_;
     DictionarySaving saving_;
