@@ -1,7 +1,9 @@
 #include "shell/system_tray_win.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dictionaries/dictionary_set.h"
@@ -28,10 +30,10 @@ void CopyCut(wchar_t (&target)[N], std::u16string_view text) {
 }
 
 void LoadDictionaries(DictionarySet& set, DictionaryIcons& icons, FileSystem& files,
-                      DiagnosticLog& log, HWND tray) noexcept {
+                      const std::filesystem::path& folder, DiagnosticLog& log, HWND tray) noexcept {
     ::SetThreadLocale(kRussianLocale);
     try {
-        set.Load(DictionarySet::DefaultFolder(), files, &MorphologyRegistry::Instance());
+        set.Load(folder, files, &MorphologyRegistry::Instance());
         for (const std::u16string& name : set.UnreadDictionaries()) {
             log.Write("load", Utf16ToUtf8(name) + ": the file could not be read; it is left out");
         }
@@ -53,12 +55,14 @@ constexpr UINT_PTR kSaveTimer = 1;
 }  // namespace
 
 CSystemTray::CSystemTray(SettingsRecord& record, DictionarySet& dictionaries,
-                         DictionaryIcons& icons, FileSystem& files, CApplication& application,
+                         DictionaryIcons& icons, FileSystem& files,
+                         std::filesystem::path dictionaryFolder, CApplication& application,
                          ProgramCommands& program, DiagnosticLog& log)
     : record_(record),
       dictionaries_(dictionaries),
       icons_(icons),
       files_(files),
+      dictionaryFolder_(std::move(dictionaryFolder)),
       application_(application),
       program_(program),
       log_(log),
@@ -91,8 +95,9 @@ bool CSystemTray::Create() {
 
 bool CSystemTray::StartLoader() {
     const HWND tray = Handle();
-    loader_ = application_.StartWorkerThread(
-        [this, tray] { LoadDictionaries(dictionaries_, icons_, files_, log_, tray); });
+    loader_ = application_.StartWorkerThread([this, tray] {
+        LoadDictionaries(dictionaries_, icons_, files_, dictionaryFolder_, log_, tray);
+    });
     return static_cast<bool>(loader_);
 }
 

@@ -4,6 +4,8 @@
 
 #include <shellapi.h>
 
+#include <filesystem>
+
 #include "platform/application_win.h"
 #include "platform/kernel_handles_win.h"
 #include "platform/menu_xp_win.h"
@@ -34,11 +36,11 @@ class CSystemTray final : public CWindow,
                           private SaveWriter,
                           private SaveFailureView {
 public:
-    // The set and its icons are filled by the loader thread from files; the set is saved
-    // at Shutdown. All outlive the tray.
+    // The set and its icons are filled by the loader thread from the files of
+    // dictionaryFolder; the set is saved at Shutdown. All outlive the tray.
     CSystemTray(SettingsRecord& record, DictionarySet& dictionaries, DictionaryIcons& icons,
-                FileSystem& files, CApplication& application, ProgramCommands& program,
-                DiagnosticLog& log);
+                FileSystem& files, std::filesystem::path dictionaryFolder,
+                CApplication& application, ProgramCommands& program, DiagnosticLog& log);
     ~CSystemTray() override;
 
     // The hidden window, the loader thread, the menu, the icon and the hot keys.
@@ -84,6 +86,7 @@ private:
     DictionarySet& dictionaries_;
     DictionaryIcons& icons_;
     FileSystem& files_;
+    const std::filesystem::path dictionaryFolder_;
     CApplication& application_;
     ProgramCommands& program_;
     DiagnosticLog& log_;

@@ -29,7 +29,8 @@ CVokabixApp::CVokabixApp(KeyValueStore& store, FileSystem& files, const ProgramP
       log_(logFile_, kLogLimitBytes),
       application_(log_),
       record_(store),
-      tray_(record_, dictionaries_, icons_, files_, application_, *this, log_),
+      tray_(record_, dictionaries_, icons_, files_,
+            DictionarySet::FolderBeside(place_.programFolder), application_, *this, log_),
       hook_(record_.settings, dictionaries_, icons_, files_,
             {place_.programFolder, place_.dataFolder}, log_) {}
 
