@@ -17,9 +17,6 @@ namespace vokabix {
 
 inline constexpr wchar_t kHookLibraryFile[] = L"vxhook.dll";
 
-// The capture controller: a hidden window that loads the hook library, installs its two
-// system-wide hooks, receives their reports and turns a cursor at rest into a
-// translation. The state machine is CaptureController; this is its Win32 side.
 class DictionarySet;
 class FileSystem;
 
@@ -30,6 +27,9 @@ struct CaptureFolders {
     std::filesystem::path data;
 };
 
+// The capture controller: a hidden window that loads the hook library, installs its two
+// system-wide hooks, receives their reports and turns a cursor at rest into a
+// translation. The state machine is CaptureController; this is its Win32 side.
 class CHook final : public CWindow {
 public:
     // All outlive the controller; the set and its icons are read only after the loader
