@@ -85,48 +85,36 @@ std::string LocalTimeText() {
     return text;
 }
 
-class ForwardedIcons final : public SmallIconSource {
-public:
-    std::uint32_t SmallIconHandle(const Dictionary& dictionary) override {
-        return source ? source->SmallIconHandle(dictionary) : 0;
-    }
-    SmallIconSource* source = nullptr;
-};
-
 // The presentation as the state machine sees it, and the state machine as the
-// presentation sees it.
+// presentation sees it: the two call each other through it.
 class PresenterBridge final : public TranslationView, public CaptureControls {
 public:
-    PresenterBridge(const TranslationResults& results, HookSystem& system)
-        : results_(results), system_(system) {}
-
-    void Connect(TranslationPresenter& presenter, CaptureController& controller) {
-        presenter_ = &presenter;
-        controller_ = &controller;
-    }
+    PresenterBridge(const TranslationResults& results, HookSystem& system,
+                    TranslationPresenter& presenter, CaptureController& controller)
+        : results_(results), system_(system), presenter_(presenter), controller_(controller) {}
 
     void TranslateCandidates(const CandidateList& candidates,
                              std::optional<TipRect> line) override {
-        presenter_->TranslateCandidates(candidates, line);
+        presenter_.TranslateCandidates(candidates, line);
     }
-    void HideTranslation() override { presenter_->HideTranslation(); }
-    void NextResult() override { presenter_->NextResult(); }
-    void PreviousResult() override { presenter_->PreviousResult(); }
-    bool IsShownWithoutResults() override { return presenter_->Shown() && results_.Count() == 0; }
+    void HideTranslation() override { presenter_.HideTranslation(); }
+    void NextResult() override { presenter_.NextResult(); }
+    void PreviousResult() override { presenter_.PreviousResult(); }
+    bool IsShownWithoutResults() override { return presenter_.Shown() && results_.Count() == 0; }
     void NoteSource(std::u16string sentence, std::u16string program) override {
-        presenter_->NoteSource(std::move(sentence), std::move(program));
+        presenter_.NoteSource(std::move(sentence), std::move(program));
     }
-    void AddToStudyList() override { presenter_->AddToStudyList(); }
+    void AddToStudyList() override { presenter_.AddToStudyList(); }
 
     void SetNavigationMode(bool on) override { system_.SetData(hook::SD_NAVIGATION, on ? 1 : 0); }
-    void StopDoubleClickTimer() override { controller_->StopDoubleClickTimer(); }
+    void StopDoubleClickTimer() override { controller_.StopDoubleClickTimer(); }
     void SetStudyKey(bool on) override { system_.SetData(hook::SD_STUDYKEY, on ? kStudyKey : 0); }
 
 private:
     const TranslationResults& results_;
     HookSystem& system_;
-    TranslationPresenter* presenter_ = nullptr;
-    CaptureController* controller_ = nullptr;
+    TranslationPresenter& presenter_;
+    CaptureController& controller_;
 };
 
 }  // namespace
@@ -134,28 +122,27 @@ private:
 // Everything that needs the window, the library and the tip, in the order they depend
 // on one another.
 struct CHook::Parts {
-    Parts(const Settings& settings, const DictionarySet& dictionaries, DiagnosticLog& log,
-          HWND window, hook::SetDataProc setData, UINT richTextRequest,
-          const std::filesystem::path& dataFolder)
+    Parts(const Settings& settings, const DictionarySet& dictionaries, SmallIconSource& icons,
+          FileSystem& files, const CaptureFolders& folders, DiagnosticLog& log, HWND window,
+          hook::SetDataProc setData, UINT richTextRequest)
         : system(window, setData, richTextRequest),
           tip(log),
           results(dictionaries, icons, settings),
-          wordLog(RealFileSystem(), ProgramFolder()),
-          studyList(RealFileSystem(), dataFolder / kStudyListFileName, LocalTimeText),
-          bridge(results, system),
+          wordLog(files, folders.program),
+          studyList(files, folders.data / kStudyListFileName, LocalTimeText),
+          // The presenter and the controller, built below, call each other only once
+          // messages arrive, after this constructor has finished.
+          bridge(results, system, presenter, controller),
           presenter(tip, results, cursor, &bridge, settings, wordLog, &studyList),
           automation(settings, window),
           source(log, &automation),
           selectionSystem(window, setData),
           selection(selectionSystem, clipboard),
-          controller(settings, system, source, bridge, selection) {
-        bridge.Connect(presenter, controller);
-    }
+          controller(settings, system, source, bridge, selection) {}
 
     HookSystem system;
     CPPToolTip tip;
     ScreenCursor cursor;
-    ForwardedIcons icons;
     DictionaryResults results;
     WordLog wordLog;
     StudyList studyList;
@@ -169,12 +156,14 @@ struct CHook::Parts {
     CaptureController controller;
 };
 
-CHook::CHook(const Settings& settings, const DictionarySet& dictionaries, DiagnosticLog& log,
-             std::filesystem::path dataFolder)
+CHook::CHook(const Settings& settings, const DictionarySet& dictionaries, SmallIconSource& icons,
+             FileSystem& files, CaptureFolders folders, DiagnosticLog& log)
     : settings_(settings),
       dictionaries_(dictionaries),
-      log_(log),
-      dataFolder_(std::move(dataFolder)) {}
+      icons_(icons),
+      files_(files),
+      folders_(std::move(folders)),
+      log_(log) {}
 
 // The hooks go first, so that no report arrives for a window on its way out.
 CHook::~CHook() {
@@ -195,8 +184,8 @@ bool CHook::Create(const wchar_t* libraryFile) noexcept {
         const auto setData =
             library_ ? ExportOf<hook::SetDataProc>(library_.get(), "SetData") : nullptr;
         const UINT richTextRequest = ::RegisterWindowMessageW(hook::kTextRequestNameW);
-        parts_ = std::make_unique<Parts>(settings_, dictionaries_, log_, Handle(), setData,
-                                         richTextRequest, dataFolder_);
+        parts_ = std::make_unique<Parts>(settings_, dictionaries_, icons_, files_, folders_, log_,
+                                         Handle(), setData, richTextRequest);
         if (messageHook_) {
             parts_->system.SetData(hook::SD_MSGHOOK,
                                    reinterpret_cast<std::intptr_t>(messageHook_.get()));
@@ -287,12 +276,6 @@ void CHook::OnTranslateSelectionKey() noexcept {
         }
     } catch (...) {
         log_.Write("capture", "translating the selection failed");
-    }
-}
-
-void CHook::SetIconSource(SmallIconSource* icons) noexcept {
-    if (parts_) {
-        parts_->icons.source = icons;
     }
 }
 

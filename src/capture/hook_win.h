@@ -17,17 +17,25 @@ namespace vokabix {
 
 inline constexpr wchar_t kHookLibraryFile[] = L"vxhook.dll";
 
+class DictionarySet;
+class FileSystem;
+
+// Where the capture controller writes: the word log in the program's folder, the study
+// list in the user's data folder.
+struct CaptureFolders {
+    std::filesystem::path program;
+    std::filesystem::path data;
+};
+
 // The capture controller: a hidden window that loads the hook library, installs its two
 // system-wide hooks, receives their reports and turns a cursor at rest into a
 // translation. The state machine is CaptureController; this is its Win32 side.
-class DictionarySet;
-
 class CHook final : public CWindow {
 public:
-    // Both outlive the controller; the set is read only after the loader has filled it.
-    // dataFolder: where the study list is kept.
-    CHook(const Settings& settings, const DictionarySet& dictionaries, DiagnosticLog& log,
-          std::filesystem::path dataFolder);
+    // All outlive the controller; the set and its icons are read only after the loader
+    // has filled them.
+    CHook(const Settings& settings, const DictionarySet& dictionaries, SmallIconSource& icons,
+          FileSystem& files, CaptureFolders folders, DiagnosticLog& log);
     ~CHook() override;
 
     // The library file is found beside the program. Reporting stays off until SwitchOn.
@@ -38,8 +46,6 @@ public:
     void ApplyTipLook() noexcept;
     // Command 139, the TranslateSelection hot key.
     void OnTranslateSelectionKey() noexcept;
-    // The dictionaries' small icons for the tip; without them the tip shows none.
-    void SetIconSource(SmallIconSource* icons) noexcept;
 
     struct Parts;
 
@@ -52,8 +58,10 @@ private:
 
     const Settings& settings_;
     const DictionarySet& dictionaries_;
+    SmallIconSource& icons_;
+    FileSystem& files_;
+    const CaptureFolders folders_;
     DiagnosticLog& log_;
-    const std::filesystem::path dataFolder_;
     UniqueModule library_;
     UniqueHook messageHook_;
     UniqueHook windowProcHook_;

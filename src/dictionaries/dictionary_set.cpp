@@ -70,8 +70,12 @@ DictionarySet::DictionarySet() = default;
 
 DictionarySet::~DictionarySet() = default;
 
+std::filesystem::path DictionarySet::FolderBeside(const std::filesystem::path& programFolder) {
+    return programFolder / "Dicts";
+}
+
 std::filesystem::path DictionarySet::DefaultFolder() {
-    return ProgramFolder() / "Dicts";
+    return FolderBeside(ProgramFolder());
 }
 
 void DictionarySet::Load(const std::filesystem::path& folder, FileSystem& fileSystem,

@@ -64,7 +64,9 @@ public:
     // Releases without saving: only SaveAndClose writes.
     ~DictionarySet();
 
-    // ProgramFolder()/Dicts.
+    // The folder of dictionaries beside a program in programFolder.
+    static std::filesystem::path FolderBeside(const std::filesystem::path& programFolder);
+    // FolderBeside(ProgramFolder()).
     static std::filesystem::path DefaultFolder();
 
     // Every *.dic of the folder, first in the order file's order, then in listing order.

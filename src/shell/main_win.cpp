@@ -17,7 +17,7 @@ int RunWith(vokabix::KeyValueStore& store, const vokabix::ProgramPlace& place) {
         place.portable ? place.dataFolder : vokabix::DiagnosticLogFolder();
     // The application object reads the settings first and saves them after its other
     // parts are gone, also as a second copy that ends at once.
-    vokabix::CVokabixApp app(store, place, logFolder);
+    vokabix::CVokabixApp app(store, vokabix::RealFileSystem(), place, logFolder);
     return vokabix::RunProgram(app);
 }
 

@@ -19,7 +19,6 @@ bool Initialize(StartupSteps& steps, bool& oleInitialized) {
     if (!steps.CreateTray()) {
         return false;
     }
-    steps.ConnectTrayToCapture();
     return true;
 }
 

@@ -15,7 +15,6 @@ public:
     virtual void CreateCaptureController() = 0;
     // The tray's hidden window, loader thread, menu, icon and hot keys.
     virtual bool CreateTray() = 0;
-    virtual void ConnectTrayToCapture() = 0;
     // Returns when the tray window has been destroyed.
     virtual int RunMessageLoop() = 0;
     virtual void CloseMutex() = 0;

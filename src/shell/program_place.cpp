@@ -5,9 +5,9 @@ namespace vokabix {
 ProgramPlace LocateProgramPlace(FileSystem& files, const std::filesystem::path& programFolder,
                                 const std::filesystem::path& userDataFolder) {
     if (files.Exists(programFolder / kPortableMarkerName)) {
-        return {true, programFolder};
+        return {true, programFolder, programFolder};
     }
-    return {false, userDataFolder};
+    return {false, programFolder, userDataFolder};
 }
 
 }  // namespace vokabix

@@ -15,6 +15,8 @@ inline constexpr char16_t kPortableSettingsName[] = u"vokabix.ini";
 // Where this copy of the program keeps what it writes.
 struct ProgramPlace {
     bool portable = false;
+    // Where the program runs from: its dictionaries and its word log.
+    std::filesystem::path programFolder;
     // Where the files the program makes for the user belong, besides the dictionaries and
     // the word log of its own folder: that folder in a portable copy, else the user's
     // application data.

@@ -1,10 +1,11 @@
 #include "shell/system_tray_win.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "capture/hook_win.h"
 #include "dictionaries/dictionary_set.h"
 #include "files/file_system.h"
 #include "morphology/morphology_registry.h"
@@ -28,11 +29,11 @@ void CopyCut(wchar_t (&target)[N], std::u16string_view text) {
     target[length] = L'\0';
 }
 
-void LoadDictionaries(DictionarySet& set, DictionaryIcons& icons, DiagnosticLog& log,
-                      HWND tray) noexcept {
+void LoadDictionaries(DictionarySet& set, DictionaryIcons& icons, FileSystem& files,
+                      const std::filesystem::path& folder, DiagnosticLog& log, HWND tray) noexcept {
     ::SetThreadLocale(kRussianLocale);
     try {
-        set.Load(DictionarySet::DefaultFolder(), RealFileSystem(), &MorphologyRegistry::Instance());
+        set.Load(folder, files, &MorphologyRegistry::Instance());
         for (const std::u16string& name : set.UnreadDictionaries()) {
             log.Write("load", Utf16ToUtf8(name) + ": the file could not be read; it is left out");
         }
@@ -54,12 +55,18 @@ constexpr UINT_PTR kSaveTimer = 1;
 }  // namespace
 
 CSystemTray::CSystemTray(SettingsRecord& record, DictionarySet& dictionaries,
-                         CApplication& application, DiagnosticLog& log)
+                         DictionaryIcons& icons, FileSystem& files,
+                         std::filesystem::path dictionaryFolder, CApplication& application,
+                         ProgramCommands& program, DiagnosticLog& log)
     : record_(record),
       dictionaries_(dictionaries),
+      icons_(icons),
+      files_(files),
+      dictionaryFolder_(std::move(dictionaryFolder)),
       application_(application),
+      program_(program),
       log_(log),
-      controller_(record.settings, *this),
+      controller_(record.settings, *this, program),
       saving_(dictionaries, *this, *this, *this, log) {}
 
 CSystemTray::~CSystemTray() {
@@ -88,8 +95,9 @@ bool CSystemTray::Create() {
 
 bool CSystemTray::StartLoader() {
     const HWND tray = Handle();
-    loader_ = application_.StartWorkerThread(
-        [this, tray] { LoadDictionaries(dictionaries_, icons_, log_, tray); });
+    loader_ = application_.StartWorkerThread([this, tray] {
+        LoadDictionaries(dictionaries_, icons_, files_, dictionaryFolder_, log_, tray);
+    });
     return static_cast<bool>(loader_);
 }
 
@@ -159,8 +167,9 @@ void CSystemTray::OnDictionariesLoaded() {
     controller_.OnDictionariesLoaded(titles);
 }
 
+// Registered under the numbers of their commands.
 void CSystemTray::OnHotKey(int id) {
-    controller_.OnHotKey(static_cast<std::uint32_t>(id));
+    controller_.OnCommand(static_cast<std::uint32_t>(id));
 }
 
 void CSystemTray::OnCommand(UINT id) {
@@ -178,9 +187,7 @@ void CSystemTray::Shutdown() {
         ::WaitForSingleObject(loader_.get(), INFINITE);
         loader_.reset();
     }
-    if (windows_ != nullptr) {
-        windows_->CloseWindows();
-    }
+    program_.CloseWindows();
     icons_.Clear();
     saving_.SaveAndClose();
     Destroy();
@@ -239,18 +246,6 @@ void CSystemTray::OnDestroy() {
     ::PostQuitMessage(0);
 }
 
-void CSystemTray::TranslateSelection() {
-    if (hook_ != nullptr) {
-        hook_->OnTranslateSelectionKey();
-    }
-}
-
-void CSystemTray::ShowDictionaryWindow() {
-    if (windows_ != nullptr) {
-        windows_->OpenDictionaryWindow();
-    }
-}
-
 void CSystemTray::UnregisterHotKeys() {
     vokabix::UnregisterHotKeys(Handle());
 }
@@ -259,38 +254,8 @@ void CSystemTray::RegisterHotKeys() {
     vokabix::RegisterHotKeys(Handle(), record_.settings);
 }
 
-void CSystemTray::RunOptionsSheet() {
-    if (windows_ != nullptr) {
-        windows_->RunOptionsSheet();
-    }
-}
-
-void CSystemTray::BringOptionsSheetToFront() {
-    if (windows_ != nullptr) {
-        windows_->BringOptionsSheetToFront();
-    }
-}
-
 void CSystemTray::SaveSettings() {
     record_.Save();
-}
-
-void CSystemTray::RefreshDictionaryWindow() {
-    if (windows_ != nullptr) {
-        windows_->ApplyDictionaryWindowFont();
-    }
-}
-
-void CSystemTray::RunAboutBox() {
-    if (windows_ != nullptr) {
-        windows_->RunAboutBox();
-    }
-}
-
-void CSystemTray::BringAboutBoxToFront() {
-    if (windows_ != nullptr) {
-        windows_->BringAboutBoxToFront();
-    }
 }
 
 void CSystemTray::OpenHomePage() {
@@ -307,18 +272,6 @@ bool CSystemTray::OnMeasureItem(MEASUREITEMSTRUCT& item) {
 
 bool CSystemTray::OnDrawItem(DRAWITEMSTRUCT& item) {
     return menu_.DrawItem(item);
-}
-
-void CSystemTray::SwitchCaptureOn() {
-    if (hook_ != nullptr) {
-        hook_->SwitchOn();
-    }
-}
-
-void CSystemTray::SwitchCaptureOff() {
-    if (hook_ != nullptr) {
-        hook_->SwitchOff();
-    }
 }
 
 void CSystemTray::ShowTrayIcon(TrayIconKind icon) {
@@ -354,10 +307,6 @@ void CSystemTray::ShowMenu() {
     ::TrackPopupMenu(menu_.Handle(), TPM_RIGHTALIGN, cursor.x, cursor.y, 0, Handle(), nullptr);
     // Without a message after the menu, a second click on the icon would not open it again.
     ::PostMessageW(Handle(), WM_NULL, 0, 0);
-}
-
-void CSystemTray::RunCommand(std::uint32_t id) {
-    ::SendMessageW(Handle(), WM_COMMAND, static_cast<WPARAM>(id), 0);
 }
 
 }  // namespace vokabix

@@ -4,6 +4,8 @@
 
 #include <shellapi.h>
 
+#include <filesystem>
+
 #include "platform/application_win.h"
 #include "platform/kernel_handles_win.h"
 #include "platform/menu_xp_win.h"
@@ -12,13 +14,13 @@
 #include "settings/settings_record.h"
 #include "shell/dictionary_icons_win.h"
 #include "shell/dictionary_saving.h"
-#include "shell/program_windows.h"
+#include "shell/program_commands.h"
 #include "shell/tray_controller.h"
 
 namespace vokabix {
 
-class CHook;
 class DictionarySet;
+class FileSystem;
 
 inline constexpr UINT kTrayCallbackMessage = WM_USER;
 inline constexpr UINT kDictionariesLoadedMessage = WM_USER + 1;
@@ -34,17 +36,15 @@ class CSystemTray final : public CWindow,
                           private SaveWriter,
                           private SaveFailureView {
 public:
-    // The set is filled by the loader thread and saved at Shutdown; it outlives the tray.
-    CSystemTray(SettingsRecord& record, DictionarySet& dictionaries, CApplication& application,
-                DiagnosticLog& log);
+    // The set and its icons are filled by the loader thread from the files of
+    // dictionaryFolder; the set is saved at Shutdown. All outlive the tray.
+    CSystemTray(SettingsRecord& record, DictionarySet& dictionaries, DictionaryIcons& icons,
+                FileSystem& files, std::filesystem::path dictionaryFolder,
+                CApplication& application, ProgramCommands& program, DiagnosticLog& log);
     ~CSystemTray() override;
 
     // The hidden window, the loader thread, the menu, the icon and the hot keys.
     bool Create();
-    void SetCaptureController(CHook* hook) noexcept { hook_ = hook; }
-    // The dictionary window, the options sheet and the About box, from the layer above.
-    void SetWindows(ProgramWindows* windows) noexcept { windows_ = windows; }
-    DictionaryIcons& Icons() noexcept { return icons_; }
     // Where the dictionary window hands the user's changes to be written.
     DictionaryChanges& Changes() noexcept { return saving_; }
 
@@ -59,23 +59,13 @@ private:
     void OnDestroy() override;
     void OnHandlerFailed(UINT message) noexcept override;
 
-    void SwitchCaptureOn() override;
-    void SwitchCaptureOff() override;
     void ShowTrayIcon(TrayIconKind icon) override;
     void SetToggleText(std::u16string_view text) override;
     void ShowBalloon(std::u16string_view text) override;
     void ShowMenu() override;
-    void RunCommand(std::uint32_t id) override;
-    void TranslateSelection() override;
-    void ShowDictionaryWindow() override;
     void UnregisterHotKeys() override;
     void RegisterHotKeys() override;
-    void RunOptionsSheet() override;
-    void BringOptionsSheetToFront() override;
     void SaveSettings() override;
-    void RefreshDictionaryWindow() override;
-    void RunAboutBox() override;
-    void BringAboutBoxToFront() override;
     void OpenHomePage() override;
     void OpenForum() override;
     void Shutdown() override;
@@ -94,10 +84,12 @@ private:
 
     SettingsRecord& record_;
     DictionarySet& dictionaries_;
+    DictionaryIcons& icons_;
+    FileSystem& files_;
+    const std::filesystem::path dictionaryFolder_;
     CApplication& application_;
+    ProgramCommands& program_;
     DiagnosticLog& log_;
-    CHook* hook_ = nullptr;
-    ProgramWindows* windows_ = nullptr;
     TrayController controller_;
     NOTIFYICONDATAW notifyIcon_{};
     bool iconAdded_ = false;
@@ -108,7 +100,6 @@ private:
     UniqueIcon optionsIcon_;
     UniqueIcon aboutIcon_;
     CMenuXP menu_;
-    DictionaryIcons icons_;
     UniqueKernelHandle loader_;
     UniqueKernelHandle writer_;
     DictionarySaving saving_;

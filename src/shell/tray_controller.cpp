@@ -18,12 +18,12 @@ void TrayController::OnDictionariesLoaded(std::span<const std::u16string> titles
 void TrayController::Toggle() {
     if (settings_.DictIsOn != 0) {
         settings_.DictIsOn = 0;
-        ports_.SwitchCaptureOff();
+        program_.SwitchCaptureOff();
         ports_.ShowTrayIcon(TrayIconKind::Off);
         ports_.SetToggleText(kTextSwitchOn);
     } else {
         settings_.DictIsOn = 1;
-        ports_.SwitchCaptureOn();
+        program_.SwitchCaptureOn();
         ports_.ShowTrayIcon(TrayIconKind::On);
         ports_.SetToggleText(kTextSwitchOff);
     }
@@ -40,12 +40,6 @@ void TrayController::OnIconMessage(std::uint32_t mouseMessage) {
     }
 }
 
-void TrayController::OnHotKey(std::uint32_t id) {
-    if (ready_) {
-        ports_.RunCommand(id);
-    }
-}
-
 void TrayController::OnCommand(std::uint32_t id) {
     // Until the set is loaded the loader thread owns it: no command may touch it.
     if (!ready_) {
@@ -53,13 +47,13 @@ void TrayController::OnCommand(std::uint32_t id) {
     }
     switch (id) {
         case kCommandTranslateSelection:
-            ports_.TranslateSelection();
+            program_.TranslateSelection();
             break;
         case kCommandToggle:
             Toggle();
             break;
         case kCommandDictionaries:
-            ports_.ShowDictionaryWindow();
+            program_.OpenDictionaryWindow();
             break;
         case kCommandOptions:
             RunOptions();
@@ -101,26 +95,26 @@ private:
 // While the sheet runs the hot keys are off, so that the hot key fields receive them.
 void TrayController::RunOptions() {
     if (optionsOpen_) {
-        ports_.BringOptionsSheetToFront();
+        program_.BringOptionsSheetToFront();
         return;
     }
     {
         const OpenFlag open(optionsOpen_);
         ports_.UnregisterHotKeys();
-        ports_.RunOptionsSheet();
+        program_.RunOptionsSheet();
     }
     ports_.RegisterHotKeys();
     ports_.SaveSettings();
-    ports_.RefreshDictionaryWindow();
+    program_.ApplyDictionaryWindowFont();
 }
 
 void TrayController::RunAbout() {
     if (aboutOpen_) {
-        ports_.BringAboutBoxToFront();
+        program_.BringAboutBoxToFront();
         return;
     }
     const OpenFlag open(aboutOpen_);
-    ports_.RunAboutBox();
+    program_.RunAboutBox();
 }
 
 }  // namespace vokabix

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "settings/settings.h"
+#include "shell/program_commands.h"
 
 namespace vokabix {
 
@@ -15,30 +16,17 @@ enum class TrayIconKind { Start, On, Off };
 inline constexpr std::uint32_t kMouseLeftButtonUp = 0x0202;
 inline constexpr std::uint32_t kMouseRightButtonUp = 0x0205;
 
-// What the tray's logic does to the system and the capture controller.
+// What the tray's logic does to the tray's own window, icon and menu.
 class TrayPorts {
 public:
     virtual ~TrayPorts() = default;
-    virtual void SwitchCaptureOn() = 0;
-    virtual void SwitchCaptureOff() = 0;
     virtual void ShowTrayIcon(TrayIconKind icon) = 0;
     virtual void SetToggleText(std::u16string_view text) = 0;
     virtual void ShowBalloon(std::u16string_view text) = 0;
     virtual void ShowMenu() = 0;
-    virtual void RunCommand(std::uint32_t id) = 0;
-
-    virtual void TranslateSelection() = 0;
-    virtual void ShowDictionaryWindow() = 0;
     virtual void UnregisterHotKeys() = 0;
     virtual void RegisterHotKeys() = 0;
-    // Modal: returns when the sheet or box has closed.
-    virtual void RunOptionsSheet() = 0;
-    virtual void BringOptionsSheetToFront() = 0;
     virtual void SaveSettings() = 0;
-    // The dictionary window takes the font and look the options left, if it has a window.
-    virtual void RefreshDictionaryWindow() = 0;
-    virtual void RunAboutBox() = 0;
-    virtual void BringAboutBoxToFront() = 0;
     virtual void OpenHomePage() = 0;
     virtual void OpenForum() = 0;
     // Releases the dictionary set and destroys the tray window.
@@ -49,14 +37,14 @@ public:
 // the dictionaries are loaded, then on or off as DictIsOn says; and its commands.
 class TrayController {
 public:
-    TrayController(Settings& settings, TrayPorts& ports) : settings_(settings), ports_(ports) {}
+    TrayController(Settings& settings, TrayPorts& ports, ProgramCommands& program)
+        : settings_(settings), ports_(ports), program_(program) {}
 
     // The loader thread's message: DictIsOn applied, the balloon shown, ready from now on.
     void OnDictionariesLoaded(std::span<const std::u16string> titlesWithExtension);
     void Toggle();
     void OnIconMessage(std::uint32_t mouseMessage);
-    void OnHotKey(std::uint32_t id);
-    // The menu's commands, also reached by the hot keys.
+    // The menu's commands; the hot keys carry the numbers of theirs.
     void OnCommand(std::uint32_t id);
     bool IsReady() const { return ready_; }
 
@@ -66,6 +54,7 @@ private:
 
     Settings& settings_;
     TrayPorts& ports_;
+    ProgramCommands& program_;
     bool ready_ = false;
     bool optionsOpen_ = false;
     bool aboutOpen_ = false;

@@ -20,16 +20,19 @@ std::unique_ptr<StartupEntry> MakeStartupEntry(const ProgramPlace& place) {
 
 }  // namespace
 
-CVokabixApp::CVokabixApp(KeyValueStore& store, const ProgramPlace& place,
+CVokabixApp::CVokabixApp(KeyValueStore& store, FileSystem& files, const ProgramPlace& place,
                          const std::filesystem::path& logFolder)
-    : place_(place),
+    : files_(files),
+      place_(place),
       startup_(MakeStartupEntry(place_)),
-      logFile_(RealFileSystem(), logFolder),
+      logFile_(files_, logFolder),
       log_(logFile_, kLogLimitBytes),
       application_(log_),
       record_(store),
-      tray_(record_, dictionaries_, application_, log_),
-      hook_(record_.settings, dictionaries_, log_, place_.dataFolder) {}
+      tray_(record_, dictionaries_, icons_, files_,
+            DictionarySet::FolderBeside(place_.programFolder), application_, *this, log_),
+      hook_(record_.settings, dictionaries_, icons_, files_,
+            {place_.programFolder, place_.dataFolder}, log_) {}
 
 bool CVokabixApp::CreateSingleInstanceMutex() {
     mutex_.reset(::CreateMutexW(nullptr, FALSE, kSingleInstanceMutex));
@@ -60,12 +63,6 @@ void CVokabixApp::CreateCaptureController() {
 
 bool CVokabixApp::CreateTray() {
     return tray_.Create();
-}
-
-void CVokabixApp::ConnectTrayToCapture() {
-    tray_.SetCaptureController(&hook_);
-    tray_.SetWindows(this);
-    hook_.SetIconSource(&tray_.Icons());
 }
 
 int CVokabixApp::RunMessageLoop() {
@@ -109,10 +106,22 @@ void CVokabixApp::BringAboutBoxToFront() {
     }
 }
 
+void CVokabixApp::SwitchCaptureOn() {
+    hook_.SwitchOn();
+}
+
+void CVokabixApp::SwitchCaptureOff() {
+    hook_.SwitchOff();
+}
+
+void CVokabixApp::TranslateSelection() {
+    hook_.OnTranslateSelectionKey();
+}
+
 void CVokabixApp::OpenDictionaryWindow() {
     if (!dictionaryWindow_) {
         dictionaryWindow_ = std::make_unique<CDictionaryDlg>(dictionaries_, tray_.Changes(),
-                                                             record_.settings, tray_.Icons(), log_);
+                                                             record_.settings, icons_, log_);
     }
     dictionaryWindow_->Open();
 }

@@ -10,7 +10,9 @@
 #include "platform/application_win.h"
 #include "platform/kernel_handles_win.h"
 #include "settings/settings_record.h"
+#include "shell/dictionary_icons_win.h"
 #include "shell/log_file_storage.h"
+#include "shell/program_commands.h"
 #include "shell/program_lifetime.h"
 #include "shell/program_place.h"
 #include "shell/system_tray_win.h"
@@ -22,20 +24,25 @@ namespace vokabix {
 
 inline constexpr wchar_t kSingleInstanceMutex[] = L"{414C1874-BF07-4a90-84A1-F8861F41097B}";
 
-// The application object: it owns the program's parts and hands each a reference to what
-// it uses. Members are built in this order and destroyed in reverse: the capture
-// controller first, then the tray (which waits for the loader thread), then the set that
-// they all read, the settings record, which saves itself to the store, and the log last of
-// all. The
-// dictionary window, the options sheet and the About box are made on first use and
-// destroyed before the others (DestroyOnDemandObjects).
-class CVokabixApp final : public StartupSteps, private ProgramWindows {
+// The application object: the only place the program's parts are connected. It owns them
+// and hands each, in its constructor, a reference to what it uses; the tray reaches the
+// capture controller and the windows above it through the program's commands, which this
+// object answers. Members are built in this order and destroyed in reverse: the capture
+// controller first, then the tray (which waits for the loader thread), then the icons and
+// the set that they all read, the settings record, which saves itself to the store, and
+// the log last of all. The dictionary window, the options sheet and the About box are made
+// on first use and destroyed before the others (DestroyOnDemandObjects).
+class CVokabixApp final : public StartupSteps, private ProgramCommands {
 public:
-    // logFolder: where the diagnostic log goes; empty for none.
-    CVokabixApp(KeyValueStore& store, const ProgramPlace& place,
+    // files: every part reads and writes through it. logFolder: where the diagnostic log
+    // goes; empty for none.
+    CVokabixApp(KeyValueStore& store, FileSystem& files, const ProgramPlace& place,
                 const std::filesystem::path& logFolder);
 
 private:
+    void SwitchCaptureOn() override;
+    void SwitchCaptureOff() override;
+    void TranslateSelection() override;
     void OpenDictionaryWindow() override;
     void ApplyDictionaryWindowFont() override;
     void CloseWindows() override;
@@ -47,7 +54,6 @@ private:
     void ReportOleFailure() override;
     void CreateCaptureController() override;
     bool CreateTray() override;
-    void ConnectTrayToCapture() override;
     int RunMessageLoop() override;
     void CloseMutex() override;
     void DestroyOnDemandObjects() override;
@@ -58,6 +64,7 @@ private:
     void RunAboutBox() override;
     void BringAboutBoxToFront() override;
 
+    FileSystem& files_;
     const ProgramPlace place_;
     // The Run key's value, or none at all in a portable copy.
     const std::unique_ptr<StartupEntry> startup_;
@@ -67,6 +74,7 @@ private:
     CApplication application_;
     SettingsRecord record_;
     DictionarySet dictionaries_;
+    DictionaryIcons icons_;
     CSystemTray tray_;
     CHook hook_;
     std::unique_ptr<CDictionaryDlg> dictionaryWindow_;

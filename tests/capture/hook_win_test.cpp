@@ -83,6 +83,12 @@ HWND WaitForTargetEdit() {
     return nullptr;
 }
 
+// The tip shows no dictionary icons here.
+class NoIcons final : public SmallIconSource {
+public:
+    std::uint32_t SmallIconHandle(const Dictionary&) override { return 0; }
+};
+
 class CHookTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -108,7 +114,9 @@ protected:
     DictionarySet dictionaries_;
     Settings settings_;
     RecordingLog log_;
-    CHook hook_{settings_, dictionaries_, log_, folder_.path()};
+    NoIcons icons_;
+    CHook hook_{
+        settings_, dictionaries_, icons_, RealFileSystem(), {folder_.path(), folder_.path()}, log_};
 };
 
 TEST_F(CHookTest, RestOnAnEditControlOfItsOwnProcess_ShowsNothing) {

@@ -20,11 +20,14 @@ TEST(ProgramPlace, MarkerBesideTheProgramKeepsItsDataInItsFolder) {
     const std::filesystem::path user = program.path() / "user";
     EXPECT_FALSE(LocateProgramPlace(RealFileSystem(), program.path(), user).portable);
     EXPECT_EQ(LocateProgramPlace(RealFileSystem(), program.path(), user).dataFolder, user);
+    EXPECT_EQ(LocateProgramPlace(RealFileSystem(), program.path(), user).programFolder,
+              program.path());
 
     Touch(program.path() / kPortableMarkerName);
     const ProgramPlace place = LocateProgramPlace(RealFileSystem(), program.path(), user);
     EXPECT_TRUE(place.portable);
     EXPECT_EQ(place.dataFolder, program.path());
+    EXPECT_EQ(place.programFolder, program.path());
 }
 
 TEST(SettingsFile, SettingsSavedByOneRunLoadInTheNextAndNothingElseIsLeftBehind) {

@@ -22,7 +22,6 @@ public:
     void ReportOleFailure() override { calls.push_back("ole failure message"); }
     void CreateCaptureController() override { calls.push_back("capture"); }
     bool CreateTray() override { return Record("tray", trayWorks); }
-    void ConnectTrayToCapture() override { calls.push_back("connect"); }
     int RunMessageLoop() override {
         calls.push_back("loop");
         return 3;
@@ -43,9 +42,8 @@ using Calls = std::vector<std::string>;
 TEST(RunProgram, StartsInOrderRunsTheLoopAndShutsDownInReverse) {
     RecordingSteps steps;
     EXPECT_EQ(RunProgram(steps), 3);
-    EXPECT_EQ(steps.calls,
-              (Calls{"mutex", "locale", "common controls", "ole", "capture", "tray", "connect",
-                     "loop", "close mutex", "on-demand objects", "ole end"}));
+    EXPECT_EQ(steps.calls, (Calls{"mutex", "locale", "common controls", "ole", "capture", "tray",
+                                  "loop", "close mutex", "on-demand objects", "ole end"}));
 }
 
 TEST(RunProgram, SecondCopyEndsSilentlyThroughTheShutdownSteps) {

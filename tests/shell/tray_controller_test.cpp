@@ -12,7 +12,8 @@
 namespace vokabix {
 namespace {
 
-class RecordingTrayPorts final : public TrayPorts {
+// The tray's own side and the program's commands, in one log of calls.
+class RecordingTrayPorts final : public TrayPorts, public ProgramCommands {
 public:
     std::vector<std::string> calls;
     std::u16string toggleText;
@@ -38,9 +39,8 @@ public:
         calls.push_back("balloon");
     }
     void ShowMenu() override { calls.push_back("menu"); }
-    void RunCommand(std::uint32_t id) override { calls.push_back("command " + std::to_string(id)); }
     void TranslateSelection() override { calls.push_back("translate selection"); }
-    void ShowDictionaryWindow() override { calls.push_back("dictionary window"); }
+    void OpenDictionaryWindow() override { calls.push_back("dictionary window"); }
     void UnregisterHotKeys() override { calls.push_back("unregister hot keys"); }
     void RegisterHotKeys() override { calls.push_back("register hot keys"); }
     void RunOptionsSheet() override {
@@ -51,7 +51,7 @@ public:
     }
     void BringOptionsSheetToFront() override { calls.push_back("options to front"); }
     void SaveSettings() override { calls.push_back("save settings"); }
-    void RefreshDictionaryWindow() override { calls.push_back("refresh dictionary window"); }
+    void ApplyDictionaryWindowFont() override { calls.push_back("refresh dictionary window"); }
     void RunAboutBox() override {
         calls.push_back("about box");
         if (duringModal) {
@@ -62,6 +62,7 @@ public:
     void OpenHomePage() override { calls.push_back("home page"); }
     void OpenForum() override { calls.push_back("forum"); }
     void Shutdown() override { calls.push_back("shutdown"); }
+    void CloseWindows() override { calls.push_back("close windows"); }
 
     // What happens while a modal sheet or box runs its own message loop.
     std::function<void()> duringModal;
@@ -71,14 +72,16 @@ class TrayControllerTest : public ::testing::Test {
 protected:
     Settings settings;
     RecordingTrayPorts ports;
-    TrayController tray{settings, ports};
+    TrayController tray{settings, ports, ports};
     const std::vector<std::u16string> titles = {u"en-ru.dic", u"ru-en.dic"};
 };
 
 TEST_F(TrayControllerTest, ClicksAndHotKeysBeforeLoadingDoNothing) {
     tray.OnIconMessage(kMouseLeftButtonUp);
     tray.OnIconMessage(kMouseRightButtonUp);
-    tray.OnHotKey(kCommandToggle);
+    tray.OnCommand(kCommandTranslateSelection);
+    tray.OnCommand(kCommandToggle);
+    tray.OnCommand(kCommandDictionaries);
     EXPECT_TRUE(ports.calls.empty());
     EXPECT_FALSE(tray.IsReady());
     EXPECT_EQ(settings.DictIsOn, 1);
@@ -138,14 +141,6 @@ TEST_F(TrayControllerTest, RightButtonOpensTheMenuAndOtherMouseMessagesDoNothing
     EXPECT_EQ(ports.calls, (std::vector<std::string>{"menu"}));
 }
 
-TEST_F(TrayControllerTest, HotKeysRunTheirCommandsOnceReady) {
-    tray.OnDictionariesLoaded(titles);
-    ports.calls.clear();
-    tray.OnHotKey(kCommandTranslateSelection);
-    tray.OnHotKey(kCommandDictionaries);
-    EXPECT_EQ(ports.calls, (std::vector<std::string>{"command 139", "command 141"}));
-}
-
 TEST_F(TrayControllerTest, CommandsBeforeLoadingAreIgnored) {
     tray.OnCommand(kCommandClose);
     tray.OnCommand(kCommandOptions);
@@ -158,6 +153,23 @@ struct CommandCase {
     std::uint32_t id;
     std::vector<std::string> calls;
 };
+
+// The three hot keys carry these numbers and reach their actions without the menu.
+TEST_F(TrayControllerTest, HotKeyCommandsRunTheirActionsOnceReady) {
+    const std::vector<CommandCase> cases = {
+        {kCommandTranslateSelection, {"translate selection"}},
+        {kCommandToggle, {"off", "icon"}},
+        {kCommandToggle, {"on", "icon"}},
+        {kCommandDictionaries, {"dictionary window"}},
+    };
+    tray.OnDictionariesLoaded(titles);
+    for (const CommandCase& c : cases) {
+        ports.calls.clear();
+        tray.OnCommand(c.id);
+        EXPECT_EQ(ports.calls, c.calls) << c.id;
+    }
+    EXPECT_TRUE(ports.captureOn);
+}
 
 TEST_F(TrayControllerTest, CommandsRunTheirActions) {
     const std::vector<CommandCase> cases = {

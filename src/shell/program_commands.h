@@ -2,12 +2,15 @@
 
 namespace vokabix {
 
-// The windows that the tray opens. They sit above the tray and are owned by the
-// application object.
-class ProgramWindows {
+// The program's commands that the tray's menu and hot keys reach beyond the tray: the
+// capture controller and the windows above the tray. The application object answers them.
+class ProgramCommands {
 public:
-    virtual ~ProgramWindows() = default;
+    virtual ~ProgramCommands() = default;
 
+    virtual void SwitchCaptureOn() = 0;
+    virtual void SwitchCaptureOff() = 0;
+    virtual void TranslateSelection() = 0;
     virtual void OpenDictionaryWindow() = 0;
     // After the options changed the dictionary window's font and list look; nothing while
     // it has no window.
