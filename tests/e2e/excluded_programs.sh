@@ -14,6 +14,7 @@ need_files "$build/bin/vokabix.exe" "$target" "$build/e2e/vx_probe.exe"
 
 target_pid=""
 e2e_on_cleanup '[ -n "$target_pid" ] && kill "$target_pid" 2>/dev/null'
+e2e_on_cleanup 'wine reg delete "$key" /v ExcludedPrograms /f >/dev/null 2>&1'
 
 tip_holds() { tip_text | grep -qF -- "$1"; }
 shown_tip_holds() { tip_holds "$1" && tip_on_screen; }
@@ -82,6 +83,7 @@ set_dword TranslateSelection-VK 0x78
 set_dword TranslateSelection-Modifiers 2
 wine reg add "$key" /v ExcludedPrograms /t REG_SZ /d "notepad.exe" /f >/dev/null 2>&1
 
+begin "the program and the capture target start"
 start_program || { e2e_finish; exit; }
 wine "$target" >"$work/places" 2>/dev/null &
 target_pid=$!

@@ -45,6 +45,7 @@ rest_on_turn() {
         { fail "no tip on screen (tip: $(tip_text | tr '\n' '|'); $(where_tips_are))"; shot no-tip; return 1; }
 }
 
+begin "the program and the capture target start"
 start_program || { e2e_finish; exit; }
 wine "$target" >"$work/places" 2>/dev/null &
 target_pid=$!
