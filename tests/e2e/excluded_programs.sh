@@ -16,7 +16,8 @@ target_pid=""
 e2e_on_cleanup '[ -n "$target_pid" ] && kill "$target_pid" 2>/dev/null'
 e2e_on_cleanup 'wine reg delete "$key" /v ExcludedPrograms /f >/dev/null 2>&1'
 
-tip_holds() { tip_text | grep -qF -- "$1"; }
+# A match, not grep -q, which under pipefail can fail the pipe of a long text.
+tip_holds() { [[ "$(tip_text)" == *"$1"* ]]; }
 shown_tip_holds() { tip_holds "$1" && tip_on_screen; }
 # Win32 has a visible tip, or X shows any window of the program.
 tip_shown() {
@@ -34,17 +35,16 @@ expect_no_tip_after_rest() {
 place() { grep "^$1 " "$work/places" | cut -d' ' -f2-; }
 
 dialog_is_open() { [ "$(probe dialog-open)" = 1 ]; }
-sheet_rect=""
-# The sheet is open for Win32 and X shows it where Win32 has it.
+sheet_title=""
+# The sheet is open for Win32 and X shows a window of its caption (X has the client area
+# only, not the rectangle Win32 gives).
 sheet_on_screen() {
     dialog_is_open || return 1
-    sheet_rect="$(probe rect)"
-    # shellcheck disable=SC2086
-    [ -n "$sheet_rect" ] && window_at_rect $sheet_rect
+    sheet_title="$(probe title)"
+    [ -n "$sheet_title" ] && window_on_screen "^$sheet_title\$"
 }
-# Open for Win32, or still on screen where it was.
-# shellcheck disable=SC2086
-sheet_shown() { dialog_is_open || { [ -n "$sheet_rect" ] && window_at_rect $sheet_rect; }; }
+# Open for Win32, or still on screen.
+sheet_shown() { dialog_is_open || { [ -n "$sheet_title" ] && window_on_screen "^$sheet_title\$"; }; }
 tab_is() { [ "$(probe tab)" = "$1" ]; }
 click_control() { xdotool mousemove $(probe where "$1") click 1; }
 control_text_is() { [ "$(probe text "$1")" = "$2" ]; }

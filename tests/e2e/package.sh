@@ -44,7 +44,8 @@ uninstall_entry_there() { key_exists "$uninstall_key"; }
 file_there() { [ -e "$1" ]; }
 
 place() { grep "^$1 " "$work/places" | cut -d' ' -f2-; }
-tip_holds() { tip_text | grep -qF -- "$1"; }
+# A match, not grep -q, which under pipefail can fail the pipe of a long text.
+tip_holds() { [[ "$(tip_text)" == *"$1"* ]]; }
 shown_tip_holds() { tip_holds "$1" && tip_on_screen; }
 # The start-up balloon is a window of Wine's explorer beside its tray window.
 balloon_shown() {

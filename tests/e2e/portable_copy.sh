@@ -16,17 +16,16 @@ folder="$WINEPREFIX/drive_c/Переносной Vokabix"
 e2e_on_cleanup 'wine reg delete "$run_key" /v Vokabix /f >/dev/null 2>&1; rm -rf "$folder"'
 
 dialog_is_open() { [ "$(probe dialog-open)" = 1 ]; }
-sheet_rect=""
-# The sheet is open for Win32 and X shows it where Win32 has it.
+sheet_title=""
+# The sheet is open for Win32 and X shows a window of its caption (X has the client area
+# only, not the rectangle Win32 gives).
 sheet_on_screen() {
     dialog_is_open || return 1
-    sheet_rect="$(probe rect)"
-    # shellcheck disable=SC2086
-    [ -n "$sheet_rect" ] && window_at_rect $sheet_rect
+    sheet_title="$(probe title)"
+    [ -n "$sheet_title" ] && window_on_screen "^$sheet_title\$"
 }
-# Open for Win32, or still on screen where it was.
-# shellcheck disable=SC2086
-sheet_shown() { dialog_is_open || { [ -n "$sheet_rect" ] && window_at_rect $sheet_rect; }; }
+# Open for Win32, or still on screen.
+sheet_shown() { dialog_is_open || { [ -n "$sheet_title" ] && window_on_screen "^$sheet_title\$"; }; }
 tab_is() { [ "$(probe tab)" = "$1" ]; }
 click_control() { xdotool mousemove $(probe where "$1") click 1; }
 checked_is() { [ "$(probe checked "$1")" = "$2" ]; }

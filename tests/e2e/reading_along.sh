@@ -38,7 +38,8 @@ e2e_on_cleanup '[ -n "$dpi_changed" ] && vx_set_logical_dpi ""'
 
 tip_first_line() { tip_text | head -1; }
 tip_starts() { [ "$(tip_first_line)" = "$1" ]; }
-shown_tip_first_line_has() { tip_first_line | grep -qF -- "$1" && tip_on_screen; }
+# A match, not grep -q, which under pipefail can fail the pipe of a long text.
+shown_tip_first_line_has() { [[ "$(tip_first_line)" == *"$1"* ]] && tip_on_screen; }
 # The tip opens with the headword, and X shows it where Win32 has it.
 shown_tip_starts() { tip_starts "$1" && tip_on_screen; }
 # Win32 has a visible tip, or X shows any window of the program.
@@ -271,7 +272,7 @@ for dpi in 96 144; do
                     --at 4 "we take" 2>/dev/null | awk 'NF' | tail -1 | sed 's/^• //')"
                 echo "take: window text $text_lines lines, article $expected_lines lines," \
                     "last \"$last_line\"" >>"$figures"
-                tip_text | grep -qF -- "$last_line" ||
+                [[ "$(tip_text)" == *"$last_line"* ]] ||
                     fail "the window text lacks the article's last line \"$last_line\""
                 shot "take-96"
             else

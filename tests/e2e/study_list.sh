@@ -17,7 +17,8 @@ need_files "$build/bin/vokabix.exe" "$target" "$build/e2e/vx_probe.exe"
 target_pid=""
 e2e_on_cleanup '[ -n "$target_pid" ] && kill "$target_pid" 2>/dev/null'
 
-tip_holds() { tip_text | grep -qF -- "$1"; }
+# A match, not grep -q, which under pipefail can fail the pipe of a long text.
+tip_holds() { [[ "$(tip_text)" == *"$1"* ]]; }
 shown_tip_holds() { tip_holds "$1" && tip_on_screen; }
 # Win32 has a visible tip, or X shows any window of the program.
 tip_shown() {
