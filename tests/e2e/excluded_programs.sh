@@ -3,83 +3,58 @@
 # Wine: capture_target.exe gets its tip while another program is listed; typed into the
 # list on the "Разное" page it gets none, neither at rest, nor from the selection key or a
 # double click; taken off the list again, it gets its tip back.
-# A screenshot of the page is kept under BUILD_DIR/e2e/artefacts/excluded.
+# Screenshots of the page stay in build/e2e-artefacts/excluded_programs.
 # Usage: tests/e2e/excluded_programs.sh BUILD_DIR   (a build of the windows preset with tests)
 set -uo pipefail
-root="$(cd "$(dirname "$0")/../.." && pwd)"
-build="$(cd "${1:?usage: excluded_programs.sh BUILD_DIR}" && pwd)"
-# shellcheck source=../../scripts/wine-env
-source "$root/scripts/wine-env"
-
+# shellcheck source=lib.sh
+source "$(dirname "$0")/lib.sh"
+e2e_init excluded_programs "${1:-}"
 target="$build/e2e/capture_target.exe"
-probe_exe="$build/e2e/vx_probe.exe"
-[ -f "$build/bin/vokabix.exe" ] && [ -f "$target" ] && [ -f "$probe_exe" ] ||
-    { echo "excluded_programs: build $build first (windows preset with tests)" >&2; exit 2; }
+need_files "$build/bin/vokabix.exe" "$target" "$build/e2e/vx_probe.exe"
 
-key='HKCU\Software\Tandrel\Vokabix'
-shots="$build/e2e/artefacts/excluded"
-rm -rf "$shots"
-mkdir -p "$shots"
-program_pid=""
 target_pid=""
-work="$(mktemp -d)"
-cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
-    [ -n "$target_pid" ] && kill "$target_pid" 2>/dev/null
-    wine reg delete "$key" /v ExcludedPrograms /f >/dev/null 2>&1
-    vx_wine_cleanup
-    rm -rf "$work"
+e2e_on_cleanup '[ -n "$target_pid" ] && kill "$target_pid" 2>/dev/null'
+e2e_on_cleanup 'wine reg delete "$key" /v ExcludedPrograms /f >/dev/null 2>&1'
+
+# A match, not grep -q, which under pipefail can fail the pipe of a long text.
+tip_holds() { [[ "$(tip_text)" == *"$1"* ]]; }
+shown_tip_holds() { tip_holds "$1" && tip_on_screen; }
+# Win32 has a visible tip, or X shows any window of the program.
+tip_shown() {
+    wine "$target" --tip >/dev/null 2>&1 ||
+        [ -n "$(xdotool search --onlyvisible --class '^vokabix\.exe$' 2>/dev/null)" ]
 }
-trap cleanup EXIT
-
-vx_start_xvfb || exit 1
-vx_wine_prefix "$root/build/wine-prefix"
-
-checks_name=excluded_programs
-# shellcheck source=checks.sh
-source "$root/tests/e2e/checks.sh"
-
-probe() { wine "$probe_exe" "$@" 2>/dev/null | tr -d '\r'; }
-tip() { wine "$target" --tip 2>/dev/null | tr -d '\r'; }
-tip_holds() { tip | grep -qF -- "$1"; }
-no_tip() { ! wine "$target" --tip >/dev/null 2>&1; }
 expect_tip() {
-    vx_wait_for 5 tip_holds "$1" || fail "no tip holding \"$1\" (tip: $(tip | tr '\n' '|'))"
+    wait_until 5 shown_tip_holds "$1" ||
+        { fail "no tip on screen holding \"$1\" (tip: $(tip_text | tr '\n' '|'); $(where_tips_are))"; shot "no-tip"; }
 }
-# No tip after twice the rest that opens one.
+# No tip at any moment of twice the rest that opens one.
 expect_no_tip_after_rest() {
-    sleep 1.5
-    no_tip || fail "$1: a tip is shown: $(tip | tr '\n' '|')"
+    wait_absent 2 1.5 tip_shown || { fail "$1: a tip is shown: $(tip_text | tr '\n' '|')"; shot "tip-${1// /-}"; }
 }
 place() { grep "^$1 " "$work/places" | cut -d' ' -f2-; }
-rest_on() {
-    xdotool mousemove $(place empty)
-    sleep 0.3
-    xdotool mousemove "$1" "$2"
-}
-tray_count_is() { [ "$(probe count)" = "$1" ]; }
+
 dialog_is_open() { [ "$(probe dialog-open)" = 1 ]; }
-dialog_is_closed() { [ "$(probe dialog-open)" = 0 ]; }
-tab_is() { [ "$(probe tab)" = "$1" ]; }
-click_control() { xdotool mousemove $(probe where "$1") click 1; sleep 0.3; }
-value_of() {
-    local answer="" attempt
-    for attempt in 1 2 3; do
-        answer="$(wine reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' |
-            awk -v name="$1" '$1 == name { $1 = ""; $2 = ""; sub(/^ +/, ""); print }')"
-        [ -n "$answer" ] && break
-    done
-    echo "$answer"
+sheet_title=""
+# The sheet is open for Win32 and X shows a window of its caption (X has the client area
+# only, not the rectangle Win32 gives).
+sheet_on_screen() {
+    dialog_is_open || return 1
+    sheet_title="$(probe title)"
+    [ -n "$sheet_title" ] && window_on_screen "^$sheet_title\$"
 }
-value_is() { [ "$(value_of "$1")" = "$2" ]; }
-set_dword() { wine reg add "$key" /v "$1" /t REG_DWORD /d "$2" /f >/dev/null 2>&1; }
+# Open for Win32, or still on screen.
+sheet_shown() { dialog_is_open || { [ -n "$sheet_title" ] && window_on_screen "^$sheet_title\$"; }; }
+tab_is() { [ "$(probe tab)" = "$1" ]; }
+click_control() { xdotool mousemove $(probe where "$1") click 1; }
+control_text_is() { [ "$(probe text "$1")" = "$2" ]; }
 
 # Replaces the list on the misc page with what is typed, one name a line, and OKs.
 edit_list() {
     probe command 142 >/dev/null
-    vx_wait_for 20 dialog_is_open || { fail "the options did not open"; return 1; }
+    wait_until 20 sheet_on_screen || { fail "the options did not reach the screen"; return 1; }
     xdotool mousemove $(probe where-tab 1) click 1
-    vx_wait_for 5 tab_is 1 || { fail "the misc page did not come up"; return 1; }
+    wait_until 5 tab_is 1 || { fail "the misc page did not come up"; return 1; }
     click_control 1041
     xdotool key ctrl+End shift+ctrl+Home Delete
     local first=1 name
@@ -88,14 +63,18 @@ edit_list() {
         xdotool type "$name"
         first=0
     done
+    local typed
+    typed="$(printf '%s\n' "$@")"
+    wait_until 5 control_text_is 1041 "$typed" ||
+        { fail "the list reads '$(probe text 1041 | tr '\n' '|')'"; return 1; }
     local x y w h
     read -r x y w h <<<"$(probe rect)"
-    import -window root -crop "${w}x${h}+${x}+${y}" +repage "$shots/page-misc-$#.png"
+    import -window root -crop "${w}x${h}+${x}+${y}" +repage "$artefacts/page-misc-$#.png"
     click_control 1
-    vx_wait_for 20 dialog_is_closed || { fail "OK did not close the sheet"; return 1; }
+    wait_absent 20.5 0.5 sheet_shown || { fail "OK did not take the sheet off the screen"; return 1; }
 }
 
-wine reg delete "$key" /f >/dev/null 2>&1
+fresh_program
 set_dword DictIsOn 1
 set_dword ShowStartupMsg 0
 set_dword DoubleClick 1
@@ -104,29 +83,26 @@ set_dword TranslateSelection-VK 0x78
 set_dword TranslateSelection-Modifiers 2
 wine reg add "$key" /v ExcludedPrograms /t REG_SZ /d "notepad.exe" /f >/dev/null 2>&1
 
-wine "$build/bin/vokabix.exe" >/dev/null 2>&1 &
-program_pid=$!
-vx_wait_for 60 tray_count_is 1 || { echo "excluded_programs: no tray window" >&2; exit 1; }
-probe wait-ready 60 >/dev/null || { echo "excluded_programs: the tray never became ready" >&2; exit 1; }
+begin "the program and the capture target start"
+start_program || { e2e_finish; exit; }
 wine "$target" >"$work/places" 2>/dev/null &
 target_pid=$!
-vx_wait_for 20 grep -q '^empty ' "$work/places" ||
-    { echo "excluded_programs: the capture target did not start" >&2; exit 1; }
+wait_until 20 grep -q '^empty ' "$work/places" || { fail "the capture target did not start"; e2e_finish; exit; }
 tr -d '\r' <"$work/places" >"$work/places.clean" && mv "$work/places.clean" "$work/places"
-xdotool mousemove $(place empty) click 1
-sleep 0.3
+warm_up_move $(place empty)
+xdotool click 1
 
 begin "another program listed: the target gets its tip"
-rest_on $(place edit-turn)
+xdotool mousemove $(place edit-turn)
 expect_tip "turn it off"
 
 begin "the target typed into the list on the misc page is saved after OK"
 edit_list notepad.exe CAPTURE_TARGET.EXE
-vx_wait_for 20 value_is ExcludedPrograms "notepad.exe;CAPTURE_TARGET.EXE" ||
+wait_until 20 value_is ExcludedPrograms "REG_SZ notepad.exe;CAPTURE_TARGET.EXE" ||
     fail "ExcludedPrograms is '$(value_of ExcludedPrograms)'"
 
 begin "a listed program gets no tip at rest"
-rest_on $(place edit-turn)
+xdotool mousemove $(place edit-turn)
 expect_no_tip_after_rest "at rest"
 
 begin "nor from the selection key or a double click"
@@ -137,19 +113,10 @@ expect_no_tip_after_rest "after the selection key"
 
 begin "taken off the list, the target gets its tip again"
 edit_list notepad.exe
-vx_wait_for 20 value_is ExcludedPrograms "notepad.exe" ||
+wait_until 20 value_is ExcludedPrograms "REG_SZ notepad.exe" ||
     fail "ExcludedPrograms is '$(value_of ExcludedPrograms)'"
-rest_on $(place edit-turn)
+xdotool mousemove $(place edit-turn)
 expect_tip "turn it off"
 
-probe command 145 >/dev/null
-vx_wait_for 30 sh -c "! kill -0 $program_pid 2>/dev/null" || fail "the program did not end"
-wait "$program_pid" 2>/dev/null
-program_pid=""
-
-echo "excluded_programs: screenshots in $shots"
-if [ "$failures" -ne 0 ]; then
-    echo "excluded_programs: $failures check(s) failed"
-    exit 1
-fi
-echo "excluded_programs: all checks passed"
+close_program
+e2e_finish

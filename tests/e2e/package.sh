@@ -10,41 +10,25 @@
 # Usage: tests/e2e/package.sh BUILD_DIR PACKAGE_DIR
 #   BUILD_DIR: a build of the windows preset with tests; PACKAGE_DIR: scripts/package's.
 set -uo pipefail
-root="$(cd "$(dirname "$0")/../.." && pwd)"
-build="$(cd "${1:?usage: package.sh BUILD_DIR PACKAGE_DIR}" && pwd)"
+# shellcheck source=lib.sh
+source "$(dirname "$0")/lib.sh"
+e2e_init package "${1:-}"
 packages="$(cd "${2:?usage: package.sh BUILD_DIR PACKAGE_DIR}" && pwd)"
-# shellcheck source=../../scripts/wine-env
-source "$root/scripts/wine-env"
-
 target="$build/e2e/capture_target.exe"
-probe="$build/e2e/vx_probe.exe"
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
 setup="$packages/Vokabix-$version-setup.exe"
 zip_file="$packages/Vokabix-$version-win64.zip"
-[ -f "$target" ] && [ -f "$probe" ] && [ -f "$setup" ] && [ -f "$zip_file" ] ||
+[ -f "$target" ] && [ -f "$build/e2e/vx_probe.exe" ] && [ -f "$setup" ] && [ -f "$zip_file" ] ||
     { echo "package: build $build and run scripts/package first" >&2; exit 2; }
-
-program_pid=""
 target_pid=""
-work="$(mktemp -d)"
-shots="$build/e2e-screenshots/package"
-mkdir -p "$shots"
-cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
-    [ -n "$target_pid" ] && kill "$target_pid" 2>/dev/null
-    vx_wine_cleanup
-    rm -rf "$work"
-}
-trap cleanup EXIT
+e2e_on_cleanup '[ -n "$target_pid" ] && kill "$target_pid" 2>/dev/null'
 
-prefix="$root/build/wine-prefix-package"
+# The installs need a prefix that nothing was ever installed into: the one of the rig ends
+# here, a fresh one of this script's own takes its place.
+wineserver -k >/dev/null 2>&1
+prefix="$e2e_root/build/wine-prefix-package"
 rm -rf "$prefix"
-vx_start_xvfb || exit 1
 vx_wine_prefix "$prefix"
-
-checks_name=package
-# shellcheck source=checks.sh
-source "$root/tests/e2e/checks.sh"
 
 unix_path() { winepath -u "$1" 2>/dev/null | tr -d '\r'; }
 windows_folder() { wine cmd.exe /c echo "%$1%" 2>/dev/null | tr -d '\r'; }
@@ -55,24 +39,14 @@ run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vokabix'
 settings_key='HKCU\Software\Tandrel\Vokabix'
 
-# The value's data, empty when it is missing; an empty answer is asked again, since a
-# wine process now and then dies before it prints.
-registry_value() {
-    local answer="" attempt
-    for attempt in 1 2 3; do
-        answer="$(wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' |
-            awk -v name="$2" '$1 == name { $1 = ""; $2 = ""; sub(/^ +/, ""); print }')"
-        [ -n "$answer" ] && break
-    done
-    echo "$answer"
-}
 key_exists() { wine reg query "$1" >/dev/null 2>&1; }
+uninstall_entry_there() { key_exists "$uninstall_key"; }
+file_there() { [ -e "$1" ]; }
 
 place() { grep "^$1 " "$work/places" | cut -d' ' -f2-; }
-tip() { wine "$target" --tip 2>/dev/null | tr -d '\r'; }
-tip_holds() { tip | grep -qF -- "$1"; }
-tray_is_there() { [ "$(wine "$probe" count 2>/dev/null | tr -d '\r')" = 1 ]; }
-program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+# A match, not grep -q, which under pipefail can fail the pipe of a long text.
+tip_holds() { [[ "$(tip_text)" == *"$1"* ]]; }
+shown_tip_holds() { tip_holds "$1" && tip_on_screen; }
 # The start-up balloon is a window of Wine's explorer beside its tray window.
 balloon_shown() {
     xwininfo -root -children 2>/dev/null |
@@ -84,24 +58,23 @@ balloon_shown() {
 # and expects the shipped Mueller dictionary's article; leaves a screenshot NAME.png.
 start_and_translate() {
     local program="$1" name="$2"
+    # The balloon is looked for while the program starts, before it can time out.
     wine "$program" >/dev/null 2>&1 &
     program_pid=$!
-    vx_wait_for 60 tray_is_there || { fail "no tray window appeared"; return 1; }
-    vx_wait_for 30 balloon_shown || fail "no start-up balloon"
-    wine "$probe" wait-ready 60 >/dev/null 2>&1 || { fail "the tray never became ready"; return 1; }
+    wait_until 60 tray_count_is 1 || { fail "no tray window appeared"; return 1; }
+    wait_until 30 balloon_shown || fail "no start-up balloon"
+    probe wait-ready 60 >/dev/null || { fail "the tray never became ready"; return 1; }
     wine "$target" >"$work/places" 2>/dev/null &
     target_pid=$!
-    vx_wait_for 20 grep -q '^empty ' "$work/places" ||
+    wait_until 20 grep -q '^empty ' "$work/places" ||
         { fail "the capture target did not start"; return 1; }
     tr -d '\r' <"$work/places" >"$work/places.clean" && mv "$work/places.clean" "$work/places"
-    # The hook library may miss the first move into a program started a moment ago.
-    xdotool mousemove $(place empty)
-    sleep 0.5
+    warm_up_move $(place empty)
     xdotool mousemove $(place rich-house)
     # "жилище" is Mueller's; the sample dictionary has "дом" alone.
-    vx_wait_for 10 tip_holds "жилище" ||
-        fail "no tip from the shipped Mueller dictionary (tip: $(tip | head -c 300 | tr '\n' '|'))"
-    import -window root "$shots/$name.png"
+    wait_until 10 shown_tip_holds "жилище" ||
+        fail "no tip on screen from the shipped Mueller dictionary (tip: $(tip_text | head -c 300 | tr '\n' '|'); $(where_tips_are))"
+    shot "$name"
 }
 
 # Ends the capture target and forgets both processes once the program has ended.
@@ -112,22 +85,15 @@ forget_processes() {
     target_pid=""
 }
 
-stop_program() {
-    wine "$probe" command 145 >/dev/null 2>&1
-    [ -n "$program_pid" ] && vx_wait_for 30 program_ended
-    forget_processes
-}
-
 # setup.exe and the uninstaller with /S and without _? return at once while a copy
-# of them finishes: wait for the uninstall entry to come or go.
-wait_for_uninstall_entry() { vx_wait_for 60 bash -c "$1 wine reg query '$uninstall_key' >/dev/null 2>&1"; }
+# of them finishes: the uninstall entry is waited for to come or go.
 
 begin "silent install without start with Windows"
 # A folder the installer shares with a file of another program.
 mkdir -p "$installed/licenses"
 printf 'not ours\r\n' >"$installed/licenses/other-program.txt"
 wine "$setup" /S >/dev/null 2>&1
-wait_for_uninstall_entry "" || fail "no uninstall entry after the install"
+wait_until 60 uninstall_entry_there || fail "no uninstall entry after the install"
 for file in vokabix.exe vxhook.dll vokabix-dict.exe vokabix-lookup.exe readme.txt uninstall.exe \
     licenses/Vokabix.txt licenses/GPL-2.txt licenses/mueller7.txt licenses/WordNet.txt \
     Dicts/mueller7.dic Dicts/mueller7.cfg Dicts/mueller7-ru-en.dic Dicts/freedict-eng-rus.dic \
@@ -139,9 +105,9 @@ cmp -s "$installed/sources/mueller7.dict.dz" /usr/share/dictd/mueller7.dict.dz |
     fail "the installed source of Mueller's dictionary is not Debian's"
 [ ! -e "$installed/vokabix.portable" ] || fail "the installer made a portable copy"
 [ -f "$shortcut" ] || fail "no Start menu shortcut"
-[ "$(registry_value "$uninstall_key" DisplayVersion)" = "$version" ] ||
-    fail "the uninstall entry shows version '$(registry_value "$uninstall_key" DisplayVersion)'"
-[ -z "$(registry_value "$run_key" Vokabix)" ] || fail "the Run value is written without the option"
+[ "$(value_of DisplayVersion "$uninstall_key")" = "REG_SZ $version" ] ||
+    fail "the uninstall entry shows version '$(value_of DisplayVersion "$uninstall_key")'"
+[ -z "$(value_of Vokabix "$run_key")" ] || fail "the Run value is written without the option"
 cmp -s "$installed/Dicts/mueller7.dic" "$packages/stage/Vokabix/Dicts/mueller7.dic" ||
     fail "the installed Mueller dictionary differs from the shipped one"
 
@@ -164,7 +130,7 @@ sha256sum "$installed/Dicts/en-ru.dic" "$installed/Dicts/mine.dic" "$installed/D
     "$installed/Dicts/mueller7.cfg" "$installed/licenses/other-program.txt" \
     >"$work/user-files.sha256"
 wine "$setup" /S /AUTOSTART >/dev/null 2>&1
-vx_wait_for 60 test -f "$installed/vokabix.exe" || fail "the upgrade did not install the program"
+wait_until 60 test -f "$installed/vokabix.exe" || fail "the upgrade did not install the program"
 program_ended || fail "the upgrade did not close the running copy"
 forget_processes
 sha256sum --quiet -c "$work/user-files.sha256" || fail "the upgrade changed the user's files"
@@ -172,34 +138,34 @@ sha256sum --quiet -c "$work/user-files.sha256" || fail "the upgrade changed the 
     fail "the upgrade wrote mueller7.dic beside the user's mueller7.cfg"
 cmp -s "$installed/Dicts/ru-en.dic" "$packages/stage/Vokabix/Dicts/ru-en.dic" ||
     fail "an unchanged shipped dictionary was not installed again"
-[ "$(registry_value "$run_key" Vokabix)" = "\"$installed_windows\\vokabix.exe\"" ] ||
-    fail "the Run value is '$(registry_value "$run_key" Vokabix)'"
+[ "$(value_of Vokabix "$run_key")" = "REG_SZ \"$installed_windows\\vokabix.exe\"" ] ||
+    fail "the Run value is '$(value_of Vokabix "$run_key")'"
 
 begin "the upgraded program translates with the user's dictionaries"
 start_and_translate "$installed_windows\\vokabix.exe" upgraded
 
 begin "silent uninstall closes the running copy, keeps the user's dictionaries and settings"
 wine "$installed/uninstall.exe" /S >/dev/null 2>&1
-vx_wait_for 30 program_ended || fail "the running copy was not closed"
+wait_until 30 program_ended || fail "the running copy was not closed"
 forget_processes
-wait_for_uninstall_entry "!" || fail "the uninstall entry is still there"
-vx_wait_for 30 bash -c "[ ! -e '$installed/uninstall.exe' ]" || fail "uninstall.exe is still there"
+wait_absent 60.5 0.5 uninstall_entry_there || fail "the uninstall entry is still there"
+wait_absent 30.5 0.5 file_there "$installed/uninstall.exe" || fail "uninstall.exe is still there"
 for file in vokabix.exe vxhook.dll vokabix-dict.exe vokabix-lookup.exe readme.txt \
     licenses/Vokabix.txt licenses/GPL-2.txt installed-files.txt; do
     [ ! -e "$installed/$file" ] || fail "$file is still installed"
 done
 [ ! -e "$shortcut" ] || fail "the Start menu shortcut is still there"
-[ -z "$(registry_value "$run_key" Vokabix)" ] || fail "the Run value is still there"
+[ -z "$(value_of Vokabix "$run_key")" ] || fail "the Run value is still there"
 sha256sum --quiet -c "$work/user-files.sha256" || fail "the uninstall changed the user's files"
 [ -f "$installed/Dicts/mueller7.dic" ] || fail "the uninstall removed the dictionaries"
 key_exists "$settings_key" || fail "the uninstall removed the settings"
 
 begin "uninstall with the dictionaries removes the shipped ones and leaves the user's"
 wine "$setup" /S >/dev/null 2>&1
-wait_for_uninstall_entry "" || fail "no uninstall entry after the second install"
+wait_until 60 uninstall_entry_there || fail "no uninstall entry after the second install"
 wine "$installed/uninstall.exe" /S /REMOVEDICTIONARIES >/dev/null 2>&1
-wait_for_uninstall_entry "!" || fail "the uninstall entry is still there"
-vx_wait_for 30 bash -c "[ ! -e '$installed/uninstall.exe' ]" || fail "uninstall.exe is still there"
+wait_absent 60.5 0.5 uninstall_entry_there || fail "the uninstall entry is still there"
+wait_absent 30.5 0.5 file_there "$installed/uninstall.exe" || fail "uninstall.exe is still there"
 for file in Dicts/mueller7.dic Dicts/ru-en.dic Dicts/order shipped-dictionaries.txt; do
     [ ! -e "$installed/$file" ] || fail "$file is still there"
 done
@@ -212,14 +178,10 @@ portable="$prefix/drive_c/Мои программы"
 mkdir -p "$portable"
 (cd "$portable" && unzip -q "$zip_file") || fail "the zip did not unpack"
 start_and_translate 'C:\Мои программы\Vokabix\vokabix.exe' portable
-stop_program
+close_program
+forget_processes
 for file in vokabix.portable vokabix.ini sources/mueller7.index sources/freedict-eng-rus.dict.dz; do
     [ -f "$portable/Vokabix/$file" ] || fail "no $file in the unpacked zip's folder"
 done
 
-echo "package: screenshots in $shots"
-if [ "$failures" -ne 0 ]; then
-    echo "package: $failures check(s) failed"
-    exit 1
-fi
-echo "package: all checks passed"
+e2e_finish

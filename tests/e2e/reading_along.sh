@@ -9,124 +9,84 @@
 # onto hides. A rich edit is read line by line, in the class of rich edit 2.0 and in
 # superclasses under the names of newer programs' rich edits. Along a line of short and
 # tall articles every tip opens on the side the line's first tip took. Each placement is
-# written to placements.txt beside the screenshots.
+# written to placements.txt beside the screenshots in build/e2e-artefacts/reading_along.
 # Usage: tests/e2e/reading_along.sh BUILD_DIR [DICTS_CACHE]
 #   (a build of the windows preset with tests; the Mueller import is kept in DICTS_CACHE,
 #   by default build/default-dicts, and made there with scripts/install-default-dicts)
 set -uo pipefail
-root="$(cd "$(dirname "$0")/../.." && pwd)"
-build="$(cd "${1:?usage: reading_along.sh BUILD_DIR [DICTS_CACHE]}" && pwd)"
-cache="${2:-$root/build/default-dicts}"
-# shellcheck source=../../scripts/wine-env
-source "$root/scripts/wine-env"
-
+# shellcheck source=lib.sh
+source "$(dirname "$0")/lib.sh"
+e2e_init reading_along "${1:-}"
+cache="${2:-$e2e_root/build/default-dicts}"
 target="$build/e2e/capture_target.exe"
-probe="$build/e2e/vx_probe.exe"
-[ -f "$build/bin/vokabix.exe" ] && [ -f "$build/bin/vxhook.dll" ] && [ -f "$target" ] &&
-    [ -f "$probe" ] || { echo "reading: build $build first (windows preset with tests)" >&2; exit 2; }
-"$root/scripts/install-default-dicts" "$cache" >/dev/null || { echo "reading: no Mueller import" >&2; exit 2; }
-
-artifacts="$build/e2e-artifacts/reading"
-rm -rf "$artifacts"
-mkdir -p "$artifacts"
-figures="$artifacts/placements.txt"
+need_files "$build/bin/vokabix.exe" "$build/bin/vxhook.dll" "$target" "$build/e2e/vx_probe.exe"
+"$e2e_root/scripts/install-default-dicts" "$cache" >/dev/null ||
+    { echo "reading_along: no Mueller import" >&2; exit 2; }
+figures="$artefacts/placements.txt"
 
 # The program in a folder of its own, with Mueller's dictionary alone, so that its
 # articles come first and the other tests keep their sample dictionaries.
-program="$(mktemp -d)"
-cp "$build/bin/vokabix.exe" "$build/bin/vxhook.dll" "$program/"
+program="$work/program"
 mkdir -p "$program/Dicts"
+cp "$build/bin/vokabix.exe" "$build/bin/vxhook.dll" "$program/"
 cp "$cache/mueller7.dic" "$cache/mueller7.cfg" "$program/Dicts/"
 
-program_pid=""
 target_pid=""
-work="$(mktemp -d)"
-cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
-    [ -n "$target_pid" ] && kill "$target_pid" 2>/dev/null
-    vx_wine_cleanup
-    rm -rf "$work" "$program"
-}
-trap cleanup EXIT
+dpi_changed=""
+e2e_on_cleanup '[ -n "$target_pid" ] && kill "$target_pid" 2>/dev/null'
+e2e_on_cleanup '[ -n "$dpi_changed" ] && vx_set_logical_dpi ""'
 
-vx_start_xvfb || exit 1
-vx_wine_prefix "${VOKABIX_READING_PREFIX:-$root/build/wine-prefix-reading}"
-key='HKCU\Software\Tandrel\Vokabix'
-desktop='HKCU\Control Panel\Desktop'
-checks_name=reading
-# shellcheck source=checks.sh
-source "$root/tests/e2e/checks.sh"
-set_setting() { wine reg add "$key" /v "$1" /t REG_DWORD /d "$2" /f >/dev/null 2>&1; }
-
-tip() { wine "$target" --tip 2>/dev/null | tr -d '\r'; }
-tip_first_line() { tip | head -1; }
+tip_first_line() { tip_text | head -1; }
 tip_starts() { [ "$(tip_first_line)" = "$1" ]; }
-no_tip() { ! wine "$target" --tip >/dev/null 2>&1; }
-tray_is_there() { [ "$(wine "$probe" count 2>/dev/null | tr -d '\r')" = 1 ]; }
+# A match, not grep -q, which under pipefail can fail the pipe of a long text.
+shown_tip_first_line_has() { [[ "$(tip_first_line)" == *"$1"* ]] && tip_on_screen; }
+# The tip opens with the headword, and X shows it where Win32 has it.
+shown_tip_starts() { tip_starts "$1" && tip_on_screen; }
+# Win32 has a visible tip, or X shows any window of the program.
+tip_shown() {
+    wine "$target" --tip >/dev/null 2>&1 ||
+        [ -n "$(xdotool search --onlyvisible --class '^vokabix\.exe$' 2>/dev/null)" ]
+}
 place() { grep "^$1 " "$work/places" | cut -d' ' -f2-; }
-
-# Processes that are already running keep the resolution they started with.
-use_dpi() {
-    if [ "$1" = 96 ]; then
-        wine reg delete "$desktop" /v LogPixels /f >/dev/null 2>&1
-    else
-        wine reg add "$desktop" /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
-    fi
-    wineserver -k >/dev/null 2>&1
-    wineserver -w
-    wineserver -p >/dev/null 2>&1
+# The visible tip's "left top right bottom".
+tip_corners() {
+    local x y w h
+    read -r x y w h <<<"$(tip_rect)"
+    [ -n "${h:-}" ] && echo "$x $y $((x + w)) $((y + h))"
 }
 
-start_program() {
-    wine "$program/vokabix.exe" >/dev/null 2>&1 &
-    program_pid=$!
-    vx_wait_for 60 tray_is_there || { fail "no tray window appeared"; return 1; }
-    wine "$probe" wait-ready 120 >/dev/null 2>&1 || { fail "the tray never became ready"; return 1; }
+# Starts the capture target with ARGS and waits for its places; the place named LAST is
+# printed last.
+start_target() {
+    local last=$1
+    shift
+    wine "$target" "$@" >"$work/places" 2>/dev/null &
+    target_pid=$!
+    wait_until 20 grep -q "^$last " "$work/places" || return 1
+    tr -d '\r' <"$work/places" >"$work/places.clean" && mv "$work/places.clean" "$work/places"
+    warm_up_move $(place empty)
 }
 
 # The line's window with its top at $2 (screen pixels of the target, which Wine scales).
 start_line() {
-    wine "$target" --line "$1" "$2" >"$work/places" 2>/dev/null &
-    target_pid=$!
-    vx_wait_for 20 grep -q '^line-box ' "$work/places" ||
-        { fail "the capture target did not start"; return 1; }
-    tr -d '\r' <"$work/places" >"$work/places.clean" && mv "$work/places.clean" "$work/places"
-    # The first move into a program just started can be lost while the hooks load.
-    xdotool mousemove $(place empty)
-    sleep 0.3
-    xdotool mousemove $(place word-1)
-    sleep 0.3
-    xdotool mousemove $(place empty)
-    sleep 0.3
+    start_target empty --line "$1" "$2" || { fail "the capture target did not start"; return 1; }
 }
 
 # The pointer leaves the last word for an empty spot of the line's window first, so that
 # the next case does not begin with this one's tip.
 stop_line() {
     xdotool mousemove $(place empty)
-    vx_wait_for 5 no_tip || fail "the last tip stays after the pointer left its word"
+    wait_absent 5.5 0.5 tip_shown || fail "the last tip stays after the pointer left its word"
     [ -n "$target_pid" ] && kill "$target_pid" 2>/dev/null
     wait "$target_pid" 2>/dev/null
     target_pid=""
-}
-
-stop_program() {
-    wine "$probe" command 145 >/dev/null 2>&1
-    [ -n "$program_pid" ] && vx_wait_for 20 sh -c "! kill -0 $program_pid 2>/dev/null"
-    wait "$program_pid" 2>/dev/null
-    program_pid=""
-}
-
-shot() {
-    import -display "$DISPLAY" -window root "$artifacts/$1.png" 2>/dev/null ||
-        fail "no screenshot $1"
 }
 
 # Checks the tip on show against the cursor at (x, y) and the line's box (the place named
 # $4, line-box by default), and notes the three in the figures.
 check_placement() {
     local label=$1 x=$2 y=$3 box=${4:-line-box} rect
-    rect="$(wine "$target" --tip-rect 2>/dev/null | tr -d '\r')"
+    rect="$(tip_corners)"
     [ -n "$rect" ] || { fail "$label: no tip rectangle"; return; }
     read -r left top right bottom <<<"$rect"
     read -r line_left line_top line_right line_bottom <<<"$(place "$box")"
@@ -148,20 +108,15 @@ check_placement() {
 read_rich_edit() {
     local rich_class=$1 spec name headword box x y
     begin "reading in a rich edit control of class $rich_class, from line to line"
-    wine "$target" --rich-class "$rich_class" >"$work/places" 2>/dev/null &
-    target_pid=$!
-    if vx_wait_for 20 grep -q '^rich-line-2 ' "$work/places"; then
-        tr -d '\r' <"$work/places" >"$work/places.clean" && mv "$work/places.clean" "$work/places"
-        xdotool mousemove $(place empty)
-        sleep 0.3
+    if start_target rich-line-2 --rich-class "$rich_class"; then
         for spec in "rich-house:house:rich-line-0" "rich-turn:turn:rich-line-2"; do
             IFS=: read -r name headword box <<<"$spec"
             read -r x y <<<"$(place "$name")"
             xdotool mousemove "$x" "$y"
-            if vx_wait_for 6 sh -c "wine '$target' --tip 2>/dev/null | head -1 | grep -q '$headword'"; then
+            if wait_until 6 shown_tip_first_line_has "$headword"; then
                 check_placement "$rich_class $headword" "$x" "$y" "$box"
             else
-                fail "$rich_class: no tip for \"$headword\" (tip: $(tip_first_line))"
+                fail "$rich_class: no tip on screen for \"$headword\" (tip: $(tip_first_line); $(where_tips_are))"
             fi
         done
         shot "rich-edit-96-$rich_class"
@@ -195,14 +150,13 @@ read_along_one_side() {
         headword=${spec#*:}
         read -r x y <<<"$(place "word-$number")"
         xdotool mousemove "$x" "$y"
-        if ! vx_wait_for 6 tip_starts "$headword"; then
+        if ! wait_until 6 tip_starts "$headword"; then
             fail "$label: no tip for \"$headword\" (tip: $(tip_first_line))"
             continue
         fi
         check_placement "$label $headword" "$x" "$y"
-        vx_wait_for 3 x_tip_shown "$headword"
+        wait_until 3 x_tip_shown "$headword" || { fail "$label: X shows no tip for \"$headword\""; continue; }
         rect="$(x_tip_rect "$headword")"
-        [ -n "$rect" ] || { fail "$label: X shows no tip for \"$headword\""; continue; }
         read -r _ top _ bottom <<<"$rect"
         if [ "$bottom" -le "$line_top" ]; then side=above; elif [ "$top" -ge "$line_bottom" ]; then side=below; else side=over; fi
         echo "$label $headword: X tip ($rect) $side the line" >>"$figures"
@@ -225,10 +179,10 @@ read_along() {
         headword=${spec#*:}
         read -r x y <<<"$(place "word-$number")"
         xdotool mousemove "$x" "$y"
-        if vx_wait_for 6 tip_starts "$headword"; then
+        if wait_until 6 shown_tip_starts "$headword"; then
             check_placement "$label $headword" "$x" "$y"
         else
-            fail "$label: no tip for \"$headword\" (tip: $(tip_first_line))"
+            fail "$label: no tip on screen for \"$headword\" (tip: $(tip_first_line); $(where_tips_are))"
         fi
     done
     shot "$label"
@@ -248,14 +202,14 @@ read_in_places() {
 
 begin "settings"
 wine reg delete "$key" /f >/dev/null 2>&1
-set_setting DictIsOn 1
-set_setting JustWithCtrl 0
-set_setting DoubleClick 0
-set_setting ShowNotFound 0
+set_dword DictIsOn 1
+set_dword JustWithCtrl 0
+set_dword DoubleClick 0
+set_dword ShowNotFound 0
 : >"$figures"
 
 for dpi in 96 144; do
-    use_dpi "$dpi"
+    if [ "$dpi" = 96 ]; then vx_set_logical_dpi ""; else vx_set_logical_dpi "$dpi" && dpi_changed=1; fi
     for look in default balloon-below-right-dark; do
         # The 144 run covers the default look only, to keep the suite short.
         [ "$dpi" = 144 ] && [ "$look" != default ] && continue
@@ -264,24 +218,24 @@ for dpi in 96 144; do
             wine reg delete "$key" /v ToolTipDirection /f >/dev/null 2>&1
             wine reg delete "$key" /v ToolTipShadow /f >/dev/null 2>&1
         else
-            set_setting ToolTipBalloon 1
-            set_setting ToolTipDirection 3
-            set_setting ToolTipShadow 2
+            set_dword ToolTipBalloon 1
+            set_dword ToolTipDirection 3
+            set_dword ToolTipShadow 2
         fi
-        set_setting DictIsOn 1
-        start_program || break
+        set_dword DictIsOn 1
+        start_program "$program/vokabix.exe" || break
         read_in_places "$look" "$dpi"
         if [ "$dpi" = 96 ] && [ "$look" = default ]; then
             begin "a tip the cursor is moved onto hides"
             start_line "$line" 300
             read -r x y <<<"$(place word-5)"
             xdotool mousemove "$x" "$y"
-            if vx_wait_for 6 tip_starts map; then
-                read -r left top right bottom <<<"$(wine "$target" --tip-rect | tr -d '\r')"
+            if wait_until 6 shown_tip_starts map; then
+                read -r left top right bottom <<<"$(tip_corners)"
                 xdotool mousemove $(((left + right) / 2)) $(((top + bottom) / 2))
-                vx_wait_for 3 no_tip || fail "the tip stayed under the cursor"
+                wait_absent 3.5 0.5 tip_shown || fail "the tip stayed under the cursor"
             else
-                fail "no tip for \"map\""
+                fail "no tip on screen for \"map\" ($(where_tips_are))"
             fi
             stop_line
 
@@ -305,36 +259,31 @@ for dpi in 96 144; do
             start_line "we take" 300
             read -r x y <<<"$(place word-2)"
             xdotool mousemove "$x" "$y"
-            if vx_wait_for 6 tip_starts take; then
+            if wait_until 6 shown_tip_starts take; then
                 check_placement "take" "$x" "$y"
-                read -r left top right bottom <<<"$(wine "$target" --tip-rect | tr -d '\r')"
+                read -r left top right bottom <<<"$(tip_corners)"
                 [ $((bottom - top)) -gt 300 ] || fail "the tip is only $((bottom - top)) pixels tall"
                 [ $((right - left)) -le $((600 + 40)) ] ||
                     fail "the tip is $((right - left)) pixels wide"
-                text_lines="$(tip | wc -l)"
-                expected_lines="$("$root/build/native/tools/vokabix-lookup" --dicts "$program/Dicts" \
+                text_lines="$(tip_text | wc -l)"
+                expected_lines="$("$e2e_root/build/native/tools/vokabix-lookup" --dicts "$program/Dicts" \
                     --at 4 "we take" 2>/dev/null | wc -l)"
-                last_line="$("$root/build/native/tools/vokabix-lookup" --dicts "$program/Dicts" \
+                last_line="$("$e2e_root/build/native/tools/vokabix-lookup" --dicts "$program/Dicts" \
                     --at 4 "we take" 2>/dev/null | awk 'NF' | tail -1 | sed 's/^• //')"
                 echo "take: window text $text_lines lines, article $expected_lines lines," \
                     "last \"$last_line\"" >>"$figures"
-                tip | grep -qF -- "$last_line" ||
+                [[ "$(tip_text)" == *"$last_line"* ]] ||
                     fail "the window text lacks the article's last line \"$last_line\""
                 shot "take-96"
             else
-                fail "no tip for \"take\" (tip: $(tip_first_line))"
+                fail "no tip on screen for \"take\" (tip: $(tip_first_line); $(where_tips_are))"
             fi
             stop_line
         fi
-        stop_program
+        close_program
     done
 done
-use_dpi 96
+[ -n "$dpi_changed" ] && vx_set_logical_dpi "" && dpi_changed=""
 wine reg delete "$key" /f >/dev/null 2>&1
-
-echo "reading: placements and screenshots in $artifacts"
-if [ "$failures" -gt 0 ]; then
-    echo "reading: $failures check(s) failed"
-    exit 1
-fi
-echo "reading: all checks passed"
+echo "reading_along: placements in $figures"
+e2e_finish
