@@ -384,17 +384,11 @@ stop_target() {
 # place NAME: "X Y" of a named spot of the capture target.
 place() { grep "^$1 " "$work/places" | cut -d' ' -f2-; }
 
-# focus_target: a click on the target's empty spot, once, and waits until X gives it the
-# keyboard (keys reach Wine only while one of its windows has the focus).
-focus_target() {
-    xdotool mousemove $(place empty) click 1
-    wait_until 5 target_has_focus || fail "the capture target did not get the keyboard focus"
-}
-target_has_focus() {
-    local focused
-    focused="$(xdotool getwindowfocus 2>/dev/null)" || return 1
-    [ "$(xdotool getwindowname "$focused" 2>/dev/null)" = "Capture target" ]
-}
+# focus_target: a click on the target's empty spot, once, so that it is the active program.
+# Without a window manager X's focus follows the pointer (PointerRoot) and Win32's
+# activation shows nowhere outside; input after it stays in order, and what each key does
+# is checked.
+focus_target() { xdotool mousemove $(place empty) click 1; }
 
 # rest_on X Y: the pointer to the target's empty spot, then to rest on X Y, so that the
 # hook sees a move of more than a few pixels. Wine merges pointer moves that follow each

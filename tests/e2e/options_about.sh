@@ -19,21 +19,15 @@ e2e_on_cleanup 'wine reg delete "$run_key" /v Vokabix /f >/dev/null 2>&1'
 e2e_on_cleanup 'wine reg delete "HKCU\Control Panel\Desktop" /v LogPixels /f >/dev/null 2>&1'
 
 dialog_is_open() { [ "$(probe dialog-open)" = 1 ]; }
-dialog_rect=""
-# dialog_on_screen: X shows the program's open dialog at its rectangle, which is noted.
-dialog_on_screen() {
-    local rect
-    read -r -a rect <<<"$(probe rect)"
-    [ "${#rect[@]}" = 4 ] && window_at_rect "${rect[@]}" && dialog_rect="${rect[*]}"
-}
-# dialog_shown: Win32 still has the dialog, or X still shows a window where it was.
-dialog_shown() {
-    dialog_is_open || { [ -n "$dialog_rect" ] && window_at_rect $dialog_rect; }
-}
+dialog_title=""
+# dialog_on_screen: X shows a window named as the dialog that open_dialog opened (a window
+# without a window manager has no frame of X's, so its X rectangle is not Win32's).
+dialog_on_screen() { [ -n "$dialog_title" ] && window_on_screen "^$dialog_title\$"; }
+# dialog_shown: Win32 still has the dialog, or X still shows it.
+dialog_shown() { dialog_is_open || dialog_on_screen; }
 # expect_dialog_gone WHAT: the dialog leaves Win32 and the screen within 10 s.
 expect_dialog_gone() {
     wait_absent 10 0.5 dialog_shown || { fail "$1"; shot "dialog-left-$failures"; return 1; }
-    dialog_rect=""
 }
 
 # Settings of the case already in the key; the balloon would cover the sheet.
@@ -44,6 +38,7 @@ start_quiet() {
 
 # open_dialog COMMAND TITLE: the tray command once; the dialog of that title on screen.
 open_dialog() {
+    dialog_title=$2
     probe command "$1" >/dev/null
     wait_until 20 dialog_on_screen ||
         { fail "\"$2\" did not reach the screen (open for Win32: $(probe dialog-open))"; shot "no-dialog-$failures"; return 1; }
@@ -56,7 +51,16 @@ open_sheet() {
     (( 0x$(probe ex-style) & 0x40000 )) || fail "the sheet is no application window"
 }
 
-dialog_at() { [ "$(probe rect | cut -d' ' -f1-2)" = "$1 $2" ] && dialog_on_screen; }
+# dialog_at X Y: X shows the dialog's window (its client area; Wine draws the frame) at X Y.
+dialog_at() {
+    local id
+    for id in $(x_windows_named "^$dialog_title\$"); do
+        xwininfo -id "$id" 2>/dev/null | awk -v x="$1" -v y="$2" '/Absolute upper-left X/ { ax = $NF }
+            /Absolute upper-left Y/ { ay = $NF } /Map State: IsViewable/ { shown = 1 }
+            END { exit !(shown && ax == x && ay == y) }' && return 0
+    done
+    return 1
+}
 windows_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
 second_window_named() { [ "$(windows_named "$1")" -gt 1 ]; }
 
@@ -64,7 +68,7 @@ second_window_named() { [ "$(windows_named "$1")" -gt 1 ]; }
 # screen, for a second at least.
 move_then_command_again() {
     xdotool search --name "^$1\$" windowmove "$3" "$4" 2>/dev/null
-    wait_until 5 dialog_at "$3" "$4" || fail "the window is at '$(probe rect)', not moved to $3 $4"
+    wait_until 5 dialog_at "$3" "$4" || fail "the window is at '$(probe rect)' for Win32, not moved to $3 $4 on screen"
     probe command "$2" >/dev/null
     wait_absent 3 1 second_window_named "$1" || fail "a second command $2 opened a second \"$1\""
     [ "$(windows_named "$1")" = 1 ] || fail "\"$1\" is no longer on screen after command $2"
