@@ -50,9 +50,9 @@ tip_pixels() {
     import -window root png:- 2>/dev/null |
         convert png:- -crop "${rect[2]}x${rect[3]}+${rect[0]}+${rect[1]}" +repage rgb:- | md5sum
 }
-# expect_drawn_tip TEXT [SECONDS]: a tip holding TEXT on screen, its pixels settled.
+# expect_drawn_tip TEXT: a tip holding TEXT on screen, its pixels settled.
 expect_drawn_tip() {
-    expect_tip "$1" "${2:-5}" || return 1
+    expect_tip "$1" || return 1
     wait_steady 5 0.3 tip_pixels || fail "the tip's pixels did not settle"
 }
 # move_away: the pointer to the target's empty spot; the tip there was goes.
@@ -92,8 +92,7 @@ before="$(rests | median)"
 # Mueller's "looked": its first result is the long article of "look".
 move_away
 xdotool mousemove $(place word-4)
-# The longest article: its tip takes longer to lay out, and to read back.
-expect_drawn_tip "look" 6
+expect_drawn_tip "look"
 shot default-dicts-long-article
 # Switching off and on hides the tip wherever the cursor is; the tray icon shows each.
 look="$(tray_look)"

@@ -417,8 +417,13 @@ tip_rect() {
     [ "${#rect[@]}" = 4 ] && echo "${rect[0]} ${rect[1]} $((rect[2] - rect[0])) $((rect[3] - rect[1]))"
 }
 
-# tip_holds TEXT: the visible tip's text holds TEXT; shown_tip_holds: and X shows it.
-tip_holds() { tip_text | grep -qF -- "$1"; }
+# tip_holds TEXT: the visible tip's text holds TEXT; shown_tip_holds: and X shows it. (Not
+# through grep -q: it stops reading a long tip early, and pipefail then calls that false.)
+tip_holds() {
+    local text
+    text="$(tip_text)"
+    [[ $text == *"$1"* ]]
+}
 shown_tip_holds() { tip_holds "$1" && tip_on_screen; }
 # tip_shown: Win32 has a visible tip, or X shows a window at its rectangle.
 tip_shown() { [ -n "$(tip_text)" ] || tip_on_screen; }
