@@ -212,7 +212,6 @@ case_browse_search_and_reorder() {
         { fail "X shows no window at the information tip's rectangle: $(where_tips_are)"; shot tip-not-on-screen; }
     # Resting below the last row shows nothing. The pointer first leaves the list, so that
     # the tip of the row it rested on goes.
-    tip_shown() { [ -n "$(tip_text)" ] || tip_on_screen; }
     read -r -a search <<<"$(field search-field)"
     xdotool mousemove $((search[0] + 20)) $((search[1] + 8))
     wait_absent 5 0.5 tip_shown || { fail "the tip stays after the pointer left the list: '$(tip_text)'";

@@ -16,6 +16,7 @@ source "$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/scripts/wine-env"
 e2e_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 key='HKCU\Software\Tandrel\Vokabix'
 program_pid=""
+target_pid=""
 e2e_cleanups=()
 e2e_prefix_lock=""
 
@@ -56,6 +57,7 @@ e2e_cleanup() {
         eval "$command"
     done
     [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+    [ -n "$target_pid" ] && kill "$target_pid" 2>/dev/null
     vx_wine_cleanup
     [ -n "$e2e_prefix_lock" ] && exec {e2e_prefix_lock}>&-
     rm -rf "$work"
@@ -224,9 +226,13 @@ window_on_top() {
         END { exit !found }'
 }
 
-# shot NAME: a screenshot of the whole screen into the artefacts.
+# shot NAME [WxH+X+Y]: a screenshot of the whole screen, or of that part, into the artefacts.
 shot() {
-    import -window root "$artefacts/$1.png" && echo "  screenshot: $artefacts/$1.png"
+    if [ -n "${2:-}" ]; then
+        import -window root png:- 2>/dev/null | convert png:- -crop "$2" +repage "$artefacts/$1.png"
+    else
+        import -window root "$artefacts/$1.png"
+    fi && echo "  screenshot: $artefacts/$1.png"
 }
 
 # dark_share X Y W H: the share (0 to 1) of nearly black pixels in that part of the screen.
@@ -277,12 +283,13 @@ tray_is_there() { tray_count_is 1 && window_on_screen '^Wine System Tray$'; }
 program_ended() { [ -z "$program_pid" ] || ! kill -0 "$program_pid" 2>/dev/null; }
 
 # start_program [EXE]: starts the program (default $work/program/vokabix.exe) and waits
-# until its tray is ready for clicks.
+# until its tray is ready for clicks, at most ready_seconds (default 30; large
+# dictionaries load first).
 start_program() {
     wine "${1:-$work/program/vokabix.exe}" >/dev/null 2>&1 &
     program_pid=$!
-    wait_until 30 tray_count_is 1 || { fail "no tray window appeared"; return 1; }
-    probe wait-ready 30 >/dev/null || { fail "the tray never became ready"; return 1; }
+    wait_until "${ready_seconds:-30}" tray_count_is 1 || { fail "no tray window appeared"; return 1; }
+    probe wait-ready "${ready_seconds:-30}" >/dev/null || { fail "the tray never became ready"; return 1; }
 }
 
 # close_program: "Закрыть" from the tray, then waits for the end; fails on another status.
@@ -310,6 +317,11 @@ kill_program() {
 
 # tray_window: the X id of Wine's tray window.
 tray_window() { x_windows_named '^Wine System Tray$' | head -n 1; }
+
+# tray_look: a digest of the pixels of Wine's tray window (the icon shows whether
+# translation is on); tray_look_is_not DIGEST: it has changed since.
+tray_look() { import -window "$(tray_window)" rgb:- 2>/dev/null | md5sum | cut -d' ' -f1; }
+tray_look_is_not() { [ "$(tray_look)" != "$1" ]; }
 
 # warm_up_move X Y: the documented first move into a program started a moment ago, which
 # Wine can lose while the hook library loads into it; the move that is checked follows.
@@ -343,6 +355,49 @@ menu_on_screen() {
     [ "${#rect[@]}" = 4 ] && window_at_rect "${rect[@]}"
 }
 
+# --- the capture target ---------------------------------------------------------------
+
+# start_target [ARGS...]: capture_target.exe with ARGS, its places in $work/places, once X
+# shows its window. Under load a fresh Wine process now and then never shows its window:
+# that start is the rig's, and is tried again.
+start_target() {
+    rig_retry 2 "starting the capture target" start_target_once "$@" ||
+        { fail "the capture target did not start"; return 1; }
+}
+start_target_once() {
+    stop_target
+    wine "$build/e2e/capture_target.exe" "$@" >"$work/places.raw" 2>/dev/null &
+    target_pid=$!
+    if wait_until 20 grep -q '^empty ' "$work/places.raw" &&
+        wait_until 10 window_on_screen '^Capture target$'; then
+        tr -d '\r' <"$work/places.raw" >"$work/places"
+        return 0
+    fi
+    stop_target
+    return 1
+}
+stop_target() {
+    [ -n "$target_pid" ] && kill "$target_pid" 2>/dev/null && wait "$target_pid" 2>/dev/null
+    target_pid=""
+}
+
+# place NAME: "X Y" of a named spot of the capture target.
+place() { grep "^$1 " "$work/places" | cut -d' ' -f2-; }
+
+# focus_target: a click on the target's empty spot, once, so that it is the active program.
+# Without a window manager X's focus follows the pointer (PointerRoot) and Win32's
+# activation shows nowhere outside; input after it stays in order, and what each key does
+# is checked.
+focus_target() { xdotool mousemove $(place empty) click 1; }
+
+# rest_on X Y: the pointer to the target's empty spot, then to rest on X Y, so that the
+# hook sees a move of more than a few pixels. Wine merges pointer moves that follow each
+# other closely, so the first one is made as a warm-up move.
+rest_on() {
+    warm_up_move $(place empty)
+    xdotool mousemove "$1" "$2"
+}
+
 # --- tips -----------------------------------------------------------------------------
 
 # tip_text: the text of the program's visible tip window, as Win32 has it.
@@ -360,6 +415,32 @@ tip_rect() {
     local rect
     read -r -a rect <<<"$(wine "$build/e2e/capture_target.exe" --tip-rect 2>/dev/null | tr -d '\r')"
     [ "${#rect[@]}" = 4 ] && echo "${rect[0]} ${rect[1]} $((rect[2] - rect[0])) $((rect[3] - rect[1]))"
+}
+
+# tip_holds TEXT: the visible tip's text holds TEXT; shown_tip_holds: and X shows it. (Not
+# through grep -q: it stops reading a long tip early, and pipefail then calls that false.)
+tip_holds() {
+    local text
+    text="$(tip_text)"
+    [[ $text == *"$1"* ]]
+}
+shown_tip_holds() { tip_holds "$1" && tip_on_screen; }
+# tip_shown: Win32 has a visible tip, or X shows a window at its rectangle.
+tip_shown() { [ -n "$(tip_text)" ] || tip_on_screen; }
+
+# expect_tip TEXT [SECONDS]: a tip holding TEXT on screen within SECONDS (default 5).
+expect_tip() {
+    wait_until "${2:-5}" shown_tip_holds "$1" && return 0
+    fail "no tip on screen holding \"$1\" (tip: $(tip_text | tr '\n' '|'); $(where_tips_are))"
+    shot "no-tip-$failures"
+    return 1
+}
+# expect_no_tip: no tip for Win32 nor on screen, for half a second, within 3 s.
+expect_no_tip() {
+    wait_absent 3 0.5 tip_shown && return 0
+    fail "a tip is still shown: $(tip_text | tr '\n' '|')"
+    shot "tip-left-$failures"
+    return 1
 }
 
 # where_tips_are: the visible tip's rectangle for Win32 and the viewable windows for X.

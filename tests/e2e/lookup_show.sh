@@ -16,14 +16,7 @@ e2e_on_cleanup '[ -n "$lookup_pid" ] && kill "$lookup_pid" 2>/dev/null'
 # The look of the default settings.
 wine reg delete "$key" /f >/dev/null 2>&1
 
-tip_holds() { tip_text | grep -qF -- "$1"; }
-shown_tip_holds() { tip_holds "$1" && tip_on_screen; }
-expect_tip() {
-    wait_until 10 shown_tip_holds "$1" ||
-        { fail "no tip on screen holding \"$1\" (tip: $(tip_text | tr '\n' '|'); $(where_tips_are))"; shot "no-tip-$2"; }
-}
 lookup_ended() { ! kill -0 "$lookup_pid" 2>/dev/null; }
-tip_shown() { [ -n "$(tip_text)" ] || tip_on_screen; }
 
 # Keys reach Wine only while the pointer is over one of its windows: the tip's, found by
 # the text it holds (its X window's name). The tip moves to the cursor on every step.
@@ -50,17 +43,17 @@ end_with_key() {
 
 begin "the tip shows the lookup, steps with Down and Up, ends on another key"
 show --at 8 "please turn it off now"
-expect_tip "turn it off" first
-expect_tip "1/3" first-step
+expect_tip "turn it off" 10
+expect_tip "1/3" 10
 shot lookup-tip
 press_over_tip "1/3" Down
-expect_tip "2/3" second-step
+expect_tip "2/3" 10
 press_over_tip "2/3" Up
-expect_tip "1/3" back
+expect_tip "1/3" 10
 end_with_key "1/3" Escape 0
 
 begin "a word not found shows its sentence and ends with status 1"
 show "qwxzv"
-expect_tip "qwxzv" not-found
+expect_tip "qwxzv" 10
 end_with_key "qwxzv" space 1
 e2e_finish
