@@ -12,21 +12,13 @@ e2e_init excluded_programs "${1:-}"
 target="$build/e2e/capture_target.exe"
 need_files "$build/bin/vokabix.exe" "$target" "$build/e2e/vx_probe.exe"
 
-target_pid=""
-e2e_on_cleanup '[ -n "$target_pid" ] && kill "$target_pid" 2>/dev/null'
 e2e_on_cleanup 'wine reg delete "$key" /v ExcludedPrograms /f >/dev/null 2>&1'
 
-# A match, not grep -q, which under pipefail can fail the pipe of a long text.
-tip_holds() { [[ "$(tip_text)" == *"$1"* ]]; }
-shown_tip_holds() { tip_holds "$1" && tip_on_screen; }
-# Win32 has a visible tip, or X shows any window of the program.
+# Stricter than the library's: Win32 has a visible tip, or X shows any window of the
+# program at all.
 tip_shown() {
     wine "$target" --tip >/dev/null 2>&1 ||
         [ -n "$(xdotool search --onlyvisible --class '^vokabix\.exe$' 2>/dev/null)" ]
-}
-expect_tip() {
-    wait_until 5 shown_tip_holds "$1" ||
-        { fail "no tip on screen holding \"$1\" (tip: $(tip_text | tr '\n' '|'); $(where_tips_are))"; shot "no-tip"; }
 }
 # No tip at any moment of twice the rest that opens one.
 expect_no_tip_after_rest() {

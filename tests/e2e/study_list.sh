@@ -14,18 +14,13 @@ e2e_init study_list "${1:-}"
 target="$build/e2e/capture_target.exe"
 need_files "$build/bin/vokabix.exe" "$target" "$build/e2e/vx_probe.exe"
 
-target_pid=""
-e2e_on_cleanup '[ -n "$target_pid" ] && kill "$target_pid" 2>/dev/null'
 
-# A match, not grep -q, which under pipefail can fail the pipe of a long text.
-tip_holds() { [[ "$(tip_text)" == *"$1"* ]]; }
-shown_tip_holds() { tip_holds "$1" && tip_on_screen; }
-# Win32 has a visible tip, or X shows any window of the program.
+# Stricter than the library's: Win32 has a visible tip, or X shows any window of the
+# program at all.
 tip_shown() {
     wine "$target" --tip >/dev/null 2>&1 ||
         [ -n "$(xdotool search --onlyvisible --class '^vokabix\.exe$' 2>/dev/null)" ]
 }
-place() { grep "^$1 " "$work/places" | cut -d' ' -f2-; }
 
 appdata="$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')"
 list="$(winepath -u "$appdata" 2>/dev/null)/Vokabix/StudyList.txt"
