@@ -24,21 +24,7 @@ tip_shown() {
 expect_no_tip_after_rest() {
     wait_absent 2 1.5 tip_shown || { fail "$1: a tip is shown: $(tip_text | tr '\n' '|')"; shot "tip-${1// /-}"; }
 }
-place() { grep "^$1 " "$work/places" | cut -d' ' -f2-; }
 
-dialog_is_open() { [ "$(probe dialog-open)" = 1 ]; }
-sheet_title=""
-# The sheet is open for Win32 and X shows a window of its caption (X has the client area
-# only, not the rectangle Win32 gives).
-sheet_on_screen() {
-    dialog_is_open || return 1
-    sheet_title="$(probe title)"
-    [ -n "$sheet_title" ] && window_on_screen "^$sheet_title\$"
-}
-# Open for Win32, or still on screen.
-sheet_shown() { dialog_is_open || { [ -n "$sheet_title" ] && window_on_screen "^$sheet_title\$"; }; }
-tab_is() { [ "$(probe tab)" = "$1" ]; }
-click_control() { xdotool mousemove $(probe where "$1") click 1; }
 control_text_is() { [ "$(probe text "$1")" = "$2" ]; }
 
 # Replaces the list on the misc page with what is typed, one name a line, and OKs.

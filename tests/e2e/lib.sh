@@ -400,6 +400,24 @@ rest_on() {
 
 # --- tips -----------------------------------------------------------------------------
 
+# --- the options sheet and other dialogs of the program ---------------------------------
+
+# dialog_is_open: the program has a dialog open, as Win32 has it.
+dialog_is_open() { [ "$(probe dialog-open)" = 1 ]; }
+# sheet_on_screen: a dialog is open for Win32 and X shows a window of its caption (X has
+# the client area only, not the rectangle Win32 gives). sheet_shown: open for Win32, or
+# still on screen.
+sheet_title=""
+sheet_on_screen() {
+    dialog_is_open || return 1
+    sheet_title="$(probe title)"
+    [ -n "$sheet_title" ] && window_on_screen "^$sheet_title\$"
+}
+sheet_shown() { dialog_is_open || { [ -n "$sheet_title" ] && window_on_screen "^$sheet_title\$"; }; }
+# tab_is N: the sheet shows its page N. click_control ID: one click on a control's centre.
+tab_is() { [ "$(probe tab)" = "$1" ]; }
+click_control() { xdotool mousemove $(probe where "$1") click 1; }
+
 # tip_text: the text of the program's visible tip window, as Win32 has it.
 tip_text() { wine "$build/e2e/capture_target.exe" --tip 2>/dev/null | tr -d '\r'; }
 

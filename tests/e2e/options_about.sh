@@ -18,7 +18,6 @@ run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
 e2e_on_cleanup 'wine reg delete "$run_key" /v Vokabix /f >/dev/null 2>&1'
 e2e_on_cleanup 'wine reg delete "HKCU\Control Panel\Desktop" /v LogPixels /f >/dev/null 2>&1'
 
-dialog_is_open() { [ "$(probe dialog-open)" = 1 ]; }
 dialog_title=""
 # dialog_on_screen: X shows a window named as the dialog that open_dialog opened (a window
 # without a window manager has no frame of X's, so its X rectangle is not Win32's).
@@ -75,8 +74,6 @@ move_then_command_again() {
 }
 
 # A click on a control, once; the caller waits for what it does.
-click_control() { xdotool mousemove $(probe where "$1") click 1; }
-tab_is() { [ "$(probe tab)" = "$1" ]; }
 expect_tab() { wait_until 5 tab_is "$1" || fail "tab $(probe tab) is current, expected $1"; }
 # A click on the tab, as a user switches pages.
 go_to_tab() {

@@ -15,19 +15,6 @@ run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
 folder="$WINEPREFIX/drive_c/Переносной Vokabix"
 e2e_on_cleanup 'wine reg delete "$run_key" /v Vokabix /f >/dev/null 2>&1; rm -rf "$folder"'
 
-dialog_is_open() { [ "$(probe dialog-open)" = 1 ]; }
-sheet_title=""
-# The sheet is open for Win32 and X shows a window of its caption (X has the client area
-# only, not the rectangle Win32 gives).
-sheet_on_screen() {
-    dialog_is_open || return 1
-    sheet_title="$(probe title)"
-    [ -n "$sheet_title" ] && window_on_screen "^$sheet_title\$"
-}
-# Open for Win32, or still on screen.
-sheet_shown() { dialog_is_open || { [ -n "$sheet_title" ] && window_on_screen "^$sheet_title\$"; }; }
-tab_is() { [ "$(probe tab)" = "$1" ]; }
-click_control() { xdotool mousemove $(probe where "$1") click 1; }
 checked_is() { [ "$(probe checked "$1")" = "$2" ]; }
 # reg query fails for a missing key, and also when its wine process dies before it
 # answers (a rig fault): a missing key is asked for once more.

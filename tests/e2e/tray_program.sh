@@ -84,7 +84,6 @@ case_hot_key_switches_translation() {
     expect_value Switch-Modifiers "REG_DWORD 0x2"
 }
 
-dialog_is_open() { [ "$(probe dialog-open)" = 1 ]; }
 
 case_options_turn_the_hot_keys_off_and_save() {
     start_with_switch_hot_key || return
