@@ -88,10 +88,12 @@ std::optional<CaptureRequest> RequestOf(const ParsedArguments& parsed, std::u16s
 
 std::vector<FoundTranslation> Translations(const std::vector<LookupResult>& results) {
     std::vector<FoundTranslation> found;
-    for (const auto& [entry, dictionary, step] : results) {
+    for (const LookupResult& result : results) {
+        const Dictionary& dictionary = *result.dictionary;
         found.push_back(
-            {dictionary->Name(), dictionary->Title(false), dictionary->HeadwordText(*entry),
-             BytesToText(entry->Translation(), dictionary->Config().translationCodePage), step});
+            {dictionary.Name(), dictionary.Title(false), dictionary.HeadwordText(*result.entry),
+             BytesToText(result.entry->Translation(), dictionary.Config().translationCodePage),
+             result.step});
     }
     return found;
 }

@@ -192,16 +192,16 @@ void Dictionary::LookupCandidate(const WordCandidate& candidate,
     const WordCandidate lower{LowerCased(candidate.text), candidate.joints};
     if (candidate.joints.empty() && lower.text != candidate.text) {
         if (const DictEntry* exact = memo.Find(candidate.text)) {
-            results.push_back({exact, this});
+            results.push_back({exact, this, LookupStep::Rules, candidate.text});
         }
     }
     if (const DictEntry* lowered = memo.Find(lower.text)) {
-        results.push_back({lowered, this});
+        results.push_back({lowered, this, LookupStep::Rules, lower.text});
         return;
     }
     if (config_.morphology != nullptr) {
         if (const DictEntry* base = config_.morphology->findBaseForm(&memo, lower)) {
-            results.push_back({base, this});
+            results.push_back({base, this, LookupStep::Rules, lower.text});
         }
     }
 }
@@ -227,7 +227,7 @@ void Dictionary::LookupVariants(VariantCandidate& candidate, bool rulesFound,
             return r.entry == hit.entry && r.dictionary == this;
         });
         if (!held) {
-            results.push_back({hit.entry, this, hit.step});
+            results.push_back({hit.entry, this, hit.step, hit.form});
         }
     }
 }
@@ -236,8 +236,8 @@ void Dictionary::LookupIrregularLemmas(const VariantCandidate& candidate,
                                        std::vector<LookupResult>& results) const {
     std::vector<VariantHit> hits;
     FindIrregularLemmas(*this, candidate, hits);
-    for (const VariantHit& hit : hits) {
-        results.push_back({hit.entry, this, hit.step});
+    for (VariantHit& hit : hits) {
+        results.push_back({hit.entry, this, hit.step, std::move(hit.form)});
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "morphology/lookup_step.h"
 
 namespace vokabix {
@@ -12,6 +14,9 @@ struct LookupResult {
     const DictEntry* entry = nullptr;
     const Dictionary* dictionary = nullptr;
     LookupStep step = LookupStep::Rules;
+    // What the step started from: the candidate as written (lower-cased where the rules
+    // took it so), or the lemma or spelling a variant step looked up.
+    std::u16string form;
 
     friend bool operator==(const LookupResult&, const LookupResult&) = default;
 };

@@ -87,7 +87,7 @@ bool FindIrregular(const VariantTarget& dictionary, const VariantCandidate& cand
     bool found = false;
     for (const std::u16string& form : candidate.lemmaForms) {
         if (const DictEntry* entry = dictionary.Find(form, LookupStep::IrregularForm)) {
-            hits.push_back({entry, LookupStep::IrregularForm});
+            hits.push_back({entry, LookupStep::IrregularForm, form});
             found = true;
         }
     }
@@ -141,7 +141,7 @@ std::vector<std::u16string> RussianLemmasOf(std::u16string_view lowered) {
 bool FindVariant(const VariantTarget& dictionary, const WordCandidate& variant, LookupStep step,
                  std::vector<VariantHit>& hits) {
     if (const DictEntry* entry = FindThroughRules(dictionary, variant, step)) {
-        hits.push_back({entry, step});
+        hits.push_back({entry, step, variant.text});
         return true;
     }
     return false;
@@ -247,14 +247,14 @@ void FindIrregularLemmas(const VariantTarget& dictionary, const VariantCandidate
         return;
     }
     for (const std::u16string& lemma : candidate.russianLemmas) {
-        const DictEntry* entry = dictionary.Find(lemma, LookupStep::IrregularForm);
-        if (entry == nullptr && lemma.find(u'ё') != std::u16string::npos) {
-            std::u16string withE = lemma;
-            std::replace(withE.begin(), withE.end(), u'ё', u'е');
-            entry = dictionary.Find(withE, LookupStep::IrregularForm);
+        std::u16string form = lemma;
+        const DictEntry* entry = dictionary.Find(form, LookupStep::IrregularForm);
+        if (entry == nullptr && form.find(u'ё') != std::u16string::npos) {
+            std::replace(form.begin(), form.end(), u'ё', u'е');
+            entry = dictionary.Find(form, LookupStep::IrregularForm);
         }
         if (entry != nullptr) {
-            hits.push_back({entry, LookupStep::IrregularForm});
+            hits.push_back({entry, LookupStep::IrregularForm, std::move(form)});
         }
     }
 }

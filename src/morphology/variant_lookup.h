@@ -27,6 +27,8 @@ protected:
 struct VariantHit {
     const DictEntry* entry;
     LookupStep step;
+    // The lemma or spelling the step looked up, or handed to the rules.
+    std::u16string form;
 
     friend bool operator==(const VariantHit&, const VariantHit&) = default;
 };

@@ -24,7 +24,7 @@ std::optional<DisplayedResult> DictionaryResults::Display(std::size_t index,
     }
     return DisplayedResult{result.dictionary->HeadwordText(*result.entry),
                            result.dictionary->TranslationText(*result.entry, linePrefix),
-                           icons_.SmallIconHandle(*result.dictionary)};
+                           icons_.SmallIconHandle(*result.dictionary), result.form};
 }
 
 }  // namespace vokabix

@@ -12,7 +12,8 @@ namespace vokabix {
 // A word the reader kept from a tip, with where it was met.
 struct StudyEntry {
     std::u16string headword;
-    // The form under the cursor that the rules or a spelling variant led to the headword from.
+    // The form the rules or a spelling variant led to the headword from: the word or phrase
+    // as met in the text, or the lemma or spelling a variant step looked up.
     std::u16string form;
     std::u16string translation;
     std::u16string sentence;

@@ -37,7 +37,6 @@ void TranslationPresenter::TranslateCandidates(const CandidateList& candidates,
     line_ = line;
     results_.LookupAll(candidates);
     const std::u16string& word = candidates.back().text;
-    form_ = word;
     if (results_.Count() > 0) {
         ShowResult();
     } else {
@@ -81,8 +80,12 @@ void TranslationPresenter::AddToStudyList() {
     if (!result) {
         return;
     }
-    const StudyAddition outcome = studyList_->Add(
-        {result->word, form_, FirstTranslationLine(result->translation), sentence_, program_, {}});
+    const StudyAddition outcome = studyList_->Add({result->word,
+                                                   result->form,
+                                                   FirstTranslationLine(result->translation),
+                                                   sentence_,
+                                                   program_,
+                                                   {}});
     const std::optional<DisplayedResult> shown = results_.Display(currentIndex_, kLinePrefix);
     if (!shown) {
         return;

@@ -63,7 +63,6 @@ private:
     const Settings& settings_;
     WordLog& wordLog_;
     StudyList* studyList_;
-    std::u16string form_;
     std::u16string sentence_;
     std::u16string program_;
     std::size_t currentIndex_ = 0;

@@ -14,6 +14,8 @@ struct DisplayedResult {
     std::u16string word;
     std::u16string translation;
     std::uint32_t icon = 0;  // the dictionary's small icon, or the set's default
+    // The form the lookup step started from, that led to the headword.
+    std::u16string form;
 };
 
 // The result list of the last lookup, kept by whoever reaches the dictionaries.

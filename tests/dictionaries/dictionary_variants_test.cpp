@@ -103,6 +103,37 @@ TEST_F(DictionaryVariantsTest, HeadwordsHoldYoInTheirOwnEncoding) {
     EXPECT_TRUE(set_.At(2)->HeadwordsHoldYo());
 }
 
+// Each result keeps the form its step started from: what a study record names as the
+// form the headword was reached from.
+TEST_F(DictionaryVariantsTest, EachResultKeepsTheFormItsStepStartedFrom) {
+    File("order", "en.dic\r\nru.dic\r\n");
+    File("en.dic", "Apple=яблоко\r\ncat=кошка\r\ncafe=кафе\r\ngo=идти\r\ngo up=подниматься\r\n");
+    File("en.cfg", "morphology=English");
+    File("ru.dic", Cp1251("ёлка=fir tree\r\nидти=go\r\n"));
+    File("ru.cfg", "morphology=Russian");
+    Load();
+    const struct {
+        WordCandidate candidate;
+        std::vector<std::string> forms;  // "headword step <- form" per result
+    } cases[] = {
+        {{u"Apple", {}}, {"Apple rules <- Apple"}},        {{u"Cats", {}}, {"cat rules <- cats"}},
+        {{u"went up", {4}}, {"go up irregular <- go up"}}, {{u"Went", {}}, {"go irregular <- go"}},
+        {{u"шли", {}}, {"идти irregular <- идти"}},        {{u"елках", {}}, {"ёлка yo <- ёлках"}},
+        {{u"Cafés", {}}, {"cafe accents <- cafes"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<LookupResult> results;
+        set_.LookupAll({c.candidate}, results, VariantUse::WithVariants);
+        std::vector<std::string> forms;
+        for (const LookupResult& result : results) {
+            forms.push_back(Utf16ToUtf8(result.dictionary->HeadwordText(*result.entry)) + " " +
+                            std::string(LookupStepName(result.step)) + " <- " +
+                            Utf16ToUtf8(result.form));
+        }
+        EXPECT_EQ(forms, c.forms) << Utf16ToUtf8(c.candidate.text);
+    }
+}
+
 class StepTrace final : public FindObserver {
 public:
     std::vector<std::string> calls;

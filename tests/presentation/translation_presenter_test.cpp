@@ -16,8 +16,9 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-DisplayedResult Result(std::u16string word, std::u16string translation, std::uint32_t icon) {
-    return {std::move(word), std::move(translation), icon};
+DisplayedResult Result(std::u16string word, std::u16string translation, std::uint32_t icon,
+                       std::u16string form = u"") {
+    return {std::move(word), std::move(translation), icon, std::move(form)};
 }
 
 // A fresh presenter over fakes; the tip opens above right as by default, so the anchor
@@ -261,7 +262,7 @@ namespace {
 class StudyPresenterTest : public PresenterTest {
 protected:
     void ShowTurn() {
-        results_.prepared = {Result(u"turn", u"вращать\nповорачивать", 77)};
+        results_.prepared = {Result(u"turn", u"вращать\nповорачивать", 77, u"turned")};
         presenter.NoteSource(u"Then turn left.", u"notepad.exe");
         CandidateList candidates{{u"turned", {}}};
         presenter.TranslateCandidates(candidates);
@@ -290,6 +291,22 @@ TEST_F(StudyPresenterTest, KeyKeepsTheShownResultWithItsSourceAndTheTipSaysSo) {
     presenter.AddToStudyList();
     EXPECT_EQ(Counter(), "Уже есть в списке для изучения");
     EXPECT_EQ(list_.Entries().size(), 1u);
+}
+
+// The form is the one the shown result's step started from, not the word under the
+// cursor: a spelling variant's here.
+TEST_F(StudyPresenterTest, KeptFormIsTheShownResultsOwn) {
+    results_.prepared = {Result(u"елка", u"spruce", 77, u"елках"),
+                         Result(u"ёлка", u"fir tree", 78, u"ёлках")};
+    presenter.NoteSource(u"В елках темно.", u"notepad.exe");
+    CandidateList candidates{{u"елках", {}}};
+    presenter.TranslateCandidates(candidates);
+    presenter.NextResult();
+    presenter.AddToStudyList();
+
+    ASSERT_EQ(list_.Entries().size(), 1u);
+    EXPECT_EQ(list_.Entries()[0].headword, u"ёлка");
+    EXPECT_EQ(list_.Entries()[0].form, u"ёлках");
 }
 
 TEST_F(StudyPresenterTest, FailedWriteIsSaidInTheTip) {
