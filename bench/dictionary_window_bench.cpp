@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "diagnostics/stderr_log.h"
 #include "dictionaries/dictionary_set.h"
 #include "dictionary_generator.h"
 #include "files/file_system.h"
@@ -127,7 +128,10 @@ int main(int argc, char** argv) {
     std::ofstream(folder / "big.dic", std::ios::binary) << bench.generated.sortedFile;
     bench.set.Load(folder, RealFileSystem(), nullptr);
     NoSaving saving;
-    DictionaryWindowLogic logic(bench.set, bench.controls, saving);
+    StudyList studyList(RealFileSystem(), folder / "StudyList.txt", [] { return std::string(); });
+    Settings settings;
+    StderrLog log;
+    DictionaryWindowLogic logic(bench.set, studyList, settings, bench.controls, saving, log);
     bench.logic = &logic;
     data = &bench;
     logic.OnCreated();

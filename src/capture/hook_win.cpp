@@ -1,6 +1,5 @@
 #include "capture/hook_win.h"
 
-#include <cstdio>
 #include <string>
 
 #include <span>
@@ -76,15 +75,6 @@ private:
     UINT richTextRequest_;
 };
 
-std::string LocalTimeText() {
-    SYSTEMTIME now{};
-    ::GetLocalTime(&now);
-    char text[32] = {};
-    std::snprintf(text, sizeof text, "%04u-%02u-%02u %02u:%02u", now.wYear, now.wMonth, now.wDay,
-                  now.wHour, now.wMinute);
-    return text;
-}
-
 // The presentation as the state machine sees it, and the state machine as the
 // presentation sees it: the two call each other through it.
 class PresenterBridge final : public TranslationView, public CaptureControls {
@@ -123,13 +113,12 @@ private:
 // on one another.
 struct CHook::Parts {
     Parts(const Settings& settings, const DictionarySet& dictionaries, SmallIconSource& icons,
-          FileSystem& files, const CaptureFolders& folders, DiagnosticLog& log, HWND window,
-          hook::SetDataProc setData, UINT richTextRequest)
+          FileSystem& files, const std::filesystem::path& programFolder, StudyList& studyList,
+          DiagnosticLog& log, HWND window, hook::SetDataProc setData, UINT richTextRequest)
         : system(window, setData, richTextRequest),
           tip(log),
           results(dictionaries, icons, settings),
-          wordLog(files, folders.program),
-          studyList(files, folders.data / kStudyListFileName, LocalTimeText),
+          wordLog(files, programFolder),
           // The presenter and the controller, built below, call each other only once
           // messages arrive, after this constructor has finished.
           bridge(results, system, presenter, controller),
@@ -145,7 +134,6 @@ struct CHook::Parts {
     ScreenCursor cursor;
     DictionaryResults results;
     WordLog wordLog;
-    StudyList studyList;
     PresenterBridge bridge;
     TranslationPresenter presenter;
     AutomationSourceWin automation;
@@ -157,12 +145,14 @@ struct CHook::Parts {
 };
 
 CHook::CHook(const Settings& settings, const DictionarySet& dictionaries, SmallIconSource& icons,
-             FileSystem& files, CaptureFolders folders, DiagnosticLog& log)
+             FileSystem& files, std::filesystem::path programFolder, StudyList& studyList,
+             DiagnosticLog& log)
     : settings_(settings),
       dictionaries_(dictionaries),
       icons_(icons),
       files_(files),
-      folders_(std::move(folders)),
+      programFolder_(std::move(programFolder)),
+      studyList_(studyList),
       log_(log) {}
 
 // The hooks go first, so that no report arrives for a window on its way out.
@@ -184,8 +174,8 @@ bool CHook::Create(const wchar_t* libraryFile) noexcept {
         const auto setData =
             library_ ? ExportOf<hook::SetDataProc>(library_.get(), "SetData") : nullptr;
         const UINT richTextRequest = ::RegisterWindowMessageW(hook::kTextRequestNameW);
-        parts_ = std::make_unique<Parts>(settings_, dictionaries_, icons_, files_, folders_, log_,
-                                         Handle(), setData, richTextRequest);
+        parts_ = std::make_unique<Parts>(settings_, dictionaries_, icons_, files_, programFolder_,
+                                         studyList_, log_, Handle(), setData, richTextRequest);
         if (messageHook_) {
             parts_->system.SetData(hook::SD_MSGHOOK,
                                    reinterpret_cast<std::intptr_t>(messageHook_.get()));

@@ -19,13 +19,7 @@ inline constexpr wchar_t kHookLibraryFile[] = L"vxhook.dll";
 
 class DictionarySet;
 class FileSystem;
-
-// Where the capture controller writes: the word log in the program's folder, the study
-// list in the user's data folder.
-struct CaptureFolders {
-    std::filesystem::path program;
-    std::filesystem::path data;
-};
+class StudyList;
 
 // The capture controller: a hidden window that loads the hook library, installs its two
 // system-wide hooks, receives their reports and turns a cursor at rest into a
@@ -33,9 +27,11 @@ struct CaptureFolders {
 class CHook final : public CWindow {
 public:
     // All outlive the controller; the set and its icons are read only after the loader
-    // has filled them.
+    // has filled them. The word log goes to programFolder; the study list is shared with
+    // the dictionary window.
     CHook(const Settings& settings, const DictionarySet& dictionaries, SmallIconSource& icons,
-          FileSystem& files, CaptureFolders folders, DiagnosticLog& log);
+          FileSystem& files, std::filesystem::path programFolder, StudyList& studyList,
+          DiagnosticLog& log);
     ~CHook() override;
 
     // The library file is found beside the program. Reporting stays off until SwitchOn.
@@ -60,7 +56,8 @@ private:
     const DictionarySet& dictionaries_;
     SmallIconSource& icons_;
     FileSystem& files_;
-    const CaptureFolders folders_;
+    const std::filesystem::path programFolder_;
+    StudyList& studyList_;
     DiagnosticLog& log_;
     UniqueModule library_;
     UniqueHook messageHook_;

@@ -4,6 +4,7 @@
 #include <ole2.h>
 
 #include <clocale>
+#include <cstdio>
 
 #include "text/code_page.h"
 #include "windows/run_key_startup_entry_win.h"
@@ -18,6 +19,15 @@ std::unique_ptr<StartupEntry> MakeStartupEntry(const ProgramPlace& place) {
     return std::make_unique<RunKeyStartupEntry>();
 }
 
+std::string LocalTimeText() {
+    SYSTEMTIME now{};
+    ::GetLocalTime(&now);
+    char text[32] = {};
+    std::snprintf(text, sizeof text, "%04u-%02u-%02u %02u:%02u", now.wYear, now.wMonth, now.wDay,
+                  now.wHour, now.wMinute);
+    return text;
+}
+
 }  // namespace
 
 CVokabixApp::CVokabixApp(KeyValueStore& store, FileSystem& files, const ProgramPlace& place,
@@ -29,10 +39,11 @@ CVokabixApp::CVokabixApp(KeyValueStore& store, FileSystem& files, const ProgramP
       log_(logFile_, kLogLimitBytes),
       application_(log_),
       record_(store),
+      studyList_(files_, place_.dataFolder / kStudyListFileName, LocalTimeText),
       tray_(record_, dictionaries_, icons_, files_,
             DictionarySet::FolderBeside(place_.programFolder), application_, *this, log_),
-      hook_(record_.settings, dictionaries_, icons_, files_,
-            {place_.programFolder, place_.dataFolder}, log_) {}
+      hook_(record_.settings, dictionaries_, icons_, files_, place_.programFolder, studyList_,
+            log_) {}
 
 bool CVokabixApp::CreateSingleInstanceMutex() {
     mutex_.reset(::CreateMutexW(nullptr, FALSE, kSingleInstanceMutex));
@@ -120,8 +131,8 @@ void CVokabixApp::TranslateSelection() {
 
 void CVokabixApp::OpenDictionaryWindow() {
     if (!dictionaryWindow_) {
-        dictionaryWindow_ = std::make_unique<CDictionaryDlg>(dictionaries_, tray_.Changes(),
-                                                             record_.settings, icons_, log_);
+        dictionaryWindow_ = std::make_unique<CDictionaryDlg>(
+            dictionaries_, tray_.Changes(), studyList_, record_.settings, icons_, log_);
     }
     dictionaryWindow_->Open();
 }

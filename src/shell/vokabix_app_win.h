@@ -9,6 +9,7 @@
 #include "files/file_system.h"
 #include "platform/application_win.h"
 #include "platform/kernel_handles_win.h"
+#include "presentation/study_list.h"
 #include "settings/settings_record.h"
 #include "shell/dictionary_icons_win.h"
 #include "shell/log_file_storage.h"
@@ -28,10 +29,11 @@ inline constexpr wchar_t kSingleInstanceMutex[] = L"{414C1874-BF07-4a90-84A1-F88
 // and hands each, in its constructor, a reference to what it uses; the tray reaches the
 // capture controller and the windows above it through the program's commands, which this
 // object answers. Members are built in this order and destroyed in reverse: the capture
-// controller first, then the tray (which waits for the loader thread), then the icons and
-// the set that they all read, the settings record, which saves itself to the store, and
-// the log last of all. The dictionary window, the options sheet and the About box are made
-// on first use and destroyed before the others (DestroyOnDemandObjects).
+// controller first (the study list it adds to goes after it and the dictionary window), then the
+// tray (which waits for the loader thread), then the icons and the set that they all read, the
+// settings record, which saves itself to the store, and the log last of all. The dictionary window,
+// the options sheet and the About box are made on first use and destroyed before the others
+// (DestroyOnDemandObjects).
 class CVokabixApp final : public StartupSteps, private ProgramCommands {
 public:
     // files: every part reads and writes through it. logFolder: where the diagnostic log
@@ -75,6 +77,8 @@ private:
     SettingsRecord record_;
     DictionarySet dictionaries_;
     DictionaryIcons icons_;
+    // Added to from the tip, browsed and pruned in the dictionary window.
+    StudyList studyList_;
     CSystemTray tray_;
     CHook hook_;
     std::unique_ptr<CDictionaryDlg> dictionaryWindow_;

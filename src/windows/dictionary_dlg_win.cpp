@@ -18,6 +18,10 @@ constexpr UINT kSearchDelayMs = 300;
 constexpr int kDictionaryRowHeight = 34;
 constexpr int kTitleFontHeight = 12;
 constexpr int kSmallIconSize = 16;
+constexpr int kLargeIconSize = 32;
+constexpr char16_t kStudyRowInformation[] =
+    u"Слова, запомненные из подсказки клавишей Insert. Поле поиска отбирает записи, "
+    u"Delete удаляет выбранную.";
 constexpr int kTipMoveDown = 5;
 constexpr unsigned kInformationTipFlags = 25;
 constexpr wchar_t kCaptionOfMessages[] = L"Vokabix";
@@ -60,14 +64,14 @@ ControlSize ToDpi(ControlSize size, int dpi) {
 
 }  // namespace
 
-CDictionaryDlg::CDictionaryDlg(DictionarySet& set, DictionaryChanges& changes, Settings& settings,
-                               const LargeIconSource& icons, DiagnosticLog& log)
+CDictionaryDlg::CDictionaryDlg(DictionarySet& set, DictionaryChanges& changes, StudyList& studyList,
+                               Settings& settings, const LargeIconSource& icons, DiagnosticLog& log)
     : CDialog(IDD_DICTIONARY),
       set_(set),
       settings_(settings),
       icons_(icons),
       log_(log),
-      logic_(set, *this, changes),
+      logic_(set, studyList, settings, *this, changes, log),
       searchField_(log),
       dictionaryList_(log),
       informationTip_(log) {}
@@ -117,6 +121,10 @@ void CDictionaryDlg::SetUpControls() {
     for (std::size_t i = 0; i < set_.Count(); ++i) {
         ::SendMessageW(dictionaries, LB_ADDSTRING, 0, 0);
     }
+    studyIcon_.reset(static_cast<HICON>(
+        ::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_PROGRAM), IMAGE_ICON,
+                     ScaleToDpi(kLargeIconSize, dpi_), ScaleToDpi(kLargeIconSize, dpi_), 0)));
+    ShowStudyRowAsSet();
     dictionaryList_.Attach(dictionaries, [this](UINT message, WPARAM wParam, LPARAM lParam) {
         return OnDictionaryListMessage(message, wParam, lParam);
     });
@@ -145,6 +153,18 @@ void CDictionaryDlg::SetUpControls() {
     setIcon(IDC_DELETE_WORD, deleteIcon_.get());
     setIcon(IDC_CHANGE_WORD, changeIcon_.get());
     setIcon(IDC_ON_TOP, onTopIcon_.get());
+}
+
+// The row after the dictionaries' is there while the setting wants it.
+void CDictionaryDlg::ShowStudyRowAsSet() {
+    const HWND dictionaries = Item(IDC_DICTIONARY_LIST);
+    const auto rows = static_cast<std::size_t>(::SendMessageW(dictionaries, LB_GETCOUNT, 0, 0));
+    const std::size_t wanted = set_.Count() + (logic_.StudyRow() ? 1 : 0);
+    if (rows < wanted) {
+        ::SendMessageW(dictionaries, LB_ADDSTRING, 0, 0);
+    } else if (rows > wanted && rows > 0) {
+        ::SendMessageW(dictionaries, LB_DELETESTRING, rows - 1, 0);
+    }
 }
 
 void CDictionaryDlg::FitWordColumn() const {
@@ -191,6 +211,8 @@ void CDictionaryDlg::ApplyFont() {
     if (!Exists()) {
         return;
     }
+    ShowStudyRowAsSet();
+    logic_.OnSettingsChanged();
     LOGFONTW look{};
     const auto own = reinterpret_cast<HFONT>(::SendMessageW(Handle(), WM_GETFONT, 0, 0));
     ::GetObjectW(own != nullptr ? own : ::GetStockObject(DEFAULT_GUI_FONT), sizeof(look), &look);
@@ -359,6 +381,11 @@ std::optional<INT_PTR> CDictionaryDlg::OnMessage(UINT message, WPARAM wParam, LP
                 logic_.OnSearchTimer();
             }
             return TRUE;
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) != WA_INACTIVE) {
+                logic_.OnActivated();
+            }
+            return std::nullopt;
         case WM_DRAWITEM: {
             const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
             if (item.CtlID != IDC_DICTIONARY_LIST) {
@@ -448,6 +475,11 @@ void CDictionaryDlg::OnTipTextRequest(TipTextRequest& request) const {
     POINT point = request.point;
     ::ScreenToClient(list, &point);
     const LRESULT hit = ::SendMessageW(list, LB_ITEMFROMPOINT, 0, MAKELPARAM(point.x, point.y));
+    if (HIWORD(hit) == 0 && LOWORD(hit) == logic_.StudyRow()) {
+        request.tool->markup = kStudyRowInformation;
+        request.point.y += kTipMoveDown;
+        return;
+    }
     const Dictionary* dictionary = set_.At(LOWORD(hit));
     if (HIWORD(hit) != 0 || dictionary == nullptr) {
         request.tool->markup.clear();
@@ -458,12 +490,18 @@ void CDictionaryDlg::OnTipTextRequest(TipTextRequest& request) const {
 }
 
 void CDictionaryDlg::DrawDictionaryRow(const DRAWITEMSTRUCT& item) const {
+    const bool withTitle = settings_.DictsDlgIconsOnly == 0;
+    if (item.itemID != static_cast<UINT>(-1) && item.itemID == logic_.StudyRow()) {
+        DrawDictionaryRowLook(item, studyIcon_.get(),
+                              withTitle ? Wide(kStudyListTitle) : std::wstring(), titleFont_.get(),
+                              dpi_);
+        return;
+    }
     const Dictionary* dictionary =
         item.itemID == static_cast<UINT>(-1) ? nullptr : set_.At(item.itemID);
     if (dictionary == nullptr) {
         return;
     }
-    const bool withTitle = settings_.DictsDlgIconsOnly == 0;
     DrawDictionaryRowLook(item, icons_.LargeIcon(*dictionary),
                           withTitle ? Wide(dictionary->Title(false)) : std::wstring(),
                           titleFont_.get(), dpi_);
@@ -517,7 +555,7 @@ bool CDictionaryDlg::OnSearchFieldInput(UINT message, WPARAM key, LPARAM lParam)
             return true;
         case VK_DOWN:
             if (ListView_GetNextItem(words, -1, LVNI_SELECTED) < 0) {
-                if (logic_.Entries().Count() > 0) {
+                if (logic_.WordRowCount() > 0) {
                     const int top = ListView_GetTopIndex(words);
                     ListView_SetItemState(words, top, LVIS_SELECTED | LVIS_FOCUSED,
                                           LVIS_SELECTED | LVIS_FOCUSED);
@@ -530,9 +568,26 @@ bool CDictionaryDlg::OnSearchFieldInput(UINT message, WPARAM key, LPARAM lParam)
         case VK_NEXT:
             ::SendMessageW(words, WM_KEYDOWN, key, 0);
             return true;
+        case VK_DELETE:
+            // With nothing after the caret the key has nothing to delete in the field.
+            if (!logic_.ShowsStudyList() || !logic_.SelectedWordRow() || ctrl ||
+                !CaretAtEndOfSearch()) {
+                return false;
+            }
+            logic_.Delete();
+            return true;
         default:
             return false;
     }
+}
+
+bool CDictionaryDlg::CaretAtEndOfSearch() const {
+    DWORD start = 0;
+    DWORD end = 0;
+    const HWND field = Item(IDC_SEARCH_FIELD);
+    ::SendMessageW(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                   reinterpret_cast<LPARAM>(&end));
+    return start == end && end == static_cast<DWORD>(::GetWindowTextLengthW(field));
 }
 
 void CDictionaryDlg::SetChangeButton(bool save) {

@@ -27,13 +27,13 @@ namespace vokabix {
 // afterwards only hidden and shown.
 class CDictionaryDlg final : public CDialog, private DictionaryWindowPorts {
 public:
-    CDictionaryDlg(DictionarySet& set, DictionaryChanges& changes, Settings& settings,
-                   const LargeIconSource& icons, DiagnosticLog& log);
+    CDictionaryDlg(DictionarySet& set, DictionaryChanges& changes, StudyList& studyList,
+                   Settings& settings, const LargeIconSource& icons, DiagnosticLog& log);
     ~CDictionaryDlg() override;
 
     // Creates the window on first use, then shows it in front with the focus.
     void Open();
-    // The font setting changed.
+    // The options changed: the font, and whether the study list has its row.
     void ApplyFont();
 
 private:
@@ -46,6 +46,8 @@ private:
     void Hide();
     void SetUpControls();
     void SetUpTips();
+    void ShowStudyRowAsSet();
+    bool CaretAtEndOfSearch() const;
     void FitWordColumn() const;
     void LayOut();
     KeptSizes MeasureKeptSizes() const;
@@ -100,6 +102,7 @@ private:
     UniqueIcon saveIcon_;
     UniqueIcon onTopIcon_;
     UniqueIcon windowIcon_;
+    UniqueIcon studyIcon_;
     UniqueFont font_;
     UniqueFont translationFont_;
     UniqueFont titleFont_;

@@ -25,14 +25,37 @@ constexpr char16_t kTranslationNotRepresentable[] =
 
 constexpr char16_t kBullet[] = u"\u2022 ";
 
+constexpr char16_t kConfirmRemoveBefore[] = u"Удалить \"";
+constexpr char16_t kConfirmRemoveAfter[] = u"\" из списка для изучения?";
+constexpr char16_t kStudyListNotSavedBefore[] =
+    u"Не удалось сохранить изменения:\r\n\u2022 список для изучения \u00AB";
+constexpr char16_t kStudyListNotSavedAfter[] = u"\u00BB\r\nЗапись не удалена.";
+
 }  // namespace
 
+// Without dictionaries the window starts as empty as it always did; the study row waits
+// for a click.
 void DictionaryWindowLogic::OnCreated() {
+    if (set_.At(0) == nullptr) {
+        return;
+    }
     ports_.SelectDictionaryRow(0);
     SelectDictionary(0);
 }
 
+std::optional<std::size_t> DictionaryWindowLogic::StudyRow() const {
+    if (settings_.StudyList == 0) {
+        return std::nullopt;
+    }
+    return set_.Count();
+}
+
 void DictionaryWindowLogic::OnDictionarySelected(std::size_t row) {
+    if (row == StudyRow()) {
+        LeaveEditMode();
+        ShowStudyList();
+        return;
+    }
     if (set_.At(row) == nullptr) {
         return;
     }
@@ -49,11 +72,63 @@ void DictionaryWindowLogic::SelectDictionary(std::size_t row) {
     }
     // The rows of the old list must not stay selected over other entries.
     SelectAndShow(std::nullopt, false);
+    studyShown_ = false;
     dictionary_ = dictionary;
     dictionaryRow_ = row;
     entries_.Build(*dictionary);
     ports_.SetWordRowCount(entries_.Count());
     ports_.SetCaption(dictionary->Title(false));
+}
+
+// The search text of a dictionary would hide most records: the list opens whole.
+void DictionaryWindowLogic::ShowStudyList() {
+    SelectAndShow(std::nullopt, false);
+    studyShown_ = true;
+    dictionary_ = nullptr;
+    dictionaryRow_.reset();
+    entries_.Clear();
+    ports_.StopSearchTimer();
+    searchPending_ = false;
+    writingSearchField_ = true;
+    ports_.WriteSearchText(u"");
+    writingSearchField_ = false;
+    ports_.SetCaption(kStudyListTitle);
+    FilterStudyList();
+}
+
+// The selected record stays selected when it passes the filter.
+void DictionaryWindowLogic::FilterStudyList() {
+    const std::optional<std::size_t> record =
+        selectedRow_ ? studyRows_.RecordOf(*selectedRow_) : std::nullopt;
+    studyRows_.Filter(ports_.SearchText());
+    studyListLength_ = studyList_.Entries().size();
+    ShowStudyRows(record);
+}
+
+void DictionaryWindowLogic::ShowStudyRows(std::optional<std::size_t> record) {
+    SelectAndShow(std::nullopt, false);
+    ports_.SetWordRowCount(studyRows_.Count());
+    const std::optional<std::size_t> row = record ? studyRows_.RowOf(*record) : std::nullopt;
+    if (row) {
+        SelectAndShow(*row, false);
+    }
+}
+
+void DictionaryWindowLogic::OnActivated() {
+    if (studyShown_ && studyList_.Entries().size() != studyListLength_) {
+        FilterStudyList();
+    }
+}
+
+void DictionaryWindowLogic::OnSettingsChanged() {
+    if (!studyShown_ || StudyRow()) {
+        return;
+    }
+    SelectAndShow(std::nullopt, false);
+    studyShown_ = false;
+    ports_.SetWordRowCount(0);
+    ports_.SelectDictionaryRow(0);
+    SelectDictionary(0);
 }
 
 void DictionaryWindowLogic::OnSearchTextChanged() {
@@ -69,6 +144,10 @@ void DictionaryWindowLogic::OnSearchTextChanged() {
 void DictionaryWindowLogic::OnSearchTimer() {
     ports_.StopSearchTimer();
     searchPending_ = false;
+    if (studyShown_) {
+        FilterStudyList();
+        return;
+    }
     if (dictionary_ == nullptr) {
         return;
     }
@@ -88,7 +167,7 @@ void DictionaryWindowLogic::OnSearchTimer() {
 }
 
 void DictionaryWindowLogic::OnWordSelectionChanged(std::optional<std::size_t> row) {
-    if (row && *row >= entries_.Count()) {
+    if (row && *row >= WordRowCount()) {
         row.reset();
     }
     if (row == selectedRow_) {
@@ -123,6 +202,11 @@ void DictionaryWindowLogic::LeaveEditMode() {
 
 void DictionaryWindowLogic::ShowEntry() {
     LeaveEditMode();
+    if (studyShown_) {
+        // A record's row writes nothing into the field: that would filter the list to it.
+        ports_.ShowTranslation(selectedRow_ ? studyRows_.RecordText(*selectedRow_) : u"");
+        return;
+    }
     const DictEntry* entry = selectedRow_ ? entries_.At(*selectedRow_) : nullptr;
     if (entry == nullptr || dictionary_ == nullptr) {
         ports_.ShowTranslation(u"");
@@ -145,6 +229,9 @@ void DictionaryWindowLogic::ShowEntry() {
 }
 
 void DictionaryWindowLogic::Add() {
+    if (studyShown_) {
+        return;
+    }
     const std::u16string text = TrimTrailingWhiteSpace(ports_.SearchText());
     if (text.empty()) {
         ports_.ShowMessage(kForgotWord, MessageButtons::OkExclamation);
@@ -193,6 +280,10 @@ void DictionaryWindowLogic::RunPendingSearch() {
 
 void DictionaryWindowLogic::Delete() {
     RunPendingSearch();
+    if (studyShown_) {
+        DeleteStudyRecord();
+        return;
+    }
     if (!selectedRow_) {
         ports_.ShowMessage(kNoWordToDelete, MessageButtons::OkExclamation);
         return;
@@ -226,7 +317,45 @@ void DictionaryWindowLogic::Delete() {
     SelectAndShow(row < count ? row : count - 1, false);
 }
 
+void DictionaryWindowLogic::DeleteStudyRecord() {
+    if (!selectedRow_) {
+        ports_.ShowMessage(kNoWordToDelete, MessageButtons::OkExclamation);
+        return;
+    }
+    const std::size_t row = *selectedRow_;
+    const std::optional<std::size_t> record = studyRows_.RecordOf(row);
+    if (!record) {
+        return;
+    }
+    const std::u16string question =
+        kConfirmRemoveBefore + studyList_.Entries()[*record].headword + kConfirmRemoveAfter;
+    if (!ports_.ShowMessage(question, MessageButtons::YesNoQuestion)) {
+        return;
+    }
+    if (!studyList_.Remove(*record)) {
+        log_.Write("study list", "a record was not removed: the list file could not be written");
+        ports_.ShowMessage(
+            kStudyListNotSavedBefore + studyList_.File().u16string() + kStudyListNotSavedAfter,
+            MessageButtons::OkExclamation);
+        return;
+    }
+    // The records after it moved up one place.
+    selectedRow_.reset();
+    studyRows_.Refresh();
+    studyListLength_ = studyList_.Entries().size();
+    const std::size_t count = studyRows_.Count();
+    ports_.SetWordRowCount(count);
+    if (count == 0) {
+        SelectAndShow(std::nullopt, false);
+        return;
+    }
+    SelectAndShow(row < count ? row : count - 1, false);
+}
+
 void DictionaryWindowLogic::Change() {
+    if (studyShown_) {
+        return;
+    }
     RunPendingSearch();
     if (!selectedRow_) {
         ports_.ShowMessage(kNoWordToChange, MessageButtons::OkExclamation);
@@ -288,7 +417,14 @@ void DictionaryWindowLogic::OnHidden() {
     changes_.SaveNow();
 }
 
+std::size_t DictionaryWindowLogic::WordRowCount() const {
+    return studyShown_ ? studyRows_.Count() : entries_.Count();
+}
+
 std::u16string DictionaryWindowLogic::WordRowText(std::size_t row) const {
+    if (studyShown_) {
+        return studyRows_.RowText(row);
+    }
     const DictEntry* entry = entries_.At(row);
     return entry != nullptr && dictionary_ != nullptr ? dictionary_->HeadwordText(*entry)
                                                       : std::u16string();

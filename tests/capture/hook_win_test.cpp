@@ -15,6 +15,7 @@
 #include "morphology/morphology_registry.h"
 #include "platform/kernel_handles_win.h"
 #include "platform/user_handles_win.h"
+#include "presentation/study_list.h"
 #include "temp_folder.h"
 
 namespace vokabix {
@@ -115,8 +116,10 @@ protected:
     Settings settings_;
     RecordingLog log_;
     NoIcons icons_;
-    CHook hook_{
-        settings_, dictionaries_, icons_, RealFileSystem(), {folder_.path(), folder_.path()}, log_};
+    StudyList studyList_{RealFileSystem(), folder_.path() / kStudyListFileName,
+                         [] { return std::string(); }};
+    CHook hook_{settings_,      dictionaries_, icons_, RealFileSystem(),
+                folder_.path(), studyList_,    log_};
 };
 
 TEST_F(CHookTest, RestOnAnEditControlOfItsOwnProcess_ShowsNothing) {

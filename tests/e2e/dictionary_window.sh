@@ -26,27 +26,10 @@ e2e_on_cleanup '[ -n "$target_pid" ] && kill "$target_pid" 2>/dev/null'
 
 # The failed-save case makes files immutable; whatever happens, they are freed again.
 e2e_on_cleanup 'chattr -R -i "$work" 2>/dev/null'
-dict_probe() { wine "$dict_probe_exe" "$@" 2>/dev/null | tr -d '\r'; }
 # The missing-glyph boxes of the interface face in a rectangle of the screen, for the
 # transcription letters.
 boxes_in() { probe boxes-in "Microsoft Sans Serif" 2197,e6,26a,28a,259,25c "$@"; }
 no_boxes_in() { [ "$(boxes_in "$@")" = 0 ]; }
-# One field of the window's state ("search", "selected", "window", ...).
-field() { dict_probe state | awk -v name="$1" -F= '$1 == name { sub(/^[^=]*=/, ""); print; exit }'; }
-field_is() { [ "$(field "$1")" = "$2" ]; }
-field_starts() { case "$(field "$1")" in "$2"*) return 0 ;; *) return 1 ;; esac; }
-expect_field() {
-    wait_until 5 field_is "$1" "$2" || fail "$1 is '$(field "$1")', expected '$2'"
-}
-message_is() { [ "$(dict_probe message | awk -F= '$1 == "text" { sub(/^text=/, ""); print }')" = "$1" ]; }
-# Waits for the message box with that text and answers it.
-answer_message() {
-    wait_until 10 message_is "$1" ||
-        { fail "no message '$1' (open: $(dict_probe message | tr '\n' ' '))"; return 1; }
-    dict_probe answer "$2" >/dev/null
-    wait_absent 10 0.5 has_message || fail "the message did not close"
-}
-has_message() { dict_probe message >/dev/null; }
 
 # The program folder: Words (code page 1252) first, then Mueller.
 fresh_dictionaries() {
@@ -75,12 +58,6 @@ use_ctrl_f9() {
     set_dword DictionaryDlg-Modifiers 2
 }
 
-# Clicks at an offset into a control whose rectangle the state gives ("x y w h").
-click_in() {
-    local rect
-    read -r -a rect <<<"$(field "$1")"
-    xdotool mousemove $((rect[0] + $2)) $((rect[1] + $3)) click 1
-}
 click_centre() {
     local rect
     read -r -a rect <<<"$(field "$1")"

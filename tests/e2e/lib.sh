@@ -418,6 +418,32 @@ sheet_shown() { dialog_is_open || { [ -n "$sheet_title" ] && window_on_screen "^
 tab_is() { [ "$(probe tab)" = "$1" ]; }
 click_control() { xdotool mousemove $(probe where "$1") click 1; }
 
+# --- the dictionary window, read from outside by vx_dict_probe.exe --------------------
+
+dict_probe() { wine "$build/e2e/vx_dict_probe.exe" "$@" 2>/dev/null | tr -d '\r'; }
+# field NAME: one field of the window's state ("search", "selected", "window", ...).
+field() { dict_probe state | awk -v name="$1" -F= '$1 == name { sub(/^[^=]*=/, ""); print; exit }'; }
+field_is() { [ "$(field "$1")" = "$2" ]; }
+field_starts() { case "$(field "$1")" in "$2"*) return 0 ;; *) return 1 ;; esac; }
+expect_field() {
+    wait_until 5 field_is "$1" "$2" || fail "$1 is '$(field "$1")', expected '$2'"
+}
+message_is() { [ "$(dict_probe message | awk -F= '$1 == "text" { sub(/^text=/, ""); print }')" = "$1" ]; }
+# answer_message TEXT yes|no|ok: waits for the message box with that text and answers it.
+answer_message() {
+    wait_until 10 message_is "$1" ||
+        { fail "no message '$1' (open: $(dict_probe message | tr '\n' ' '))"; return 1; }
+    dict_probe answer "$2" >/dev/null
+    wait_absent 10 0.5 has_message || fail "the message did not close"
+}
+has_message() { dict_probe message >/dev/null; }
+# click_in FIELD DX DY: clicks at an offset into a control whose rectangle the state gives.
+click_in() {
+    local rect
+    read -r -a rect <<<"$(field "$1")"
+    xdotool mousemove $((rect[0] + $2)) $((rect[1] + $3)) click 1
+}
+
 # tip_text: the text of the program's visible tip window, as Win32 has it.
 tip_text() { wine "$build/e2e/capture_target.exe" --tip 2>/dev/null | tr -d '\r'; }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "diagnostics/recording_log.h"
 #include "dictionaries/dictionary_bytes.h"
 #include "dictionaries/dictionary_set.h"
 #include "dictionaries/fake_file_system.h"
@@ -14,15 +15,20 @@
 namespace vokabix {
 
 // A set of dictionaries in memory shown in a fake window: "en" (code page 1252) first,
-// "ru" (1251) second.
+// "ru" (1251) second, then the study list of studyFile_ (empty unless a test fills it
+// before the list is made).
 class DictionaryWindowTest : public testing::Test {
 protected:
     const std::filesystem::path folder_ = "/dicts";
+    const std::filesystem::path studyFile_ = "/data/StudyList.txt";
     FakeFileSystem files_;
     DictionarySet set_;
     FakeDictionaryWindow window_;
     RecordingDictionaryChanges changes_{set_};
-    DictionaryWindowLogic logic_{set_, window_, changes_};
+    StudyList studyList_{files_, studyFile_, [] { return std::string("2027-01-04 10:30"); }};
+    Settings settings_;
+    RecordingLog log_;
+    DictionaryWindowLogic logic_{set_, studyList_, settings_, window_, changes_, log_};
 
     void Open(const std::string& en, const std::string& ru = "") {
         files_.files[folder_ / "en.dic"] = en;
