@@ -107,7 +107,9 @@ TEST_F(DictionaryVariantsTest, HeadwordsHoldYoInTheirOwnEncoding) {
 // form the headword was reached from.
 TEST_F(DictionaryVariantsTest, EachResultKeepsTheFormItsStepStartedFrom) {
     File("order", "en.dic\r\nru.dic\r\n");
-    File("en.dic", "Apple=яблоко\r\ncat=кошка\r\ncafe=кафе\r\ngo=идти\r\ngo up=подниматься\r\n");
+    File("en.dic",
+         "Apple=яблоко\r\ncat=кошка\r\ncafe=кафе\r\ngo=идти\r\ngo up=подниматься\r\n"
+         "turn it off=выключить\r\n");
     File("en.cfg", "morphology=English");
     File("ru.dic", Cp1251("ёлка=fir tree\r\nидти=go\r\n"));
     File("ru.cfg", "morphology=Russian");
@@ -117,6 +119,7 @@ TEST_F(DictionaryVariantsTest, EachResultKeepsTheFormItsStepStartedFrom) {
         std::vector<std::string> forms;  // "headword step <- form" per result
     } cases[] = {
         {{u"Apple", {}}, {"Apple rules <- Apple"}},        {{u"Cats", {}}, {"cat rules <- cats"}},
+        {{u"Turn it off", {4, 7}}, {"turn it off rules <- turn it off"}},
         {{u"went up", {4}}, {"go up irregular <- go up"}}, {{u"Went", {}}, {"go irregular <- go"}},
         {{u"шли", {}}, {"идти irregular <- идти"}},        {{u"елках", {}}, {"ёлка yo <- ёлках"}},
         {{u"Cafés", {}}, {"cafe accents <- cafes"}},

@@ -2,9 +2,10 @@
 # End-to-end test of the study list in the real vokabix.exe and vxhook.dll under Wine: a
 # rest on a word of capture_target.exe opens its tip; Insert, pressed once, keeps the word
 # in StudyList.txt of the user's data folder and the tip says so; switched off, Insert
-# closes the tip as any key does and nothing is kept. Prints how soon after the key the
-# record is on disk. The exported notes and a screenshot of the tip stay in
-# build/e2e-artefacts/study_list.
+# closes the tip as any key does and nothing is kept. The dictionary window shows the
+# record in the study list's row, and Delete removes it from the file. Prints how soon
+# after the key the record is on disk. The exported notes and screenshots of the tip and
+# the window stay in build/e2e-artefacts/study_list.
 # Usage: tests/e2e/study_list.sh BUILD_DIR   (a build of the windows preset with tests;
 #        VOKABIX_DICT names a native vokabix-dict for the export, else it is skipped)
 set -uo pipefail
@@ -12,7 +13,7 @@ set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 e2e_init study_list "${1:-}"
 target="$build/e2e/capture_target.exe"
-need_files "$build/bin/vokabix.exe" "$target" "$build/e2e/vx_probe.exe"
+need_files "$build/bin/vokabix.exe" "$target" "$build/e2e/vx_probe.exe" "$build/e2e/vx_dict_probe.exe"
 
 
 # Stricter than the library's: Win32 has a visible tip, or X shows any window of the
@@ -65,9 +66,9 @@ read -r x y w h <<<"$(tip_rect)"
 begin "the record holds the headword, the first translation line, the sentence and the program"
 record="$(head -1 "$list" 2>/dev/null | tr -d '\r')"
 IFS=$'\t' read -r headword form translation sentence program added <<<"$record"
-# The longest phrase the dictionary holds wins, as in the tip.
+# The longest phrase the dictionary holds wins, as in the tip; it was found as written.
 [ "$headword" = "turn it off" ] || fail "headword '$headword'"
-[ "$form" = "turn" ] || fail "form '$form'"
+[ "$form" = "turn it off" ] || fail "form '$form'"
 [ -n "$translation" ] || fail "no translation"
 [ "$sentence" = "please turn it off now again" ] || fail "sentence '$sentence'"
 [ "${program,,}" = "capture_target.exe" ] || fail "program '$program'"
@@ -81,6 +82,44 @@ if [ -n "${VOKABIX_DICT:-}" ]; then
     sed -n 4p "$artefacts/notes.tsv" | grep -qF "<b>turn it off</b><br>please turn it off now again" ||
         fail "no note for turn it off"
     head -5 "$artefacts/notes.tsv" | sed 's/^/  tsv: /'
+fi
+
+begin "the dictionary window shows the record in the study list; Delete takes it from the file"
+study_window_shown() { window_on_screen '^Список для изучения$'; }
+# Some pixels of the word list's first row are nearly black: its text is drawn.
+first_row_drawn() {
+    local words share
+    read -r -a words <<<"$(field word-list)"
+    share="$(dark_share $((words[0] + 4)) $((words[1] + 3)) $((words[2] - 24)) 12)"
+    awk -v d="$share" 'BEGIN { exit !(d != "" && d + 0 > 0) }'
+}
+show_study_list() {
+    probe command 141 >/dev/null
+    wait_until 20 field_is visible 1 || { fail "the dictionary window did not open"; return 1; }
+    # The study list's row is the last of the dictionary list.
+    click_in dictionary-list 60 17
+    xdotool key End
+    wait_until 10 study_window_shown ||
+        { fail "X shows no window 'Список для изучения' (caption '$(field caption)')"; shot no-study-list; return 1; }
+}
+if show_study_list; then
+    expect_field rows 1
+    wait_until 5 first_row_drawn || fail "the record's row is blank on screen"
+    shot study-list-window
+    click_in word-list 30 8
+    expect_field selected 0
+    wait_until 5 field_starts translation "turn it off -|• " ||
+        fail "the record does not show: '$(field translation)'"
+    [[ "$(field translation)" == *"please turn it off now again"*"capture_target.exe, "* ]] ||
+        fail "the record lacks its sentence or program: '$(field translation)'"
+    xdotool key Delete
+    answer_message 'Удалить "turn it off" из списка для изучения?' yes
+    wait_absent 5 0.5 list_holds "turn it off" || fail "the file still holds the record: $(cat "$list")"
+    [ -f "$list" ] || fail "the list file is gone"
+    expect_field rows 0
+    expect_field translation ""
+    wait_absent 5 0.5 first_row_drawn || fail "the deleted record's row is still drawn"
+    shot study-list-after-delete
 fi
 close_program
 
