@@ -112,6 +112,7 @@ if show_study_list; then
         fail "the record does not show: '$(field translation)'"
     [[ "$(field translation)" == *"please turn it off now again"*"capture_target.exe, "* ]] ||
         fail "the record lacks its sentence or program: '$(field translation)'"
+    shot study-list-record
     xdotool key Delete
     answer_message 'Удалить "turn it off" из списка для изучения?' yes
     wait_absent 5 0.5 list_holds "turn it off" || fail "the file still holds the record: $(cat "$list")"
