@@ -118,10 +118,13 @@ TEST_F(DictionaryVariantsTest, EachResultKeepsTheFormItsStepStartedFrom) {
         WordCandidate candidate;
         std::vector<std::string> forms;  // "headword step <- form" per result
     } cases[] = {
-        {{u"Apple", {}}, {"Apple rules <- Apple"}},        {{u"Cats", {}}, {"cat rules <- cats"}},
+        {{u"Apple", {}}, {"Apple rules <- Apple"}},
+        {{u"Cats", {}}, {"cat rules <- cats"}},
         {{u"Turn it off", {4, 7}}, {"turn it off rules <- turn it off"}},
-        {{u"went up", {4}}, {"go up irregular <- go up"}}, {{u"Went", {}}, {"go irregular <- go"}},
-        {{u"шли", {}}, {"идти irregular <- идти"}},        {{u"елках", {}}, {"ёлка yo <- ёлках"}},
+        {{u"went up", {4}}, {"go up irregular <- go up"}},
+        {{u"Went", {}}, {"go irregular <- go"}},
+        {{u"шли", {}}, {"идти irregular <- идти"}},
+        {{u"елках", {}}, {"ёлка yo <- ёлках"}},
         {{u"Cafés", {}}, {"cafe accents <- cafes"}},
     };
     for (const auto& c : cases) {
