@@ -179,15 +179,17 @@ void CPPToolTip::ShowTipAt(TipPoint anchor, std::u16string_view markup,
     }
 }
 
-// With a shadow the picture holds the screen under the whole window, so the corners beside
-// the outline and its shadow are drawn as the screen shows them and the window needs no
-// region: setting one costs the window system a round of its own, and the outline changes
-// with every word's size. Without a shadow nothing is read from the screen, and the region
-// keeps the corners off the window. The window never covers the cursor's point either way.
+// A region costs the window system a round of its own, and the outline changes with every
+// word's size, so the window has one only where nothing else shapes it. With a shadow the
+// picture holds the screen under the whole window, so the corners beside the outline and
+// its shadow are drawn as the screen shows them; a rectangle without a shadow fills its
+// window. Only the balloon without a shadow, where nothing is read from the screen, needs
+// the region to keep its corners off the window. The window never covers the cursor's point.
 void CPPToolTip::SetRegionFor(const TipFrame& frame, const TipLook& look) {
     const bool drawsScreen = look.shadow.offsetX != 0 || look.shadow.offsetY != 0;
     const std::optional<TipOutline> outline =
-        drawsScreen ? std::nullopt : std::optional<TipOutline>(OutlineOf(frame, look));
+        drawsScreen || !look.balloon ? std::nullopt
+                                     : std::optional<TipOutline>(OutlineOf(frame, look));
     if (outline == regionOutline_) {
         return;
     }
