@@ -6,6 +6,8 @@
 #   cmake --preset native -B build/native && cmake --build build/native --target lookup_bench
 #   cmake --preset windows -B build/rest-trace -DVOKABIX_REST_TRACE=ON && cmake --build build/rest-trace
 # Usage: bench/rest_to_tip.sh [NATIVE_BUILD [TRACE_BUILD [PASSES]]]
+# VOKABIX_REST_SETTINGS adds "Name value" settings for the run, e.g. "ToolTipShadow 0" for
+# the look without a shadow, whose window has a region.
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 native="$(cd "${1:-$root/build/native}" && pwd)"
@@ -37,7 +39,12 @@ vx_start_xvfb || exit 1
 vx_wine_prefix "${VOKABIX_REST_PREFIX:-$root/build/wine-prefix-rest}"
 key='HKCU\Software\Tandrel\Vokabix'
 wine reg delete "$key" /f >/dev/null 2>&1
-for setting in "DictIsOn 1" "JustWithCtrl 0" "DoubleClick 0"; do
+read -r -a extra <<<"${VOKABIX_REST_SETTINGS:-}"
+settings=("DictIsOn 1" "JustWithCtrl 0" "DoubleClick 0")
+for ((i = 0; i + 1 < ${#extra[@]}; i += 2)); do
+    settings+=("${extra[i]} ${extra[i + 1]}")
+done
+for setting in "${settings[@]}"; do
     set -- $setting
     wine reg add "$key" /v "$1" /t REG_DWORD /d "$2" /f >/dev/null 2>&1
 done

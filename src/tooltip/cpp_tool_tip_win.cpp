@@ -4,22 +4,16 @@
 
 #include <algorithm>
 
-#include "dpi/dpi_scale.h"
 #include "platform/monitor_dpi_win.h"
 #include "tooltip/cursor_image_win.h"
-#include "tooltip/keep_clear_band.h"
 #include "tooltip/markup_parser.h"
 #include "tooltip/markup_plain_text.h"
-#include "tooltip/tip_layout.h"
+#include "tooltip/tip_plan.h"
 
 namespace vokabix {
 namespace {
 
 constexpr wchar_t kClassName[] = L"CPPToolTip";
-constexpr int kDefaultFontSize = 12;
-// The last line of a tip cut to the room on screen; the window text keeps the whole.
-constexpr std::u16string_view kCutNotice = u"\u2026 продолжение статьи не поместилось";
-
 constexpr UINT_PTR kRestTimer = 1;
 constexpr UINT_PTR kAutoHideTimer = 2;
 constexpr UINT_PTR kLeaveTimer = 3;
@@ -37,15 +31,6 @@ TipRect WorkAreaOf(HMONITOR monitor) {
         return {0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
     }
     return {info.rcWork.left, info.rcWork.top, info.rcWork.right, info.rcWork.bottom};
-}
-
-TipShadow ScaledShadow(const TipShadow& shadow, int dpi) {
-    return {ScaleToDpi(shadow.offsetX, dpi),
-            ScaleToDpi(shadow.offsetY, dpi),
-            shadow.darknessPercent,
-            shadow.gradient,
-            ScaleToDpi(shadow.softEdgeX, dpi),
-            ScaleToDpi(shadow.softEdgeY, dpi)};
 }
 
 // Pixels of the old background where the old window covered the new one's place: the
@@ -67,11 +52,6 @@ void TakeOverlap(std::vector<std::uint32_t>& background, const TipRect& window,
                     (x - oldWindow.left)];
         }
     }
-}
-
-bool CoversWorkArea(const TipRect& window, const TipRect& workArea) {
-    return window.left <= workArea.left && window.top <= workArea.top &&
-           window.right >= workArea.right && window.bottom >= workArea.bottom;
 }
 
 }  // namespace
@@ -112,8 +92,8 @@ void CPPToolTip::SetTipDelay(int kind, int milliseconds) {
 
 void CPPToolTip::SetTipShadow(int offsetX, int offsetY, int darknessPercent, bool gradient,
                               int softEdgeX, int softEdgeY) {
-    shadowAt96_ = {offsetX,  offsetY,   std::clamp(darknessPercent, 0, 100),
-                   gradient, softEdgeX, softEdgeY};
+    look_.shadow = {offsetX,  offsetY,   std::clamp(darknessPercent, 0, 100),
+                    gradient, softEdgeX, softEdgeY};
 }
 
 void CPPToolTip::SetTipFill(TipColor first, TipColor second, TipColor third) {
@@ -173,41 +153,17 @@ void CPPToolTip::ShowTipAt(TipPoint anchor, std::u16string_view markup,
     }
     const std::vector<MarkupNode> nodes = ParseMarkup(markup);
     const HMONITOR monitor = ::MonitorFromPoint({anchor.x, anchor.y}, MONITOR_DEFAULTTONEAREST);
-    const TipRect workArea = WorkAreaOf(monitor);
-    const int dpi = MonitorDpi(monitor);
-
-    TipLook look = look_;
-    look.shadow = ScaledShadow(shadowAt96_, dpi);
-    look.borderWidth = ScaleToDpi(look_.borderWidth, dpi);
-    look.borderHeight = ScaleToDpi(look_.borderHeight, dpi);
-    const TipFrameStyle style{look.balloon,        look.borderWidth,    look.borderHeight,
-                              look.shadow.offsetX, look.shadow.offsetY, dpi};
-    const TipRect band = KeepClearBand(keepClear, cursorImages_.Current(), dpi);
-
-    LayoutOptions options{.maxWidth = ReadableContentWidth(style, workArea),
-                          .headingWidth = MaxContentWidth(style, workArea),
-                          .cutNotice = kCutNotice,
-                          .defaultFontSize = kDefaultFontSize,
-                          .dpi = dpi};
-    TipLayout layout = LayoutMarkup(nodes, styles_, fonts_, options);
-    const auto [direction, turn] = lineSide_.Choose(anchor, direction_, layout.width, layout.height,
-                                                    style, workArea, band, keepClear);
-    const int room = ContentHeightRoom(anchor, direction, layout.width, layout.height, style,
-                                       workArea, band, turn);
-    if (layout.height > room) {
-        // 0 would mean no limit.
-        options.maxHeight = std::max(1, room);
-        layout = LayoutMarkup(nodes, styles_, fonts_, options);
-    }
-    const TipFrame frame =
-        PlaceTip(anchor, direction, layout.width, layout.height, style, workArea, band, turn);
-    lineSide_.Remember(keepClear, dpi, TipOpensBelow(frame.direction));
-    if (!picture_.Compose(CaptureUnder(frame, look), frame, look, layout, fonts_)) {
+    const TipPlace place{anchor, keepClear, WorkAreaOf(monitor), MonitorDpi(monitor),
+                         cursorImages_.Current()};
+    const TipPlan plan = PlanTip(nodes, styles_, fonts_, look_, direction_, place, lineSide_);
+    const TipFrame& frame = plan.frame;
+    const TipLook& look = plan.look;
+    if (!picture_.Compose(CaptureUnder(frame, look), frame, look, plan.layout, fonts_)) {
         HideTip();
         return;
     }
     shownAt_ = frame.window;
-    coveredWorkArea_ = coveredWorkArea_ || CoversWorkArea(frame.window, workArea);
+    coveredWorkArea_ = coveredWorkArea_ || plan.coversWorkArea;
 
     const std::u16string text = PlainText(nodes);
     ::SetWindowTextW(Handle(), reinterpret_cast<const wchar_t*>(text.c_str()));
@@ -223,15 +179,17 @@ void CPPToolTip::ShowTipAt(TipPoint anchor, std::u16string_view markup,
     }
 }
 
-// With a shadow the picture holds the screen under the whole window, so the corners beside
-// the outline and its shadow are drawn as the screen shows them and the window needs no
-// region: setting one costs the window system a round of its own, and the outline changes
-// with every word's size. Without a shadow nothing is read from the screen, and the region
-// keeps the corners off the window. The window never covers the cursor's point either way.
+// A region costs the window system a round of its own, and the outline changes with every
+// word's size, so the window has one only where nothing else shapes it. With a shadow the
+// picture holds the screen under the whole window, so the corners beside the outline and
+// its shadow are drawn as the screen shows them; a rectangle without a shadow fills its
+// window. Only the balloon without a shadow, where nothing is read from the screen, needs
+// the region to keep its corners off the window. The window never covers the cursor's point.
 void CPPToolTip::SetRegionFor(const TipFrame& frame, const TipLook& look) {
     const bool drawsScreen = look.shadow.offsetX != 0 || look.shadow.offsetY != 0;
     const std::optional<TipOutline> outline =
-        drawsScreen ? std::nullopt : std::optional<TipOutline>(OutlineOf(frame, look));
+        drawsScreen || !look.balloon ? std::nullopt
+                                     : std::optional<TipOutline>(OutlineOf(frame, look));
     if (outline == regionOutline_) {
         return;
     }

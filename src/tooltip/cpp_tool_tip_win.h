@@ -104,8 +104,7 @@ private:
 
     DiagnosticLog& log_;
     HWND parent_ = nullptr;
-    TipLook look_;
-    TipShadow shadowAt96_;
+    TipLook look_;  // shadow and border at 96 DPI
     int direction_ = kTipBelowRight;
     LineSideMemory lineSide_;
     CursorImageCache cursorImages_;

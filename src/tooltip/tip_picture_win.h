@@ -16,15 +16,6 @@
 
 namespace vokabix {
 
-struct TipLook {
-    bool balloon = false;
-    TipFill fill;
-    TipShadow shadow;  // scaled to the monitor
-    TipColor borderColor = 0;
-    int borderWidth = 1;
-    int borderHeight = 1;
-};
-
 // The whole window drawn once per show: the screen that lay under it, the shadow on that,
 // the filled outline with its border, and the laid-out markup.
 class TipPicture {

@@ -32,6 +32,15 @@ struct TipShadow {
     int softEdgeY = 0;
 };
 
+struct TipLook {
+    bool balloon = false;
+    TipFill fill;
+    TipShadow shadow;
+    TipColor borderColor = 0;
+    int borderWidth = 1;
+    int borderHeight = 1;
+};
+
 std::uint32_t ToPixel(TipColor color);
 
 // The plain first colour, or for the cushion the first colour at the top through the second

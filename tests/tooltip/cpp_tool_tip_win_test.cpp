@@ -350,6 +350,32 @@ TEST_F(CPPToolTipTest, SchemesShapesAndShadowsDrawTheirColours) {
     }
 }
 
+// A region is set only where the outline does not fill the window and the screen is not
+// drawn in its corners: the balloon without a shadow.
+TEST_F(CPPToolTipTest, OnlyTheBalloonWithoutAShadowHasARegion) {
+    for (std::int32_t balloon : {0, 1}) {
+        for (std::int32_t shadow : {0, 1}) {
+            SCOPED_TRACE(std::string(balloon ? "balloon" : "rectangle") + " shadow " +
+                         std::to_string(shadow));
+            settings_.ToolTipBalloon = balloon;
+            settings_.ToolTipShadow = shadow;
+            settings_.ToolTipDirection = 3;
+            ApplyTooltipLook(settings_, tip_);
+            ShowAt(200, 200);
+            const UniqueRegion region(::CreateRectRgn(0, 0, 0, 0));
+            ASSERT_TRUE(region);
+            const int kind = ::GetWindowRgn(tip_.Handle(), region.get());
+            if (balloon == 1 && shadow == 0) {
+                EXPECT_EQ(kind, COMPLEXREGION);
+                EXPECT_FALSE(::PtInRegion(region.get(), 0, 16));
+            } else {
+                EXPECT_EQ(kind, ERROR);
+            }
+            tip_.HideTip();
+        }
+    }
+}
+
 // The dictionary window's hints get no look of the user's: they are filled with the
 // system's tip colour, so that their black text reads.
 TEST_F(CPPToolTipTest, TipWithoutALookIsFilledAsTheSystemFillsTips) {
