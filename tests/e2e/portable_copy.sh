@@ -16,15 +16,32 @@ folder="$WINEPREFIX/drive_c/Переносной Vokabix"
 e2e_on_cleanup 'wine reg delete "$run_key" /v Vokabix /f >/dev/null 2>&1; rm -rf "$folder"'
 
 checked_is() { [ "$(probe checked "$1")" = "$2" ]; }
-# reg query fails for a missing key, and also when its wine process dies before it
-# answers (a rig fault): a missing key is asked for once more.
-key_exists() { rig_retry 2 "reg query of $1" key_answers "$1"; }
-key_answers() { wine reg query "$1" >/dev/null 2>&1; }
+# key_answer KEY: "present" or "absent" as reg query says it (its exit, and its own words
+# for a missing key); fails when it gave neither, as when its wine process dies before it
+# answers (a rig fault).
+key_answer() {
+    local said
+    if said="$(wine reg query "$1" 2>&1)"; then
+        echo present
+    elif [[ "$said" == *"Unable to find the specified registry key"* ]]; then
+        echo absent
+    else
+        return 1
+    fi
+}
+# key_state KEY: the answer; asked once more only when there was none, and said so.
+key_state() {
+    key_answer "$1" && return
+    echo "  rig: reg query of $1 gave no answer, asked again" >&2
+    key_answer "$1"
+}
 ini_line_is() { tr -d '\r' <"$folder/vokabix.ini" 2>/dev/null | grep -qx "$1"; }
 
 wine reg delete "$key" /f >/dev/null 2>&1
 wine reg delete "$run_key" /v Vokabix /f >/dev/null 2>&1
-key_exists "$key" && { echo "portable_copy: the settings key could not be removed" >&2; exit 1; }
+state="$(key_state "$key")"
+[ "$state" = absent ] ||
+    { echo "portable_copy: the settings key could not be removed (${state:-no answer})" >&2; exit 1; }
 
 rm -rf "$folder"
 mkdir -p "$folder"
@@ -63,7 +80,8 @@ ini_line_is "ToolTipFontSize=dword:00000013" || fail "the font size from the fil
 ini_line_is "DictIsOn=dword:00000001" || fail "the settings were not all saved"
 [ "$(tr -d '\r' <"$folder/vokabix.ini" | grep -c '=')" = 28 ] ||
     fail "vokabix.ini holds $(grep -c '=' "$folder/vokabix.ini") values, expected 28"
-key_exists "$key" && fail "the settings key was written"
+state="$(key_state "$key")"
+[ "$state" = absent ] || fail "the settings key is ${state:-not known: reg query gave no answer}"
 [ -z "$(value_of Vokabix "$run_key")" ] || fail "the Run value was written"
 leftovers="$(cd "$folder" && find . -maxdepth 1 \( -name '*.vxtmp' -o -name 'vokabix.journal' \))"
 [ -z "$leftovers" ] || fail "temporaries left beside the program: $leftovers"
