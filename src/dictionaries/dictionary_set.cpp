@@ -218,24 +218,6 @@ FileFailure DictionarySet::WriteOrder(std::string_view contents) const {
     return FileFailure::None;
 }
 
-std::vector<std::u16string> DictionarySet::UnreadDictionaries() const {
-    return NamesWhere(&Dictionary::FileUnread);
-}
-
-std::vector<std::u16string> DictionarySet::UnreadConfigs() const {
-    return NamesWhere(&Dictionary::ConfigUnread);
-}
-
-std::vector<std::u16string> DictionarySet::NamesWhere(bool (Dictionary::*test)() const) const {
-    std::vector<std::u16string> names;
-    for (const auto& dictionary : dictionaries_) {
-        if (((*dictionary).*test)()) {
-            names.push_back(dictionary->Name());
-        }
-    }
-    return names;
-}
-
 bool DictionarySet::HasUnsavedChanges() const {
     return (orderChanged_ && fileSystem_ != nullptr) ||
            std::any_of(dictionaries_.begin(), dictionaries_.end(),

@@ -102,10 +102,6 @@ public:
     PreparedSave PrepareSave();
     void WriteSave(PreparedSave& save) const;
     SaveReport FinishSave(PreparedSave& save);
-    // The dictionaries whose files the load found but could not read.
-    std::vector<std::u16string> UnreadDictionaries() const;
-    // The dictionaries whose .cfg the load found but could not read.
-    std::vector<std::u16string> UnreadConfigs() const;
     // Something is changed in memory that no save has written yet.
     bool HasUnsavedChanges() const;
     // Empties the set without writing anything.
@@ -113,8 +109,6 @@ public:
 
 private:
     std::string OrderContents() const;
-    // The names of the dictionaries that pass the test, in order.
-    std::vector<std::u16string> NamesWhere(bool (Dictionary::*test)() const) const;
     FileFailure WriteOrder(std::string_view contents) const;
     // folderFiles: the .dic, .cfg and .ico files that Load listed.
     void Add(std::u16string_view fileName, std::u16string_view listedFileName,

@@ -415,28 +415,6 @@ TEST_F(DictionarySetTest, SaveChanges_WritesOnlyWhatChangedSinceTheLastSave) {
     EXPECT_EQ(files_.writes, (std::vector<std::filesystem::path>{folder_ / "order"}));
 }
 
-TEST_F(DictionarySetTest, UnreadDictionariesNamesTheFilesThatCouldNotBeRead) {
-    File("a.dic", "w=1\r\n");
-    File("b.dic", "w=2\r\n");
-    File("c.dic", "");
-    files_.unmappable.insert(folder_ / "b.dic");
-    Load();
-    EXPECT_EQ(set_.UnreadDictionaries(), (Names{u"b"}));
-}
-
-// Too large to be a .cfg: the dictionary stays in, and the loader can say why it reads oddly.
-TEST_F(DictionarySetTest, UnreadConfigsNamesTheDictionariesWhoseCfgCouldNotBeRead) {
-    File("a.dic", "w=1\r\n");
-    File("a.cfg", "");
-    File("b.dic", "w=2\r\n");
-    File("b.cfg", std::string(kMaxConfigBytes, ' '));
-    File("c.dic", "w=3\r\n");
-    Load();
-    EXPECT_EQ(set_.Count(), 3u);
-    EXPECT_EQ(set_.UnreadConfigs(), (Names{u"b"}));
-    EXPECT_TRUE(set_.UnreadDictionaries().empty());
-}
-
 TEST_F(DictionarySetTest, ReleaseWritesNothing) {
     File("a.dic", "w=old\r\n");
     Load();
