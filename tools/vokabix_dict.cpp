@@ -5,7 +5,7 @@
 #include "dictionaries/information_text.h"
 #include "dictionary_folder.h"
 #include "dictionary_records.h"
-#include "files/failure_reason.h"
+#include "diagnostics/failure_reason.h"
 #include "files/file_replacement.h"
 #include "files/file_system.h"
 #include "import_command.h"

@@ -1,6 +1,6 @@
 #include "dictionaries/load_problem_text.h"
 
-#include "files/failure_reason.h"
+#include "diagnostics/failure_reason.h"
 #include "text/utf8.h"
 
 namespace vokabix {

@@ -1,6 +1,6 @@
 #include "import/import_error.h"
 
-#include "files/failure_reason.h"
+#include "diagnostics/failure_reason.h"
 #include "text/utf8.h"
 
 namespace vokabix {

@@ -25,6 +25,7 @@ bool IniKeyValueStore::WriteValue(const std::u16string& name, ValueType type,
     StoredValues changed = values_;
     changed[name] = std::move(value);
     if (!file_.Replace(FormatIni(changed))) {
+        failureText_ = file_.LastFailureText();
         return false;
     }
     values_ = std::move(changed);

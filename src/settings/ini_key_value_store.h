@@ -17,6 +17,8 @@ public:
     virtual std::optional<std::string> Read() = 0;
     // Replaces the whole file so that a kill leaves either the old text or the new.
     virtual bool Replace(std::string_view text) = 0;
+    // Why the Replace just made failed, in the system's words; empty when it does not say.
+    virtual std::string LastFailureText() { return {}; }
 };
 
 // The values of an INI file, read once when the store is made; every write that changes
@@ -29,10 +31,12 @@ public:
                                             std::span<std::byte> buffer) override;
     bool WriteValue(const std::u16string& name, ValueType type,
                     std::span<const std::byte> bytes) override;
+    std::string LastWriteFailureText() const override { return failureText_; }
 
 private:
     IniFile& file_;
     StoredValues values_;
+    std::string failureText_;
 };
 
 }  // namespace vokabix

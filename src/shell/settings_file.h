@@ -16,6 +16,7 @@ public:
 
     std::optional<std::string> Read() override;
     bool Replace(std::string_view text) override;
+    std::string LastFailureText() override { return files_.LastFailureText(); }
 
 private:
     FileSystem& files_;

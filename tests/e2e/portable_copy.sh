@@ -2,7 +2,8 @@
 # End-to-end test of a portable copy of the real vokabix.exe under Wine: the program's
 # folder, with the marker file, is copied into a folder with a space and Cyrillic letters;
 # the copy reads its settings from vokabix.ini there, greys start with Windows on the
-# "Разное" page, saves a changed box to the file, and leaves no value in the registry.
+# "Разное" page, saves a changed box to the file, and leaves no value in the registry; a
+# vokabix.ini that cannot be replaced stays as it was, and the log beside it says why.
 # A screenshot of the page stays in build/e2e-artefacts/portable_copy.
 # Usage: tests/e2e/portable_copy.sh BUILD_DIR   (a build of the windows preset with tests)
 set -uo pipefail
@@ -13,7 +14,7 @@ need_files "$build/bin/vokabix.exe" "$build/e2e/vx_probe.exe"
 
 run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
 folder="$WINEPREFIX/drive_c/Переносной Vokabix"
-e2e_on_cleanup 'wine reg delete "$run_key" /v Vokabix /f >/dev/null 2>&1; rm -rf "$folder"'
+e2e_on_cleanup 'wine reg delete "$run_key" /v Vokabix /f >/dev/null 2>&1; chattr -i "$folder/vokabix.ini" 2>/dev/null; rm -rf "$folder"'
 
 checked_is() { [ "$(probe checked "$1")" = "$2" ]; }
 # key_answer KEY: "present" or "absent" as reg query says it (its exit, and its own words
@@ -87,4 +88,24 @@ leftovers="$(cd "$folder" && find . -maxdepth 1 \( -name '*.vxtmp' -o -name 'vok
 [ -z "$leftovers" ] || fail "temporaries left beside the program: $leftovers"
 echo "  vokabix.ini:"
 tr -d '\r' <"$folder/vokabix.ini" | sed 's/^/    /'
+
+# Immutable, as no permission stops the root the tests may run as; the font size out of
+# range is clamped, so the save at the end has a change to write.
+begin "a vokabix.ini that cannot be replaced: the log beside it says why"
+printf '[Vokabix]\r\nToolTipFontSize=dword:7fffffff\r\nShowStartupMsg=dword:00000000\r\n' \
+    >"$work/seeded.ini"
+cp "$work/seeded.ini" "$folder/vokabix.ini"
+rm -f "$folder/vokabix.log"
+if chattr +i "$folder/vokabix.ini"; then
+    start_program 'C:\Переносной Vokabix\vokabix.exe' && close_program
+    chattr -i "$folder/vokabix.ini"
+    cmp -s "$work/seeded.ini" "$folder/vokabix.ini" || fail "vokabix.ini changed"
+    leftovers="$(cd "$folder" && find . -maxdepth 1 -name '*.vxtmp')"
+    [ -z "$leftovers" ] || fail "temporaries left beside the program: $leftovers"
+    grep -Eq "Z settings: not saved \(.+\)"$'\r'"\$" "$folder/vokabix.log" 2>/dev/null ||
+        fail "the log does not say why: $(tail -3 "$folder/vokabix.log" 2>/dev/null)"
+    grep 'Z settings: ' "$folder/vokabix.log" | tr -d '\r' | sed 's/^/  /'
+else
+    fail "chattr cannot lock the file here"
+fi
 e2e_finish

@@ -20,9 +20,12 @@ public:
         text = std::string(newText);
         return true;
     }
+    std::string LastFailureText() override { return failReplace ? failureText : std::string(); }
 
     std::optional<std::string> text;
     bool failReplace = false;
+    // What a failed replacement gives as its reason.
+    std::string failureText;
     int replacements = 0;
 };
 
