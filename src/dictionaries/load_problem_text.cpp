@@ -27,6 +27,9 @@ std::string UnreadConfigText(const Dictionary& dictionary) {
 
 std::vector<std::string> LoadProblemLines(const DictionarySet& set) {
     std::vector<std::string> lines;
+    if (set.JournalRefusal()) {
+        lines.push_back(*set.JournalRefusal());
+    }
     for (std::size_t i = 0; i < set.Count(); ++i) {
         const Dictionary& dictionary = *set.At(i);
         for (const std::string& problem :

@@ -68,13 +68,31 @@ INSTANTIATE_TEST_SUITE_P(
                         "Permission denied",
                         {std::string("b: its .cfg is 64 KB or more and is not read") + kDefaults}},
         LoadProblemCase{
-            "an unreadable .cfg and file, in that order",
+            "an unreadable file and .cfg, then the next dictionary",
             {{"b.dic", "w=2\r\n"}, {"b.cfg", "x"}, {"d.dic", "w=4\r\n"}},
             {"b.cfg", "b.dic", "d.dic"},
             "Input/output error",
             {"b: the file could not be read (Input/output error); it is left out",
              std::string("b: its .cfg could not be read (Input/output error)") + kDefaults,
              "d: the file could not be read (Input/output error); it is left out"}}));
+
+// A journal that names another dictionary as a temporary was planted: set aside, and said
+// first (its new name holds a random part).
+TEST(LoadProblemJournalTest, AJournalSetAsideIsSaidFirst) {
+    FakeFileSystem files;
+    files.files["/dicts/a.dic"] = "w=1\r\n";
+    files.files["/dicts/b.dic"] = "w=2\r\n";
+    files.files["/dicts/vokabix.journal"] = std::string("vokabix journal\na.dic\0b.dic\0end\n", 32);
+    files.unmappable.insert("/dicts/b.dic");
+    DictionarySet set;
+    set.Load("/dicts", files, nullptr);
+    const Lines lines = LoadProblemLines(set);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines[0].starts_with("/dicts/vokabix.journal ")) << lines[0];
+    EXPECT_NE(lines[0].find("it was not followed and is now vokabix.journal."), std::string::npos)
+        << lines[0];
+    EXPECT_EQ(lines[1], "b: the file could not be read; it is left out");
+}
 
 // The file system's words reach the line: a file of 4 GB and more is never mapped.
 TEST(LoadProblemRealFilesTest, AFileOverTheMappingLimitSaysSo) {
