@@ -42,7 +42,8 @@ public:
     std::uint32_t processId = 100;
     // What every failed step gives as its reason.
     FileFailure failure = FileFailure::AccessDenied;
-    // The system's words for why a read of an unmappable file failed.
+    // The system's words for every failed read of an unmappable file, and every failed
+    // write of failingWrites and lockedTargets.
     std::string failureText;
     std::set<std::uint32_t> runningProcesses;
 
@@ -104,7 +105,11 @@ public:
 
     std::unique_ptr<NewFile> CreateNew(const std::filesystem::path& path,
                                        const std::filesystem::path&) override {
-        if (!Step() || files.contains(path) || failingWrites.contains(TargetOf(path))) {
+        if (!Step() || files.contains(path)) {
+            return nullptr;
+        }
+        if (failingWrites.contains(TargetOf(path))) {
+            lastFailureText_ = failureText;
             return nullptr;
         }
         files[path];
@@ -116,7 +121,11 @@ public:
             return false;
         }
         const auto found = files.find(from);
-        if (found == files.end() || lockedTargets.contains(to)) {
+        if (found == files.end()) {
+            return false;
+        }
+        if (lockedTargets.contains(to)) {
+            lastFailureText_ = failureText;
             return false;
         }
         if (to.filename() != std::filesystem::path(kJournalFileName)) {
