@@ -88,7 +88,9 @@ TEST(LoadProblemJournalTest, AJournalSetAsideIsSaidFirst) {
     set.Load("/dicts", files, nullptr);
     const Lines lines = LoadProblemLines(set);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_TRUE(lines[0].starts_with("/dicts/vokabix.journal ")) << lines[0];
+    EXPECT_NE(lines[0].find("vokabix.journal would move \"a.dic\" over \"b.dic\""),
+              std::string::npos)
+        << lines[0];
     EXPECT_NE(lines[0].find("it was not followed and is now vokabix.journal."), std::string::npos)
         << lines[0];
     EXPECT_EQ(lines[1], "b: the file could not be read; it is left out");
