@@ -3,7 +3,8 @@
 # folder, with the marker file, is copied into a folder with a space and Cyrillic letters;
 # the copy reads its settings from vokabix.ini there, greys start with Windows on the
 # "Разное" page, saves a changed box to the file, and leaves no value in the registry; a
-# vokabix.ini that cannot be replaced stays as it was, and the log beside it says why.
+# vokabix.ini that cannot be replaced, or is too large to read, stays as it was, and the log
+# beside it says why.
 # A screenshot of the page stays in build/e2e-artefacts/portable_copy.
 # Usage: tests/e2e/portable_copy.sh BUILD_DIR   (a build of the windows preset with tests)
 set -uo pipefail
@@ -108,4 +109,15 @@ if chattr +i "$folder/vokabix.ini"; then
 else
     fail "chattr cannot lock the file here"
 fi
+
+# Of 1 MB and more the file is not read; the copy runs on the defaults and never writes
+# them over it.
+begin "a vokabix.ini too large to read is left as it is, and the log says so"
+{ cat "$work/seeded.ini"; head -c $((1 << 20)) /dev/zero | tr '\0' ';'; } >"$work/large.ini"
+cp "$work/large.ini" "$folder/vokabix.ini"
+rm -f "$folder/vokabix.log"
+start_program 'C:\Переносной Vokabix\vokabix.exe' && close_program
+cmp -s "$work/large.ini" "$folder/vokabix.ini" || fail "the large vokabix.ini was replaced"
+grep -q "Z settings: not saved (the file could not be read)"$'\r'"\$" "$folder/vokabix.log" 2>/dev/null ||
+    fail "the log does not say why: $(tail -3 "$folder/vokabix.log" 2>/dev/null)"
 e2e_finish
