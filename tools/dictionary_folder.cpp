@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "dictionaries/load_problem_text.h"
 #include "files/file_system.h"
 #include "morphology/morphology_registry.h"
 #include "text/case_map.h"
@@ -25,10 +26,8 @@ bool LoadDictionaries(DictionarySet& set, const std::filesystem::path& folder) {
     for (std::size_t i = 0; i < set.Count(); ++i) {
         const Dictionary& dictionary = *set.At(i);
         if (dictionary.ConfigUnread()) {
-            std::cerr
-                << ToolName() << ": warning: the .cfg of " << PathText(dictionary.FilePath())
-                << " is " << kMaxConfigBytes / 1024 << " KB"
-                << " or more, or unreadable: its title, code page and morphology are not used\n";
+            std::cerr << ToolName() << ": warning: " << PathText(dictionary.FilePath()) << ": "
+                      << UnreadConfigText(dictionary) << '\n';
         }
     }
     return true;

@@ -5,6 +5,7 @@
 #include "dictionaries/information_text.h"
 #include "dictionary_folder.h"
 #include "dictionary_records.h"
+#include "diagnostics/failure_reason.h"
 #include "files/file_replacement.h"
 #include "files/file_system.h"
 #include "import_command.h"
@@ -57,23 +58,11 @@ int Dump(const Dictionary& dictionary) {
     return kExitSuccess;
 }
 
-// " (why)" for a reason the system gave, nothing for none.
-std::string WithReason(const std::string& reason) {
-    return reason.empty() ? std::string() : " (" + reason + ")";
-}
-
-// A file that exists but cannot be mapped loads as an empty dictionary; saving that would
-// replace the user's entries with nothing.
-bool IsUnreadable(const std::filesystem::path& file) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    return !error && size > 0 && RealFileSystem().MapReadOnly(file) == nullptr;
-}
-
 int Normalize(Dictionary& dictionary) {
-    if (IsUnreadable(dictionary.FilePath())) {
+    // Saving a file that exists but could not be read would replace its entries with nothing.
+    if (dictionary.FileUnread()) {
         return ReportError(kExitFailure, "cannot read " + PathText(dictionary.FilePath()) +
-                                             WithReason(RealFileSystem().LastFailureText()));
+                                             WithReason(dictionary.FileFailureText()));
     }
     if (dictionary.IsReadOnly()) {
         return ReportError(kExitFailure,

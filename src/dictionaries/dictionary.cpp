@@ -116,11 +116,19 @@ void Dictionary::Load(std::u16string name, const std::filesystem::path& folder,
     const std::filesystem::path configPath = CompanionPath(companions, folder, stem, kConfigSuffix);
     const auto configText = fileSystem.ReadSmallFile(configPath, kMaxConfigBytes);
     config_ = configText ? ReadDictionaryConfig(*configText, catalog) : DictionaryConfig{};
-    configUnread_ = !configText && fileSystem.Exists(configPath);
+    if (!configText) {
+        std::string why = fileSystem.LastFailureText();
+        configUnread_ = fileSystem.Exists(configPath);
+        configFailureText_ = configUnread_ ? std::move(why) : std::string();
+    }
 
     view_ = fileSystem.MapReadOnly(filePath_);
-    if (!view_ && IsPresentButUnread(fileSystem, folder, filePath_)) {
-        damage_ = Damage::Unread;
+    if (!view_) {
+        std::string why = fileSystem.LastFailureText();
+        if (IsPresentButUnread(fileSystem, folder, filePath_)) {
+            damage_ = Damage::Unread;
+            fileFailureText_ = std::move(why);
+        }
     }
     const std::string_view bytes = view_ ? view_->Bytes() : std::string_view{};
     if (IsUtf16ByItsBytes(bytes)) {
@@ -272,6 +280,8 @@ void Dictionary::Release() {
     dirty_ = false;
     damage_ = Damage::None;
     configUnread_ = false;
+    configFailureText_.clear();
+    fileFailureText_.clear();
     viewOnHeap_ = false;
 }
 

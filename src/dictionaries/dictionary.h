@@ -99,6 +99,10 @@ public:
     // A .cfg is there but was not read (64 KB or more, or unreadable): the title, code page
     // and morphology are the defaults.
     bool ConfigUnread() const { return configUnread_; }
+    // Why the .cfg or the file could not be read, in the system's words; empty when it
+    // did not say (a .cfg of 64 KB or more is not read and has no reason).
+    const std::string& ConfigFailureText() const { return configFailureText_; }
+    const std::string& FileFailureText() const { return fileFailureText_; }
 
     bool IsDirty() const { return dirty_; }
     // The file is there but could not be read (locked, unreadable, too large).
@@ -141,6 +145,8 @@ private:
     bool dirty_ = false;
     Damage damage_ = Damage::None;
     bool configUnread_ = false;
+    std::string configFailureText_;
+    std::string fileFailureText_;
     bool viewOnHeap_ = false;
     YoPrefixFilter yoPrefixes_;
 };

@@ -36,32 +36,33 @@ std::vector<std::u16string> ReadOrder(const std::filesystem::path& folder, FileS
     return mapped ? ReadOrderLines(mapped->Bytes()) : std::vector<std::u16string>{};
 }
 
-FileFailure ReasonOf(const FileReplacement& replacement) {
-    return replacement.Failure() == FileFailure::None ? FileFailure::Other : replacement.Failure();
+FileWriteOutcome FailureOf(const FileReplacement& replacement) {
+    const FileFailure failure = replacement.Failure();
+    return {failure == FileFailure::None ? FileFailure::Other : failure, replacement.FailureText()};
 }
 
 // One replacement per file: a file that cannot be put in place takes no other down with it,
 // and each is old or new after a kill.
-FileFailure WriteDictionary(const Dictionary& dictionary, FileSystem& fileSystem,
-                            const std::filesystem::path& folder) {
+FileWriteOutcome WriteDictionary(const Dictionary& dictionary, FileSystem& fileSystem,
+                                 const std::filesystem::path& folder) {
     FileReplacement replacement(fileSystem, folder);
     if (!dictionary.AddSaveTo(replacement) || !replacement.Commit()) {
-        return ReasonOf(replacement);
+        return FailureOf(replacement);
     }
-    return FileFailure::None;
+    return {};
 }
 
-FileFailure CloseDictionary(Dictionary& dictionary, FileSystem& fileSystem,
-                            const std::filesystem::path& folder) {
+FileWriteOutcome CloseDictionary(Dictionary& dictionary, FileSystem& fileSystem,
+                                 const std::filesystem::path& folder) {
     if (!dictionary.IsDirty()) {
         dictionary.Release();
-        return FileFailure::None;
+        return {};
     }
     FileReplacement replacement(fileSystem, folder);
     const bool added = dictionary.AddSaveTo(replacement);
     // Windows refuses to replace a file while a view of it is open.
     dictionary.Release();
-    return added && replacement.Commit() ? FileFailure::None : ReasonOf(replacement);
+    return added && replacement.Commit() ? FileWriteOutcome{} : FailureOf(replacement);
 }
 
 }  // namespace
@@ -208,32 +209,14 @@ std::string DictionarySet::OrderContents() const {
     return OrderFileContents(names);
 }
 
-FileFailure DictionarySet::WriteOrder(std::string_view contents) const {
+FileWriteOutcome DictionarySet::WriteOrder(std::string_view contents) const {
     FileReplacement replacement(*fileSystem_, folder_);
     // Ours alone: a link planted under its name must not get its target overwritten.
     if (!replacement.AddReplacingLink(folder_ / std::filesystem::path(kOrderFileName), contents) ||
         !replacement.Commit()) {
-        return ReasonOf(replacement);
+        return FailureOf(replacement);
     }
-    return FileFailure::None;
-}
-
-std::vector<std::u16string> DictionarySet::UnreadDictionaries() const {
-    return NamesWhere(&Dictionary::FileUnread);
-}
-
-std::vector<std::u16string> DictionarySet::UnreadConfigs() const {
-    return NamesWhere(&Dictionary::ConfigUnread);
-}
-
-std::vector<std::u16string> DictionarySet::NamesWhere(bool (Dictionary::*test)() const) const {
-    std::vector<std::u16string> names;
-    for (const auto& dictionary : dictionaries_) {
-        if (((*dictionary).*test)()) {
-            names.push_back(dictionary->Name());
-        }
-    }
-    return names;
+    return {};
 }
 
 bool DictionarySet::HasUnsavedChanges() const {
@@ -262,26 +245,30 @@ PreparedSave DictionarySet::PrepareSave() {
 
 void DictionarySet::WriteSave(PreparedSave& save) const {
     for (PreparedSave::Item& item : save.dictionaries_) {
-        item.failure = WriteDictionary(*item.dictionary, *fileSystem_, folder_);
+        item.outcome = WriteDictionary(*item.dictionary, *fileSystem_, folder_);
     }
     if (save.order_) {
-        save.orderFailure_ = WriteOrder(*save.order_);
+        save.orderOutcome_ = WriteOrder(*save.order_);
     }
 }
 
 SaveReport DictionarySet::FinishSave(PreparedSave& save) {
     SaveReport report;
     for (const PreparedSave::Item& item : save.dictionaries_) {
-        if (item.failure == FileFailure::None) {
+        if (item.outcome.failure == FileFailure::None) {
             item.dictionary->MarkSaved();
         } else {
-            report.failedDictionaries.push_back({item.dictionary->Name(), item.failure});
+            report.failedDictionaries.push_back(
+                {item.dictionary->Name(), item.outcome.failure, item.outcome.text});
         }
     }
-    if (save.order_ && save.orderFailure_ == FileFailure::None) {
+    if (save.order_ && save.orderOutcome_.failure == FileFailure::None) {
         orderChanged_ = false;
     }
-    report.orderFailure = save.order_ ? save.orderFailure_ : FileFailure::None;
+    if (save.order_) {
+        report.orderFailure = save.orderOutcome_.failure;
+        report.orderFailureText = save.orderOutcome_.text;
+    }
     save = PreparedSave();
     return report;
 }
@@ -298,12 +285,15 @@ SaveReport DictionarySet::SaveAndClose() {
         return report;
     }
     for (const auto& dictionary : dictionaries_) {
-        const FileFailure failure = CloseDictionary(*dictionary, *fileSystem_, folder_);
-        if (failure != FileFailure::None) {
-            report.failedDictionaries.push_back({dictionary->Name(), failure});
+        FileWriteOutcome outcome = CloseDictionary(*dictionary, *fileSystem_, folder_);
+        if (outcome.failure != FileFailure::None) {
+            report.failedDictionaries.push_back(
+                {dictionary->Name(), outcome.failure, std::move(outcome.text)});
         }
     }
-    report.orderFailure = WriteOrder(OrderContents());
+    FileWriteOutcome order = WriteOrder(OrderContents());
+    report.orderFailure = order.failure;
+    report.orderFailureText = std::move(order.text);
     Release();
     // Closed: a second save must not write an empty order file over the one just saved.
     fileSystem_ = nullptr;

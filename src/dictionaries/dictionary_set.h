@@ -21,9 +21,17 @@ class MorphologyCatalog;
 
 enum class VariantUse { RulesOnly, WithVariants };
 
+// How the write of one file ended: no failure, or its kind and the system's words for it.
+struct FileWriteOutcome {
+    FileFailure failure = FileFailure::None;
+    std::string text;
+};
+
 struct DictionarySaveFailure {
     std::u16string name;
     FileFailure reason = FileFailure::Other;
+    // The system's words for it; empty when it gave none.
+    std::string systemText;
 
     bool operator==(const DictionarySaveFailure&) const = default;
 };
@@ -32,6 +40,7 @@ struct DictionarySaveFailure {
 // the set stays open, what they hold stays changed in memory for the next save.
 struct [[nodiscard]] SaveReport {
     FileFailure orderFailure = FileFailure::None;
+    std::string orderFailureText;
     std::vector<DictionarySaveFailure> failedDictionaries;
 
     bool OrderFileSaved() const { return orderFailure == FileFailure::None; }
@@ -48,11 +57,11 @@ private:
     // Failed until written: a write cut short by an exception leaves the rest changed.
     struct Item {
         Dictionary* dictionary;
-        FileFailure failure = FileFailure::Other;
+        FileWriteOutcome outcome{FileFailure::Other, {}};
     };
     std::vector<Item> dictionaries_;
     std::optional<std::string> order_;
-    FileFailure orderFailure_ = FileFailure::Other;
+    FileWriteOutcome orderOutcome_{FileFailure::Other, {}};
 };
 
 // All dictionaries of the folder in the user's order; every lookup runs through all of them.
@@ -102,10 +111,6 @@ public:
     PreparedSave PrepareSave();
     void WriteSave(PreparedSave& save) const;
     SaveReport FinishSave(PreparedSave& save);
-    // The dictionaries whose files the load found but could not read.
-    std::vector<std::u16string> UnreadDictionaries() const;
-    // The dictionaries whose .cfg the load found but could not read.
-    std::vector<std::u16string> UnreadConfigs() const;
     // Something is changed in memory that no save has written yet.
     bool HasUnsavedChanges() const;
     // Empties the set without writing anything.
@@ -113,9 +118,7 @@ public:
 
 private:
     std::string OrderContents() const;
-    // The names of the dictionaries that pass the test, in order.
-    std::vector<std::u16string> NamesWhere(bool (Dictionary::*test)() const) const;
-    FileFailure WriteOrder(std::string_view contents) const;
+    FileWriteOutcome WriteOrder(std::string_view contents) const;
     // folderFiles: the .dic, .cfg and .ico files that Load listed.
     void Add(std::u16string_view fileName, std::u16string_view listedFileName,
              const MorphologyCatalog* catalog, const FolderFiles& folderFiles);

@@ -328,6 +328,7 @@ bool FileReplacement::Add(const std::filesystem::path& target, std::string_view 
 
 bool FileReplacement::Fail() {
     failure_ = fileSystem_.LastFailure();
+    failureText_ = fileSystem_.LastFailureText();
     return false;
 }
 

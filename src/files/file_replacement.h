@@ -62,8 +62,10 @@ public:
     // Moves every added file over its target. False when nothing was replaced, and also when
     // a move failed past the commit point: the next load of the folder finishes those.
     bool Commit();
-    // Why the last Add or Commit that returned false failed.
+    // Why the last Add or Commit that returned false failed, and, where a call of the file
+    // system failed, its words for it.
     FileFailure Failure() const { return failure_; }
+    const std::string& FailureText() const { return failureText_; }
 
     const std::optional<std::string>& JournalRefusal() const { return journal_.refusal; }
 
@@ -91,6 +93,7 @@ private:
     bool blocked_ = false;
     std::vector<Move> moves_;
     FileFailure failure_ = FileFailure::None;
+    std::string failureText_;
     std::mt19937 random_;
 };
 

@@ -41,7 +41,8 @@ public:
     // to map (4 GiB and more: the format's sizes are 32-bit).
     virtual std::unique_ptr<MappedFile> MapReadOnly(const std::filesystem::path& path) = 0;
     // None when missing, unreadable or not a plain file; an empty string for an empty
-    // file. Files of maxBytes or more are not read and give none as well.
+    // file. Files of maxBytes or more are not read and give none as well, with no failure
+    // text.
     virtual std::optional<std::string> ReadSmallFile(const std::filesystem::path& path,
                                                      std::size_t maxBytes) = 0;
     // Plain files of the folder whose names end in one of the suffixes (ignoring ASCII

@@ -5,6 +5,9 @@
 
 namespace vokabix {
 
+// Why a file over kMaxMappableSize is not mapped, in our words: the system has none for it.
+inline constexpr char kOverMappingLimitText[] = "4 GB or more, more than a dictionary may hold";
+
 bool EndsWithIgnoringAsciiCase(std::u16string_view name, std::u16string_view suffix);
 // Bytes of a name in no known encoding: only ASCII letters fold.
 bool EndsWithIgnoringAsciiCase(std::string_view name, std::u16string_view suffix);

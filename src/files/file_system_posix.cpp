@@ -122,7 +122,7 @@ public:
             return nullptr;
         }
         if (static_cast<std::uint64_t>(info.st_size) > kMaxMappableSize) {
-            return Failing(nullptr, "4 GB or more, more than a dictionary may hold");
+            return Failing(nullptr, kOverMappingLimitText);
         }
         const auto size = static_cast<std::size_t>(info.st_size);
         void* address = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd.get(), 0);

@@ -9,6 +9,9 @@ namespace vokabix {
 namespace {
 
 thread_local DWORD tLastFailure = ERROR_SUCCESS;
+// An application's own code (bit 29): a file over the mapping limit. ERROR_FILE_TOO_LARGE
+// would do, but Wine has no words for it, and a write can fail with it too.
+constexpr DWORD kOverMappingLimit = 0x20000000u | 1u;
 
 // Notes why the call just made failed and gives the failed result back.
 template <class Result>
@@ -96,7 +99,7 @@ public:
             return nullptr;
         }
         if (static_cast<std::uint64_t>(size.QuadPart) > kMaxMappableSize) {
-            return Failing(nullptr, ERROR_FILE_TOO_LARGE);
+            return Failing(nullptr, kOverMappingLimit);
         }
         const UniqueFileMapping mapping(
             ::CreateFileMappingW(file.get(), nullptr, PAGE_READONLY, 0, 0, nullptr));
@@ -244,6 +247,9 @@ public:
     }
 
     std::string LastFailureText() override {
+        if (tLastFailure == kOverMappingLimit) {
+            return kOverMappingLimitText;
+        }
         return tLastFailure == ERROR_SUCCESS ? std::string() : ErrorText(tLastFailure);
     }
 };

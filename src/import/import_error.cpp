@@ -1,5 +1,6 @@
 #include "import/import_error.h"
 
+#include "diagnostics/failure_reason.h"
 #include "text/utf8.h"
 
 namespace vokabix {
@@ -14,9 +15,7 @@ ImportError FileError(const std::filesystem::path& file, std::string_view what) 
 
 ImportError FileError(const std::filesystem::path& file, std::string_view what,
                       FileSystem& fileSystem) {
-    const std::string reason = fileSystem.LastFailureText();
-    return FileError(file,
-                     reason.empty() ? std::string(what) : std::string(what) + " (" + reason + ")");
+    return FileError(file, std::string(what) + WithReason(fileSystem.LastFailureText()));
 }
 
 ImportError LineError(const std::filesystem::path& file, std::size_t line, std::string_view what) {

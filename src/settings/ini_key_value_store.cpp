@@ -7,6 +7,12 @@ namespace vokabix {
 IniKeyValueStore::IniKeyValueStore(IniFile& file) : file_(file) {
     if (const auto text = file_.Read()) {
         values_ = ParseIni(*text);
+        return;
+    }
+    const std::string why = file_.LastFailureText();
+    if (file_.Exists()) {
+        unreadText_ =
+            why.empty() ? "the file could not be read" : "the file could not be read: " + why;
     }
 }
 
@@ -22,9 +28,14 @@ bool IniKeyValueStore::WriteValue(const std::u16string& name, ValueType type,
     if (found != values_.end() && found->second == value) {
         return true;
     }
+    if (unreadText_) {
+        failureText_ = *unreadText_;
+        return false;
+    }
     StoredValues changed = values_;
     changed[name] = std::move(value);
     if (!file_.Replace(FormatIni(changed))) {
+        failureText_ = file_.LastFailureText();
         return false;
     }
     values_ = std::move(changed);

@@ -27,6 +27,9 @@ public:
     // Creates the key when it does not exist yet; false when the write failed.
     virtual bool WriteValue(const std::u16string& name, ValueType type,
                             std::span<const std::byte> bytes) = 0;
+    // Why the last write that failed failed, in the system's words; empty when the store
+    // does not say.
+    virtual std::string LastWriteFailureText() const { return {}; }
 };
 
 }  // namespace vokabix

@@ -107,8 +107,8 @@ std::optional<std::u16string> TryReadText(KeyValueStore& store, const std::u16st
     return StringFromBytes(std::span(buffer).first(*size));
 }
 
-void WriteDword(KeyValueStore& store, const std::u16string& name, std::uint32_t value) {
-    store.WriteValue(name, ValueType::Dword, DwordBytes(value));
+bool WriteDword(KeyValueStore& store, const std::u16string& name, std::uint32_t value) {
+    return store.WriteValue(name, ValueType::Dword, DwordBytes(value));
 }
 
 void LoadHotKey(KeyValueStore& store, const std::u16string& name, HotKeySetting& hotKey) {
@@ -123,10 +123,11 @@ void LoadHotKey(KeyValueStore& store, const std::u16string& name, HotKeySetting&
     }
 }
 
-void SaveHotKey(KeyValueStore& store, const std::u16string& name, const HotKeySetting& hotKey) {
-    WriteDword(store, name + u"-VK", hotKey.VK);
-    WriteDword(store, name + u"-Modifiers", hotKey.Modifiers);
-    store.WriteValue(name + u"-Text", ValueType::String, StringBytes(hotKey.Text));
+bool SaveHotKey(KeyValueStore& store, const std::u16string& name, const HotKeySetting& hotKey) {
+    const bool vk = WriteDword(store, name + u"-VK", hotKey.VK);
+    const bool modifiers = WriteDword(store, name + u"-Modifiers", hotKey.Modifiers);
+    return store.WriteValue(name + u"-Text", ValueType::String, StringBytes(hotKey.Text)) && vk &&
+           modifiers;
 }
 
 }  // namespace
@@ -149,14 +150,18 @@ void Settings::LoadSettings(KeyValueStore& store) {
     }
 }
 
-void Settings::SaveSettings(KeyValueStore& store) const {
+bool Settings::SaveSettings(KeyValueStore& store) const {
+    // One value that fails keeps none of the others from being written.
+    bool saved = true;
     for (const IntegerSetting* row : kSaveOrder) {
-        WriteDword(store, row->name, static_cast<std::uint32_t>(this->*row->field));
+        saved &= WriteDword(store, row->name, static_cast<std::uint32_t>(this->*row->field));
     }
     for (const auto& [name, field] : kHotKeys) {
-        SaveHotKey(store, name, this->*field);
+        saved &= SaveHotKey(store, name, this->*field);
     }
-    store.WriteValue(kExcludedProgramsName, ValueType::String, StringBytes(ExcludedPrograms));
+    saved &=
+        store.WriteValue(kExcludedProgramsName, ValueType::String, StringBytes(ExcludedPrograms));
+    return saved;
 }
 
 }  // namespace vokabix

@@ -54,8 +54,8 @@ struct Settings {
     // choices of its field (direction, shadow, colours, font sizes) becomes the nearer end,
     // which the next save writes.
     void LoadSettings(KeyValueStore& store);
-    // Writes every field; failed writes are ignored.
-    void SaveSettings(KeyValueStore& store) const;
+    // Writes every field; false when a write failed (the others are written all the same).
+    bool SaveSettings(KeyValueStore& store) const;
 };
 
 }  // namespace vokabix

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "diagnostics/diagnostic_log.h"
 #include "settings/key_value_store.h"
 #include "settings/settings.h"
 
@@ -9,17 +10,21 @@ namespace vokabix {
 // created after it ends with the settings still to be written.
 class SettingsRecord {
 public:
-    explicit SettingsRecord(KeyValueStore& store) : store_(store) { settings.LoadSettings(store_); }
+    SettingsRecord(KeyValueStore& store, DiagnosticLog& log) : store_(store), log_(log) {
+        settings.LoadSettings(store_);
+    }
     SettingsRecord(const SettingsRecord&) = delete;
     SettingsRecord& operator=(const SettingsRecord&) = delete;
-    ~SettingsRecord() { settings.SaveSettings(store_); }
+    ~SettingsRecord() { Save(); }
 
-    void Save() const { settings.SaveSettings(store_); }
+    // Writes every value; when the store could not write one, the log hears why.
+    void Save() const;
 
     Settings settings;
 
 private:
     KeyValueStore& store_;
+    DiagnosticLog& log_;
 };
 
 }  // namespace vokabix

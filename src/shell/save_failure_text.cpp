@@ -38,25 +38,34 @@ const ReasonWords& WordsFor(FileFailure reason) {
     return kReasons[std::size(kReasons) - 1];
 }
 
-const char* LogReason(FileFailure reason) {
-    return WordsFor(reason).log;
+// Where our words say no more than that the write failed, the system's follow them.
+bool SaysMore(FileFailure reason, const std::string& systemText) {
+    return reason == FileFailure::Other && !systemText.empty();
+}
+
+std::string LogReason(FileFailure reason, const std::string& systemText) {
+    const std::string words = WordsFor(reason).log;
+    return SaysMore(reason, systemText) ? words + ": " + systemText : words;
 }
 
 }  // namespace
 
-std::u16string FailureReasonText(FileFailure reason) {
-    return WordsFor(reason).user;
+std::u16string FailureReasonText(FileFailure reason, const std::string& systemText) {
+    const std::u16string words = WordsFor(reason).user;
+    return SaysMore(reason, systemText) ? words + u" (" + Utf8ToUtf16(systemText) + u")" : words;
 }
 
 std::string SaveFailureLogText(const SaveReport& report) {
     std::string text = "not saved:";
     const char* separator = " ";
     for (const DictionarySaveFailure& failure : report.failedDictionaries) {
-        text += separator + Utf16ToUtf8(failure.name) + " (" + LogReason(failure.reason) + ")";
+        text += separator + Utf16ToUtf8(failure.name) + " (" +
+                LogReason(failure.reason, failure.systemText) + ")";
         separator = ", ";
     }
     if (!report.OrderFileSaved()) {
-        text += std::string(separator) + "order (" + LogReason(report.orderFailure) + ")";
+        text += std::string(separator) + "order (" +
+                LogReason(report.orderFailure, report.orderFailureText) + ")";
     }
     return text;
 }
@@ -64,11 +73,12 @@ std::string SaveFailureLogText(const SaveReport& report) {
 std::u16string SaveFailureText(const SaveReport& report, bool setStaysOpen) {
     std::u16string text = kHeader;
     for (const DictionarySaveFailure& failure : report.failedDictionaries) {
-        text += kDictionary + failure.name + kDictionaryEnd + FailureReasonText(failure.reason) +
-                u"\r\n";
+        text += kDictionary + failure.name + kDictionaryEnd +
+                FailureReasonText(failure.reason, failure.systemText) + u"\r\n";
     }
     if (!report.OrderFileSaved()) {
-        text += kOrderFile + FailureReasonText(report.orderFailure) + u"\r\n";
+        text +=
+            kOrderFile + FailureReasonText(report.orderFailure, report.orderFailureText) + u"\r\n";
     }
     text += setStaysOpen ? kKeptInMemory : kLost;
     return text;

@@ -6,8 +6,9 @@
 
 namespace vokabix {
 
-// The words for why a file could not be written: "доступ запрещён" and the like.
-std::u16string FailureReasonText(FileFailure reason);
+// The words for why a file could not be written: "доступ запрещён" and the like; for a
+// failure of no known kind, "ошибка записи" and the system's own words after it.
+std::u16string FailureReasonText(FileFailure reason, const std::string& systemText);
 
 // One message for every file the report names: the dictionaries by name, the order file
 // as such, each with its reason, and that nothing is lost while the program runs.

@@ -15,7 +15,9 @@ public:
         : files_(files), path_(std::move(path)) {}
 
     std::optional<std::string> Read() override;
+    bool Exists() override { return files_.Exists(path_); }
     bool Replace(std::string_view text) override;
+    std::string LastFailureText() override { return files_.LastFailureText(); }
 
 private:
     FileSystem& files_;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dictionaries/dictionary_set.h"
+#include "dictionaries/load_problem_text.h"
 #include "files/file_system.h"
 #include "morphology/morphology_registry.h"
 #include "platform/monitor_dpi_win.h"
@@ -15,7 +16,6 @@
 #include "shell/hot_keys_win.h"
 #include "shell/tray_commands.h"
 #include "text/code_page.h"
-#include "text/utf8.h"
 #include "windows/open_url_win.h"
 #include "windows/product_links.h"
 
@@ -34,12 +34,8 @@ void LoadDictionaries(DictionarySet& set, DictionaryIcons& icons, FileSystem& fi
     ::SetThreadLocale(kRussianLocale);
     try {
         set.Load(folder, files, &MorphologyRegistry::Instance());
-        for (const std::u16string& name : set.UnreadDictionaries()) {
-            log.Write("load", Utf16ToUtf8(name) + ": the file could not be read; it is left out");
-        }
-        for (const std::u16string& name : set.UnreadConfigs()) {
-            log.Write("load", Utf16ToUtf8(name) +
-                                  ": its .cfg could not be read; the default code pages are used");
+        for (const std::string& line : LoadProblemLines(set)) {
+            log.Write("load", line);
         }
         icons.Load(set);
     } catch (...) {

@@ -38,7 +38,7 @@ CVokabixApp::CVokabixApp(KeyValueStore& store, FileSystem& files, const ProgramP
       logFile_(files_, logFolder),
       log_(logFile_, kLogLimitBytes),
       application_(log_),
-      record_(store),
+      record_(store, log_),
       studyList_(files_, place_.dataFolder / kStudyListFileName, LocalTimeText),
       tray_(record_, dictionaries_, icons_, files_,
             DictionarySet::FolderBeside(place_.programFolder), application_, *this, log_),

@@ -345,6 +345,26 @@ TEST_F(DictionarySetTest, SaveAndClose_ReportsAFailedDictionaryAndStillSavesTheO
     EXPECT_EQ(files_.files.at(folder_ / "c.dic"), "w=new\r\n");
 }
 
+// A failure of no kind the user can act on keeps the system's words for it, for the
+// dictionaries that could not be created as for the order file that could not be replaced.
+TEST_F(DictionarySetTest, SaveChanges_KeepsTheSystemsWordsForAFailure) {
+    File("a.dic", "w=old\r\n");
+    File("b.dic", "w=old\r\n");
+    File("order", "a.dic\r\nb.dic\r\n");
+    Load();
+    set_.MoveDown(0);
+    set_.At(0)->SetTranslation(*set_.At(0)->Find(u"w"), "new");
+    files_.failingWrites.insert(folder_ / "b.dic");
+    files_.lockedTargets.insert(folder_ / "order");
+    files_.failure = FileFailure::Other;
+    files_.failureText = "File too large";
+    const SaveReport report = set_.SaveChanges();
+    EXPECT_EQ(report.failedDictionaries,
+              (std::vector<DictionarySaveFailure>{{u"b", FileFailure::Other, "File too large"}}));
+    EXPECT_EQ(report.orderFailure, FileFailure::Other);
+    EXPECT_EQ(report.orderFailureText, "File too large");
+}
+
 TEST_F(DictionarySetTest, SaveAndClose_ReportsAFailedOrderFileAndStillSavesDictionaries) {
     File("a.dic", "w=old\r\n");
     File("order", "a.dic\r\n");
@@ -413,28 +433,6 @@ TEST_F(DictionarySetTest, SaveChanges_WritesOnlyWhatChangedSinceTheLastSave) {
     set_.MoveUp(1);
     EXPECT_TRUE(set_.SaveChanges().Succeeded());
     EXPECT_EQ(files_.writes, (std::vector<std::filesystem::path>{folder_ / "order"}));
-}
-
-TEST_F(DictionarySetTest, UnreadDictionariesNamesTheFilesThatCouldNotBeRead) {
-    File("a.dic", "w=1\r\n");
-    File("b.dic", "w=2\r\n");
-    File("c.dic", "");
-    files_.unmappable.insert(folder_ / "b.dic");
-    Load();
-    EXPECT_EQ(set_.UnreadDictionaries(), (Names{u"b"}));
-}
-
-// Too large to be a .cfg: the dictionary stays in, and the loader can say why it reads oddly.
-TEST_F(DictionarySetTest, UnreadConfigsNamesTheDictionariesWhoseCfgCouldNotBeRead) {
-    File("a.dic", "w=1\r\n");
-    File("a.cfg", "");
-    File("b.dic", "w=2\r\n");
-    File("b.cfg", std::string(kMaxConfigBytes, ' '));
-    File("c.dic", "w=3\r\n");
-    Load();
-    EXPECT_EQ(set_.Count(), 3u);
-    EXPECT_EQ(set_.UnreadConfigs(), (Names{u"b"}));
-    EXPECT_TRUE(set_.UnreadDictionaries().empty());
 }
 
 TEST_F(DictionarySetTest, ReleaseWritesNothing) {

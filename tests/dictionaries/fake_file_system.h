@@ -29,6 +29,7 @@ public:
     std::set<std::filesystem::path> failingWrites;
     // Targets that no rename can replace, as when another program holds them open.
     std::set<std::filesystem::path> lockedTargets;
+    // Files no read can open, as when their rights or a lock forbid it.
     std::set<std::filesystem::path> unmappable;
     // Targets replaced by a rename.
     std::vector<std::filesystem::path> writes;
@@ -41,6 +42,9 @@ public:
     std::uint32_t processId = 100;
     // What every failed step gives as its reason.
     FileFailure failure = FileFailure::AccessDenied;
+    // The system's words for every failed read of an unmappable file, and every failed
+    // write of failingWrites and lockedTargets.
+    std::string failureText;
     std::set<std::uint32_t> runningProcesses;
 
     bool Dead() const { return killAtStep > 0 && steps >= killAtStep; }
@@ -52,8 +56,13 @@ public:
     }
 
     std::unique_ptr<MappedFile> MapReadOnly(const std::filesystem::path& path) override {
+        lastFailureText_.clear();
         const auto found = files.find(path);
-        if (found == files.end() || found->second.empty() || unmappable.contains(path)) {
+        if (found != files.end() && unmappable.contains(path)) {
+            lastFailureText_ = failureText;
+            return nullptr;
+        }
+        if (found == files.end() || found->second.empty()) {
             return nullptr;
         }
         auto mapped = std::make_unique<Mapped>(found->second);
@@ -63,7 +72,12 @@ public:
 
     std::optional<std::string> ReadSmallFile(const std::filesystem::path& path,
                                              std::size_t maxBytes) override {
+        lastFailureText_.clear();
         const auto found = files.find(path);
+        if (found != files.end() && unmappable.contains(path)) {
+            lastFailureText_ = failureText;
+            return std::nullopt;
+        }
         if (found == files.end() || found->second.size() >= maxBytes) {
             return std::nullopt;
         }
@@ -91,7 +105,11 @@ public:
 
     std::unique_ptr<NewFile> CreateNew(const std::filesystem::path& path,
                                        const std::filesystem::path&) override {
-        if (!Step() || files.contains(path) || failingWrites.contains(TargetOf(path))) {
+        if (!Step() || files.contains(path)) {
+            return nullptr;
+        }
+        if (failingWrites.contains(TargetOf(path))) {
+            lastFailureText_ = failureText;
             return nullptr;
         }
         files[path];
@@ -103,7 +121,11 @@ public:
             return false;
         }
         const auto found = files.find(from);
-        if (found == files.end() || lockedTargets.contains(to)) {
+        if (found == files.end()) {
+            return false;
+        }
+        if (lockedTargets.contains(to)) {
+            lastFailureText_ = failureText;
             return false;
         }
         if (to.filename() != std::filesystem::path(kJournalFileName)) {
@@ -127,6 +149,7 @@ public:
     std::uint32_t ProcessId() override { return processId; }
     bool IsProcessRunning(std::uint32_t id) override { return runningProcesses.contains(id); }
     FileFailure LastFailure() override { return failure; }
+    std::string LastFailureText() override { return lastFailureText_; }
 
     // Temporaries of the folder: what a replacement left behind.
     std::vector<std::filesystem::path> Temporaries() const {
@@ -140,6 +163,8 @@ public:
     }
 
 private:
+    std::string lastFailureText_;
+
     // False when this step fails or the process is dead.
     bool Step() {
         if (Dead()) {

@@ -371,9 +371,6 @@ case_changes_reach_the_disk_with_the_window_open() {
     ls "$work/program/Dicts" | grep -q vxtmp && fail "temporaries left: $(ls "$work/program/Dicts")"
 }
 
-# The diagnostic log in the user's local application data.
-log_file() { find "$WINEPREFIX/drive_c/users" -path '*/AppData/Local/Vokabix/vokabix.log' 2>/dev/null | head -1; }
-logged() { local file; file="$(log_file)"; [ -n "$file" ] && grep -q "Z $1"$'\r'"\$" "$file"; }
 order_is() { [ "$(cat "$work/program/Dicts/order")" = "$1" ]; }
 failure_said() {
     message_is "Не удалось сохранить изменения:|$1||Изменения не потеряны: программа попробует записать их снова."

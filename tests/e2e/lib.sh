@@ -270,6 +270,13 @@ expect_value() {
     [ "$actual" = "$2" ] || fail "$1 is '$actual', expected '$2'"
 }
 
+# log_file: the program's diagnostic log in the user's local application data.
+log_file() { find "$WINEPREFIX/drive_c/users" -path '*/AppData/Local/Vokabix/vokabix.log' 2>/dev/null | head -1; }
+# logged TEXT: a line of the log says exactly TEXT after its time; logged_like: a line
+# matches the extended regular expression.
+logged() { local file; file="$(log_file)"; [ -n "$file" ] && grep -q "Z $1"$'\r'"\$" "$file"; }
+logged_like() { local file; file="$(log_file)"; [ -n "$file" ] && grep -Eq "Z $1"$'\r'"\$" "$file"; }
+
 # fresh_program: a copy of the program folder in $work/program and an empty settings key.
 fresh_program() {
     rm -rf "$work/program"

@@ -2,7 +2,9 @@
 # End-to-end test of a portable copy of the real vokabix.exe under Wine: the program's
 # folder, with the marker file, is copied into a folder with a space and Cyrillic letters;
 # the copy reads its settings from vokabix.ini there, greys start with Windows on the
-# "Разное" page, saves a changed box to the file, and leaves no value in the registry.
+# "Разное" page, saves a changed box to the file, and leaves no value in the registry; a
+# vokabix.ini that cannot be replaced, or is too large to read, stays as it was, and the log
+# beside it says why.
 # A screenshot of the page stays in build/e2e-artefacts/portable_copy.
 # Usage: tests/e2e/portable_copy.sh BUILD_DIR   (a build of the windows preset with tests)
 set -uo pipefail
@@ -13,18 +15,35 @@ need_files "$build/bin/vokabix.exe" "$build/e2e/vx_probe.exe"
 
 run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
 folder="$WINEPREFIX/drive_c/Переносной Vokabix"
-e2e_on_cleanup 'wine reg delete "$run_key" /v Vokabix /f >/dev/null 2>&1; rm -rf "$folder"'
+e2e_on_cleanup 'wine reg delete "$run_key" /v Vokabix /f >/dev/null 2>&1; chattr -i "$folder/vokabix.ini" 2>/dev/null; rm -rf "$folder"'
 
 checked_is() { [ "$(probe checked "$1")" = "$2" ]; }
-# reg query fails for a missing key, and also when its wine process dies before it
-# answers (a rig fault): a missing key is asked for once more.
-key_exists() { rig_retry 2 "reg query of $1" key_answers "$1"; }
-key_answers() { wine reg query "$1" >/dev/null 2>&1; }
+# key_answer KEY: "present" or "absent" as reg query says it (its exit, and its own words
+# for a missing key); fails when it gave neither, as when its wine process dies before it
+# answers (a rig fault).
+key_answer() {
+    local said
+    if said="$(wine reg query "$1" 2>&1)"; then
+        echo present
+    elif [[ "$said" == *"Unable to find the specified registry key"* ]]; then
+        echo absent
+    else
+        return 1
+    fi
+}
+# key_state KEY: the answer; asked once more only when there was none, and said so.
+key_state() {
+    key_answer "$1" && return
+    echo "  rig: reg query of $1 gave no answer, asked again" >&2
+    key_answer "$1"
+}
 ini_line_is() { tr -d '\r' <"$folder/vokabix.ini" 2>/dev/null | grep -qx "$1"; }
 
 wine reg delete "$key" /f >/dev/null 2>&1
 wine reg delete "$run_key" /v Vokabix /f >/dev/null 2>&1
-key_exists "$key" && { echo "portable_copy: the settings key could not be removed" >&2; exit 1; }
+state="$(key_state "$key")"
+[ "$state" = absent ] ||
+    { echo "portable_copy: the settings key could not be removed (${state:-no answer})" >&2; exit 1; }
 
 rm -rf "$folder"
 mkdir -p "$folder"
@@ -63,10 +82,42 @@ ini_line_is "ToolTipFontSize=dword:00000013" || fail "the font size from the fil
 ini_line_is "DictIsOn=dword:00000001" || fail "the settings were not all saved"
 [ "$(tr -d '\r' <"$folder/vokabix.ini" | grep -c '=')" = 28 ] ||
     fail "vokabix.ini holds $(grep -c '=' "$folder/vokabix.ini") values, expected 28"
-key_exists "$key" && fail "the settings key was written"
+state="$(key_state "$key")"
+[ "$state" = absent ] || fail "the settings key is ${state:-not known: reg query gave no answer}"
 [ -z "$(value_of Vokabix "$run_key")" ] || fail "the Run value was written"
 leftovers="$(cd "$folder" && find . -maxdepth 1 \( -name '*.vxtmp' -o -name 'vokabix.journal' \))"
 [ -z "$leftovers" ] || fail "temporaries left beside the program: $leftovers"
 echo "  vokabix.ini:"
 tr -d '\r' <"$folder/vokabix.ini" | sed 's/^/    /'
+
+# Immutable, as no permission stops the root the tests may run as; the font size out of
+# range is clamped, so the save at the end has a change to write.
+begin "a vokabix.ini that cannot be replaced: the log beside it says why"
+printf '[Vokabix]\r\nToolTipFontSize=dword:7fffffff\r\nShowStartupMsg=dword:00000000\r\n' \
+    >"$work/seeded.ini"
+cp "$work/seeded.ini" "$folder/vokabix.ini"
+rm -f "$folder/vokabix.log"
+if chattr +i "$folder/vokabix.ini"; then
+    start_program 'C:\Переносной Vokabix\vokabix.exe' && close_program
+    chattr -i "$folder/vokabix.ini"
+    cmp -s "$work/seeded.ini" "$folder/vokabix.ini" || fail "vokabix.ini changed"
+    leftovers="$(cd "$folder" && find . -maxdepth 1 -name '*.vxtmp')"
+    [ -z "$leftovers" ] || fail "temporaries left beside the program: $leftovers"
+    grep -Eq "Z settings: not saved \(.+\)"$'\r'"\$" "$folder/vokabix.log" 2>/dev/null ||
+        fail "the log does not say why: $(tail -3 "$folder/vokabix.log" 2>/dev/null)"
+    grep 'Z settings: ' "$folder/vokabix.log" | tr -d '\r' | sed 's/^/  /'
+else
+    fail "chattr cannot lock the file here"
+fi
+
+# Of 1 MB and more the file is not read; the copy runs on the defaults and never writes
+# them over it.
+begin "a vokabix.ini too large to read is left as it is, and the log says so"
+{ cat "$work/seeded.ini"; head -c $((1 << 20)) /dev/zero | tr '\0' ';'; } >"$work/large.ini"
+cp "$work/large.ini" "$folder/vokabix.ini"
+rm -f "$folder/vokabix.log"
+start_program 'C:\Переносной Vokabix\vokabix.exe' && close_program
+cmp -s "$work/large.ini" "$folder/vokabix.ini" || fail "the large vokabix.ini was replaced"
+grep -q "Z settings: not saved (the file could not be read)"$'\r'"\$" "$folder/vokabix.log" 2>/dev/null ||
+    fail "the log does not say why: $(tail -3 "$folder/vokabix.log" 2>/dev/null)"
 e2e_finish

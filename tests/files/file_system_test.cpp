@@ -72,12 +72,14 @@ TEST_F(FileSystemTest, MapReadOnly_RefusesFilesOfFourGigabytesAndMore) {
         GTEST_SKIP() << "the file system cannot hold a sparse 4 GiB file";
     }
     EXPECT_EQ(fs_.MapReadOnly(path), nullptr);
+    EXPECT_FALSE(fs_.LastFailureText().empty());
 }
 
 TEST_F(FileSystemTest, ReadSmallFile_RefusesFilesAtTheLimit) {
     Write("a.cfg", std::string(10, 'x'));
     EXPECT_EQ(fs_.ReadSmallFile(folder_.path() / "a.cfg", 11), std::string(10, 'x'));
     EXPECT_EQ(fs_.ReadSmallFile(folder_.path() / "a.cfg", 10), std::nullopt);
+    EXPECT_EQ(fs_.LastFailureText(), "");
     EXPECT_EQ(fs_.ReadSmallFile(folder_.path() / "none.cfg", 10), std::nullopt);
 }
 

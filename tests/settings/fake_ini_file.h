@@ -11,7 +11,8 @@ namespace vokabix {
 // The INI file's text in memory; replacements can be made to fail.
 class FakeIniFile final : public IniFile {
 public:
-    std::optional<std::string> Read() override { return text; }
+    std::optional<std::string> Read() override { return unreadable ? std::nullopt : text; }
+    bool Exists() override { return text.has_value() || unreadable; }
     bool Replace(std::string_view newText) override {
         ++replacements;
         if (failReplace) {
@@ -20,9 +21,16 @@ public:
         text = std::string(newText);
         return true;
     }
+    std::string LastFailureText() override {
+        return failReplace || unreadable ? failureText : std::string();
+    }
 
     std::optional<std::string> text;
     bool failReplace = false;
+    // There, but no read gets its text.
+    bool unreadable = false;
+    // What a failed replacement gives as its reason.
+    std::string failureText;
     int replacements = 0;
 };
 

@@ -113,6 +113,25 @@ TEST(IniKeyValueStore, FailedReplacementReportsFailureAndKeepsTheOldValue) {
                             {u"WordsLog", {ValueType::Dword, DwordBytes(1)}}}));
 }
 
+// A file that is there but could not be read keeps its values: no write replaces it with
+// the defaults, and each refusal says why.
+TEST(IniKeyValueStore, UnreadableFileIsNeverWritten) {
+    for (const std::string reason : {"Permission denied", ""}) {
+        FakeIniFile file;
+        file.text = "ToolTipFontSize=dword:00000013\r\n";
+        file.unreadable = true;
+        file.failureText = reason;
+        IniKeyValueStore store(file);
+        std::array<std::byte, 4> buffer{};
+        EXPECT_FALSE(store.TryReadValue(u"ToolTipFontSize", buffer));
+        EXPECT_FALSE(store.WriteValue(u"DictIsOn", ValueType::Dword, DwordBytes(0)));
+        EXPECT_EQ(file.replacements, 0);
+        EXPECT_EQ(store.LastWriteFailureText(), reason.empty()
+                                                    ? "the file could not be read"
+                                                    : "the file could not be read: " + reason);
+    }
+}
+
 TEST(IniKeyValueStore, ValueLargerThanTheBufferIsNotRead) {
     FakeIniFile file;
     file.text = "Switch-Text=\"Ctrl + Q\"\n";
