@@ -107,23 +107,28 @@ void DictionaryBuilder::Add(const ImportEntry& entry) {
     const std::size_t headwordSize = line.size();
     line += LineSeparator(codePage_ == kUtf16CodePage);
     const std::size_t translationAt = line.size();
-    std::size_t units = 0;
-    for (const std::u16string& text : entry.lines) {
-        units += text.size() + 1;
-    }
+    const std::u16string_view joined = entry.lines.Joined();
     // Room for it all at once, so that a huge translation is not moved as it grows.
-    line.reserve(translationAt + units * separator_.size());
-    for (const std::u16string& text : entry.lines) {
-        std::u16string_view clean = text;
-        if (!IsOneLine(text)) {
-            OneLine(text, oneLine_);
-            clean = oneLine_;
-        }
-        if (!clean.empty()) {
-            if (line.size() != translationAt) {
-                line += separator_;
+    line.reserve(translationAt + joined.size() * separator_.size());
+    const bool clean =
+        std::all_of(entry.lines.begin(), entry.lines.end(),
+                    [](std::u16string_view text) { return !text.empty() && IsOneLine(text); });
+    if (clean) {
+        // The TABs between the lines encode as the separator: one call for all of them.
+        Encode(joined.substr(0, joined.size() - std::min<std::size_t>(joined.size(), 1)), line);
+    } else {
+        for (const std::u16string_view text : entry.lines) {
+            std::u16string_view collapsed = text;
+            if (!IsOneLine(text)) {
+                OneLine(text, oneLine_);
+                collapsed = oneLine_;
             }
-            Encode(clean, line);
+            if (!collapsed.empty()) {
+                if (line.size() != translationAt) {
+                    line += separator_;
+                }
+                Encode(collapsed, line);
+            }
         }
     }
     if (line.size() == translationAt) {

@@ -3,16 +3,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "import/import_limits.h"
+#include "import/import_lines.h"
 
 namespace vokabix {
 
 // One article of a source dictionary, already reduced to plain translation lines.
 struct ImportEntry {
     std::u16string headword;
-    std::vector<std::u16string> lines;
+    ImportLines lines;
 };
 
 // What a source tells about itself; empty where it says nothing.
