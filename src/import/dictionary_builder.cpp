@@ -35,11 +35,28 @@ std::vector<std::string_view> EncodedLines(std::string_view translation,
 }  // namespace
 
 DictionaryBuilder::DictionaryBuilder(int codePage, std::uint64_t textLimit)
-    : codePage_(codePage), textLimit_(textLimit), separator_(TextToBytes(u"\t", codePage).bytes) {}
+    // An entry's sizes have 32 bits.
+    : codePage_(codePage),
+      textLimit_(std::min<std::uint64_t>(textLimit, kMaxSliceSize)),
+      separator_(TextToBytes(u"\t", codePage).bytes) {}
 
 // Made for each call rather than kept, which would point into a builder moved from.
 HeadwordTable::HeadwordOf DictionaryBuilder::Headwords() const {
-    return [this](std::size_t entry) { return entries_[entry].headword; };
+    return [this](std::size_t entry) {
+        const KeptEntry& kept = entries_[entry];
+        return std::string_view(kept.line, kept.headwordSize);
+    };
+}
+
+BuiltEntry DictionaryBuilder::Entry(std::size_t entry) const {
+    const KeptEntry& kept = entries_[entry];
+    const std::string_view headword(kept.line, kept.headwordSize);
+    if (kept.merged) {
+        return {headword, mergedTranslations_.at(entry)};
+    }
+    return {headword, std::string_view(kept.line + kept.headwordSize +
+                                           LineSeparator(codePage_ == kUtf16CodePage).size(),
+                                       kept.translationSize)};
 }
 
 void DictionaryBuilder::Expect(std::size_t entries) {
@@ -68,12 +85,15 @@ void DictionaryBuilder::Encode(std::u16string_view text, std::string& out) {
 
 // The line is headword, "=" and translation side by side, as on a line of the file, so
 // that the index borrows both without a copy. A line as long as a block becomes one.
-BuiltEntry DictionaryBuilder::KeepLine(std::string&& line, std::size_t headwordSize) {
-    const std::size_t translationAt = headwordSize + separator_.size();
+DictionaryBuilder::KeptEntry DictionaryBuilder::KeepLine(std::string&& line,
+                                                          std::size_t headwordSize) {
+    const auto entryOf = [headwordSize, this](std::string_view kept) {
+        return KeptEntry{kept.data(), static_cast<std::uint32_t>(headwordSize), 0,
+                         static_cast<std::uint32_t>(kept.size() - headwordSize - separator_.size())};
+    };
     if (line.size() >= kBlockSize) {
         // Moved, not copied: a long string's bytes stay where they are.
-        const std::string_view kept = blocks_.emplace_back(std::move(line));
-        return {kept.substr(0, headwordSize), kept.substr(translationAt)};
+        return entryOf(blocks_.emplace_back(std::move(line)));
     }
     if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < line.size()) {
         blocks_.emplace_back().reserve(kBlockSize);
@@ -82,8 +102,7 @@ BuiltEntry DictionaryBuilder::KeepLine(std::string&& line, std::size_t headwordS
     const std::size_t at = block.size();
     // Within the reserved room: the block's earlier bytes stay where they are.
     block.append(line);
-    const std::string_view kept = std::string_view(block).substr(at, line.size());
-    return {kept.substr(0, headwordSize), kept.substr(translationAt)};
+    return entryOf(std::string_view(block).substr(at, line.size()));
 }
 
 void DictionaryBuilder::Add(const ImportEntry& entry) {
@@ -141,15 +160,15 @@ void DictionaryBuilder::Add(const ImportEntry& entry) {
     }
     // Headword, "=", translation and the line end, each unit of the file's width.
     textBytes_ += line.size() + 2 * separator_.size();
-    const BuiltEntry& added = entries_.emplace_back(KeepLine(std::move(line), headwordSize));
-    byHeadword_.Add(added.headword, Headwords());
+    const KeptEntry& added = entries_.emplace_back(KeepLine(std::move(line), headwordSize));
+    byHeadword_.Add(std::string_view(added.line, added.headwordSize), Headwords());
 }
 
 void DictionaryBuilder::Merge(std::size_t entry, std::string_view translation) {
     auto [known, first] = mergedLines_.try_emplace(entry);
     std::string& merged = mergedTranslations_[entry];
     if (first) {
-        merged = entries_[entry].translation;
+        merged = Entry(entry).translation;
         for (const std::string_view line : EncodedLines(merged, separator_)) {
             known->second.emplace(line);
         }
@@ -166,7 +185,7 @@ void DictionaryBuilder::Merge(std::size_t entry, std::string_view translation) {
         merged += line;
         textBytes_ += separator_.size() + line.size();
     }
-    entries_[entry].translation = merged;
+    entries_[entry].merged = 1;
 }
 
 }  // namespace vokabix

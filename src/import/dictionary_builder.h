@@ -57,14 +57,24 @@ public:
     const SourceInfo& Info() const { return info_; }
     const BuildReport& Report() const { return report_; }
     std::size_t EntryCount() const { return entries_.size(); }
-    // In the order of first appearance.
-    const std::deque<BuiltEntry>& Entries() const { return entries_; }
+    // Numbered in the order of first appearance.
+    BuiltEntry Entry(std::size_t entry) const;
 
 private:
+    // Where an entry's line lies and how it divides: 16 bytes, where two views took 32,
+    // which for a flood of tiny entries was more than their text. A merged entry's
+    // translation lies apart, in mergedTranslations_.
+    struct KeptEntry {
+        const char* line;
+        std::uint32_t headwordSize : 31;
+        std::uint32_t merged : 1;
+        std::uint32_t translationSize;
+    };
+
     void Skip(std::u16string_view headword, std::string reason);
     // Appends the text in the code page, counting what it cannot hold.
     void Encode(std::u16string_view text, std::string& out);
-    BuiltEntry KeepLine(std::string&& line, std::size_t headwordSize);
+    KeptEntry KeepLine(std::string&& line, std::size_t headwordSize);
     void Merge(std::size_t entry, std::string_view translation);
     HeadwordTable::HeadwordOf Headwords() const;
 
@@ -75,7 +85,7 @@ private:
     SourceInfo info_;
     BuildReport report_;
     // In blocks, so that growing never holds the entries twice as a vector's copy does.
-    std::deque<BuiltEntry> entries_;
+    std::deque<KeptEntry> entries_;
     // The bytes of the entries, in blocks that never move, so that freeing them is cheap.
     std::vector<std::string> blocks_;
     HeadwordTable byHeadword_;

@@ -43,7 +43,8 @@ void AppendCfgLine(std::string& out, std::string_view key, std::u16string_view v
 std::size_t IndexEntries(const DictionaryBuilder& builder, DictionaryIndex& index) {
     IndexBuilder indexBuilder(index);
     std::size_t size = 0;
-    for (const BuiltEntry& entry : builder.Entries()) {
+    for (std::size_t number = 0; number < builder.EntryCount(); ++number) {
+        const BuiltEntry entry = builder.Entry(number);
         indexBuilder.Add(entry.headword, entry.translation);
         size += entry.headword.size() + entry.translation.size();
     }

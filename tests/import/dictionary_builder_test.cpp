@@ -12,7 +12,7 @@ using ::testing::ElementsAre;
 using ::testing::Field;
 
 std::u16string Translation(const DictionaryBuilder& builder, std::size_t i) {
-    return BytesToText(builder.Entries()[i].translation, builder.CodePage());
+    return BytesToText(builder.Entry(i).translation, builder.CodePage());
 }
 
 TEST(DictionaryBuilderTest, Add_MergesADuplicateAppendingOnlyItsNewLines) {
@@ -45,7 +45,7 @@ TEST(DictionaryBuilderTest, Add_KeepsEveryLineOnOneLineOfTheFile) {
     DictionaryBuilder builder(kUtf16CodePage);
     builder.Add({u"  padded  word ", {u"a\tb\r\nc", std::u16string(u"nul\0end", 7)}});
     ASSERT_EQ(builder.EntryCount(), 1u);
-    EXPECT_EQ(BytesToText(builder.Entries()[0].headword, kUtf16CodePage), u"padded word");
+    EXPECT_EQ(BytesToText(builder.Entry(0).headword, kUtf16CodePage), u"padded word");
     EXPECT_EQ(Translation(builder, 0), u"a b c\tnul end");
 }
 
@@ -54,7 +54,7 @@ TEST(DictionaryBuilderTest, Add_CountsCharactersTheCodePageCannotHold) {
     builder.Add({u"café?", {u"日本 кафе"}});
     ASSERT_EQ(builder.EntryCount(), 1u);
     EXPECT_EQ(builder.Report().replacedCharacters, 3u);
-    EXPECT_EQ(builder.Entries()[0].headword, "caf??");
+    EXPECT_EQ(builder.Entry(0).headword, "caf??");
 }
 
 }  // namespace
