@@ -1,6 +1,7 @@
 #include "import/dictionary_builder.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "dictionaries/dict_entry.h"
 #include "import/line_collector.h"
@@ -30,6 +31,12 @@ std::vector<std::string_view> EncodedLines(std::string_view translation,
         start = end + separator.size();
     }
     return lines;
+}
+
+// Lines that need no collapsing, and none empty: their joined text is the translation.
+bool AllOneLine(const ImportLines& lines) {
+    return std::all_of(lines.begin(), lines.end(),
+                       [](std::u16string_view text) { return !text.empty() && IsOneLine(text); });
 }
 
 }  // namespace
@@ -83,17 +90,19 @@ void DictionaryBuilder::Encode(std::u16string_view text, std::string& out) {
     }
 }
 
+DictionaryBuilder::KeptEntry DictionaryBuilder::EntryOf(std::string_view line,
+                                                        std::size_t headwordSize) const {
+    return KeptEntry{line.data(), static_cast<std::uint32_t>(headwordSize), 0,
+                     static_cast<std::uint32_t>(line.size() - headwordSize - separator_.size())};
+}
+
 // The line is headword, "=" and translation side by side, as on a line of the file, so
 // that the index borrows both without a copy. A line as long as a block becomes one.
 DictionaryBuilder::KeptEntry DictionaryBuilder::KeepLine(std::string&& line,
-                                                          std::size_t headwordSize) {
-    const auto entryOf = [headwordSize, this](std::string_view kept) {
-        return KeptEntry{kept.data(), static_cast<std::uint32_t>(headwordSize), 0,
-                         static_cast<std::uint32_t>(kept.size() - headwordSize - separator_.size())};
-    };
+                                                         std::size_t headwordSize) {
     if (line.size() >= kBlockSize) {
         // Moved, not copied: a long string's bytes stay where they are.
-        return entryOf(blocks_.emplace_back(std::move(line)));
+        return EntryOf(blocks_.emplace_back(std::move(line)), headwordSize);
     }
     if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < line.size()) {
         blocks_.emplace_back().reserve(kBlockSize);
@@ -102,22 +111,49 @@ DictionaryBuilder::KeptEntry DictionaryBuilder::KeepLine(std::string&& line,
     const std::size_t at = block.size();
     // Within the reserved room: the block's earlier bytes stay where they are.
     block.append(line);
-    return entryOf(std::string_view(block).substr(at, line.size()));
+    return EntryOf(std::string_view(block).substr(at, line.size()), headwordSize);
+}
+
+bool DictionaryBuilder::AcceptHeadword(std::u16string_view headword) {
+    if (Full()) {
+        return false;
+    }
+    if (headword.find(u'=') != std::u16string::npos) {
+        Skip(headword, "contains \"=\"");
+        return false;
+    }
+    if (headword.find_first_of(u"\r\n") != std::u16string::npos) {
+        Skip(headword, "contains a line break");
+        return false;
+    }
+    OneLine(headword, headword_);
+    if (headword_.empty()) {
+        Skip(headword, "is empty");
+        return false;
+    }
+    return true;
+}
+
+bool DictionaryBuilder::MergedIntoKnown(std::string_view line, std::size_t headwordSize) {
+    const auto found = byHeadword_.Find(line.substr(0, headwordSize), Headwords());
+    if (!found) {
+        return false;
+    }
+    ++report_.merged;
+    Merge(*found, line.substr(headwordSize + separator_.size()));
+    return true;
+}
+
+void DictionaryBuilder::AddKept(const KeptEntry& entry) {
+    // Headword, "=", translation and the line end, each unit of the file's width.
+    textBytes_ += entry.headwordSize + entry.translationSize + 3 * separator_.size();
+    entries_.push_back(entry);
+    byHeadword_.Add(std::string_view(entry.line, entry.headwordSize), Headwords());
 }
 
 void DictionaryBuilder::Add(const ImportEntry& entry) {
-    if (Full()) {
+    if (!AcceptHeadword(entry.headword)) {
         return;
-    }
-    if (entry.headword.find(u'=') != std::u16string::npos) {
-        return Skip(entry.headword, "contains \"=\"");
-    }
-    if (entry.headword.find_first_of(u"\r\n") != std::u16string::npos) {
-        return Skip(entry.headword, "contains a line break");
-    }
-    OneLine(entry.headword, headword_);
-    if (headword_.empty()) {
-        return Skip(entry.headword, "is empty");
     }
     // The line of the file is made in one buffer: headword, "=" and the translation.
     std::string& line = line_;
@@ -129,10 +165,7 @@ void DictionaryBuilder::Add(const ImportEntry& entry) {
     const std::u16string_view joined = entry.lines.Joined();
     // Room for it all at once, so that a huge translation is not moved as it grows.
     line.reserve(translationAt + joined.size() * separator_.size());
-    const bool clean =
-        std::all_of(entry.lines.begin(), entry.lines.end(),
-                    [](std::u16string_view text) { return !text.empty() && IsOneLine(text); });
-    if (clean) {
+    if (AllOneLine(entry.lines)) {
         // The TABs between the lines encode as the separator: one call for all of them.
         Encode(joined.substr(0, joined.size() - std::min<std::size_t>(joined.size(), 1)), line);
     } else {
@@ -153,15 +186,33 @@ void DictionaryBuilder::Add(const ImportEntry& entry) {
     if (line.size() == translationAt) {
         return Skip(headword_, "has no translation");
     }
-    const std::string_view key = std::string_view(line).substr(0, headwordSize);
-    if (const auto found = byHeadword_.Find(key, Headwords())) {
-        ++report_.merged;
-        return Merge(*found, std::string_view(line).substr(translationAt));
+    if (!MergedIntoKnown(line, headwordSize)) {
+        AddKept(KeepLine(std::move(line), headwordSize));
     }
-    // Headword, "=", translation and the line end, each unit of the file's width.
-    textBytes_ += line.size() + 2 * separator_.size();
-    const KeptEntry& added = entries_.emplace_back(KeepLine(std::move(line), headwordSize));
-    byHeadword_.Add(std::string_view(added.line, added.headwordSize), Headwords());
+}
+
+// A long UTF-16 translation is its lines' own buffer: "headword=" goes in front and the
+// last TAB goes, where a copy would hold the text twice.
+void DictionaryBuilder::AddOwned(ImportEntry&& entry) {
+    const std::u16string_view joined = entry.lines.Joined();
+    if (codePage_ != kUtf16CodePage || std::endian::native != std::endian::little ||
+        joined.size() * sizeof(char16_t) < kBlockSize || !AllOneLine(entry.lines)) {
+        return Add(entry);
+    }
+    if (!AcceptHeadword(entry.headword)) {
+        return;
+    }
+    std::u16string line = entry.lines.TakeJoined();
+    line.pop_back();
+    line.insert(0, headword_.size() + 1, u'=');
+    std::copy(headword_.begin(), headword_.end(), line.begin());
+    const std::size_t headwordSize = headword_.size() * sizeof(char16_t);
+    const std::string_view bytes(reinterpret_cast<const char*>(line.data()),
+                                 line.size() * sizeof(char16_t));
+    if (!MergedIntoKnown(bytes, headwordSize)) {
+        wideBlocks_.push_back(std::move(line));
+        AddKept(EntryOf(bytes, headwordSize));
+    }
 }
 
 void DictionaryBuilder::Merge(std::size_t entry, std::string_view translation) {

@@ -44,6 +44,7 @@ public:
 
     void Describe(const SourceInfo& info) override { info_ = info; }
     void Add(const ImportEntry& entry) override;
+    void AddOwned(ImportEntry&& entry) override;
     void Expect(std::size_t entries) override;
     std::uint64_t TextLimit() const override { return textLimit_; }
     bool Full() const override { return textBytes_ > textLimit_; }
@@ -74,7 +75,13 @@ private:
     void Skip(std::u16string_view headword, std::string reason);
     // Appends the text in the code page, counting what it cannot hold.
     void Encode(std::u16string_view text, std::string& out);
+    KeptEntry EntryOf(std::string_view line, std::size_t headwordSize) const;
     KeptEntry KeepLine(std::string&& line, std::size_t headwordSize);
+    // Skips a headword the format cannot hold, else leaves it collapsed in headword_.
+    bool AcceptHeadword(std::u16string_view headword);
+    // False when the line's headword is new.
+    bool MergedIntoKnown(std::string_view line, std::size_t headwordSize);
+    void AddKept(const KeptEntry& entry);
     void Merge(std::size_t entry, std::string_view translation);
     HeadwordTable::HeadwordOf Headwords() const;
 
@@ -88,6 +95,8 @@ private:
     std::deque<KeptEntry> entries_;
     // The bytes of the entries, in blocks that never move, so that freeing them is cheap.
     std::vector<std::string> blocks_;
+    // Long UTF-16 lines taken over from their entries.
+    std::vector<std::u16string> wideBlocks_;
     HeadwordTable byHeadword_;
     std::string separator_;
     // Reused from entry to entry.

@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <variant>
 
+#include "files/file_system.h"
 #include "import/dictionary_builder.h"
 #include "import/dictionary_writer.h"
 #include "import/import_error.h"
 #include "import/source_format.h"
-#include "files/file_system.h"
 
 namespace vokabix {
 

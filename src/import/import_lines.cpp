@@ -1,6 +1,7 @@
 #include "import/import_lines.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "text/utf8.h"
 
@@ -23,6 +24,11 @@ void ImportLines::push_back(std::u16string_view line) {
 void ImportLines::clear() {
     text_.clear();
     count_ = 0;
+}
+
+std::u16string ImportLines::TakeJoined() {
+    count_ = 0;
+    return std::exchange(text_, {});
 }
 
 void PrintTo(const ImportLines& lines, std::ostream* out) {

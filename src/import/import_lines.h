@@ -69,6 +69,8 @@ public:
     void push_back(std::u16string_view line);
     // Keeps the buffer's room.
     void clear();
+    // Hands over the buffer, Joined() as it was, and leaves no lines.
+    std::u16string TakeJoined();
 
     friend bool operator==(const ImportLines& a, const ImportLines& b) {
         return a.count_ == b.count_ && a.text_ == b.text_;

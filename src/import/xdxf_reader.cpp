@@ -129,10 +129,7 @@ private:
         }
         if (tag.name == "ar") {
             entry_.lines = article_->Take();
-            for (std::u16string& headword : headwords_) {
-                entry_.headword = std::move(headword);
-                sink_.Add(entry_);
-            }
+            AddUnderEach(sink_, entry_, headwords_);
             article_.reset();
             return;
         }
