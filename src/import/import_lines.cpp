@@ -1,7 +1,6 @@
 #include "import/import_lines.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "text/utf8.h"
 

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace vokabix {
 
@@ -46,6 +47,16 @@ public:
     };
 
     ImportLines() = default;
+    ImportLines(const ImportLines&) = default;
+    ImportLines& operator=(const ImportLines&) = default;
+    // What is moved from holds no lines.
+    ImportLines(ImportLines&& other) noexcept
+        : text_(std::exchange(other.text_, {})), count_(std::exchange(other.count_, 0)) {}
+    ImportLines& operator=(ImportLines&& other) noexcept {
+        text_ = std::exchange(other.text_, {});
+        count_ = std::exchange(other.count_, 0);
+        return *this;
+    }
     ImportLines(std::initializer_list<std::u16string_view> lines);
     template <typename Range>
     explicit ImportLines(const Range& lines) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "import/dictionary_writer.h"
 #include "text/code_page.h"
 
 namespace vokabix {
@@ -55,6 +56,33 @@ TEST(DictionaryBuilderTest, Add_CountsCharactersTheCodePageCannotHold) {
     ASSERT_EQ(builder.EntryCount(), 1u);
     EXPECT_EQ(builder.Report().replacedCharacters, 3u);
     EXPECT_EQ(builder.Entry(0).headword, "caf??");
+}
+
+// A long UTF-16 entry handed over becomes its line in its own buffer: the file is the one a
+// copy makes, a repeated headword still merges, and a short or narrow one is copied.
+TEST(DictionaryBuilderTest, AddOwned_GivesTheFileThatAddGives) {
+    const std::u16string longLine(std::size_t{1} << 19, u'ю');
+    for (const int codePage : {kUtf16CodePage, 1251}) {
+        const auto entries = [&] {
+            return std::vector<ImportEntry>{{u"  long  word ", {longLine, u"second"}},
+                                            {u"short", {u"x"}},
+                                            {u"long word", {u"second", u"third"}},
+                                            {u"blank", {longLine, u"a  b"}}};
+        };
+        DictionaryBuilder copied(codePage);
+        DictionaryBuilder owned(codePage);
+        for (ImportEntry& entry : entries()) {
+            copied.Add(entry);
+        }
+        for (ImportEntry& entry : entries()) {
+            owned.AddOwned(std::move(entry));
+        }
+        ASSERT_EQ(owned.EntryCount(), 3u) << codePage;
+        EXPECT_EQ(owned.Report().merged, 1u) << codePage;
+        EXPECT_EQ(Translation(owned, 0), longLine + u"\tsecond\tthird") << codePage;
+        EXPECT_EQ(Translation(owned, 2), longLine + u"\ta b") << codePage;
+        EXPECT_EQ(DicContents(owned), DicContents(copied)) << codePage;
+    }
 }
 
 }  // namespace

@@ -47,6 +47,13 @@ public:
         }
         entries_.push_back(std::move(recorded));
     }
+    // Takes the buffers as a sink may, so that a reader that used the entry again after
+    // handing it over would show.
+    void AddOwned(ImportEntry&& entry) override {
+        Add(entry);
+        const ImportEntry taken = std::move(entry);
+        entry.headword.assign(u"taken");
+    }
 
     const std::vector<Entry>& Entries() const { return entries_; }
     const SourceInfo& Info() const { return info_; }
