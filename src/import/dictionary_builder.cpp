@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "dictionaries/dict_entry.h"
+#include "dictionaries/dictionary_index.h"
 #include "import/line_collector.h"
 #include "text/code_page.h"
 
@@ -14,10 +15,11 @@ constexpr std::size_t kSkippedExamples = 20;
 constexpr std::size_t kBlockSize = std::size_t{1} << 20;
 constexpr std::size_t kMostReserved = std::size_t{1} << 20;
 
-// Splits at the encoded TAB without breaking a UTF-16 unit.
-std::vector<std::string_view> EncodedLines(std::string_view translation,
-                                           std::string_view separator) {
-    std::vector<std::string_view> lines;
+// Calls back with each line's offset and bytes, split at the encoded TAB without breaking
+// a UTF-16 unit.
+template <typename Callback>
+void ForEachEncodedLine(std::string_view translation, std::string_view separator,
+                        Callback&& callback) {
     std::size_t start = 0;
     while (start <= translation.size()) {
         std::size_t end = translation.find(separator, start);
@@ -27,10 +29,9 @@ std::vector<std::string_view> EncodedLines(std::string_view translation,
         if (end == std::string_view::npos) {
             end = translation.size();
         }
-        lines.push_back(translation.substr(start, end - start));
+        callback(start, translation.substr(start, end - start));
         start = end + separator.size();
     }
-    return lines;
 }
 
 // Lines that need no collapsing, and none empty: their joined text is the translation.
@@ -41,10 +42,12 @@ bool AllOneLine(const ImportLines& lines) {
 
 }  // namespace
 
-DictionaryBuilder::DictionaryBuilder(int codePage, std::uint64_t textLimit)
+DictionaryBuilder::DictionaryBuilder(int codePage, std::uint64_t textLimit,
+                                     std::uint64_t memoryLimit)
     // An entry's sizes have 32 bits.
     : codePage_(codePage),
       textLimit_(std::min<std::uint64_t>(textLimit, kMaxSliceSize)),
+      memoryLimit_(memoryLimit),
       separator_(TextToBytes(u"\t", codePage).bytes) {}
 
 // Made for each call rather than kept, which would point into a builder moved from.
@@ -55,11 +58,18 @@ HeadwordTable::HeadwordOf DictionaryBuilder::Headwords() const {
     };
 }
 
+std::uint64_t DictionaryBuilder::MemoryCost() const {
+    // Each entry becomes one in the writer's index and one of its slots.
+    constexpr std::uint64_t kIndexed = sizeof(DictEntry) + sizeof(DictionaryIndex::Slot);
+    return storedBytes_ + mergedBytes_ + entries_.size() * (sizeof(KeptEntry) + kIndexed) +
+           byHeadword_.MemoryCost();
+}
+
 BuiltEntry DictionaryBuilder::Entry(std::size_t entry) const {
     const KeptEntry& kept = entries_[entry];
     const std::string_view headword(kept.line, kept.headwordSize);
     if (kept.merged) {
-        return {headword, mergedTranslations_.at(entry)};
+        return {headword, merged_.at(entry).translation};
     }
     return {headword, std::string_view(kept.line + kept.headwordSize +
                                            LineSeparator(codePage_ == kUtf16CodePage).size(),
@@ -102,10 +112,12 @@ DictionaryBuilder::KeptEntry DictionaryBuilder::KeepLine(std::string&& line,
                                                          std::size_t headwordSize) {
     if (line.size() >= kBlockSize) {
         // Moved, not copied: a long string's bytes stay where they are.
+        storedBytes_ += line.capacity();
         return EntryOf(blocks_.emplace_back(std::move(line)), headwordSize);
     }
     if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < line.size()) {
         blocks_.emplace_back().reserve(kBlockSize);
+        storedBytes_ += blocks_.back().capacity();
     }
     std::string& block = blocks_.back();
     const std::size_t at = block.size();
@@ -210,33 +222,69 @@ void DictionaryBuilder::AddOwned(ImportEntry&& entry) {
     const std::string_view bytes(reinterpret_cast<const char*>(line.data()),
                                  line.size() * sizeof(char16_t));
     if (!MergedIntoKnown(bytes, headwordSize)) {
+        storedBytes_ += line.capacity() * sizeof(char16_t);
         wideBlocks_.push_back(std::move(line));
         AddKept(EntryOf(bytes, headwordSize));
     }
 }
 
+DictionaryBuilder::MergedEntry::MergedEntry(std::string_view first, std::string_view separator)
+    : translation(first) {
+    ForEachEncodedLine(translation, separator,
+                       [this](std::size_t at, std::string_view line) { Remember(at, line); });
+}
+
+std::string_view DictionaryBuilder::MergedEntry::Line(std::size_t line) const {
+    return std::string_view(translation).substr(places[line].first, places[line].second);
+}
+
+HeadwordTable::HeadwordOf DictionaryBuilder::MergedEntry::Lines() const {
+    return [this](std::size_t line) { return Line(line); };
+}
+
+bool DictionaryBuilder::MergedEntry::Holds(std::string_view line) const {
+    return lines.Find(line, Lines()).has_value();
+}
+
+void DictionaryBuilder::MergedEntry::Remember(std::size_t at, std::string_view line) {
+    if (!Holds(line)) {
+        places.emplace_back(static_cast<std::uint32_t>(at),
+                            static_cast<std::uint32_t>(line.size()));
+        lines.Add(line, Lines());
+    }
+}
+
+std::uint64_t DictionaryBuilder::MergedEntry::MemoryCost() const {
+    return translation.capacity() + places.capacity() * sizeof(places[0]) + lines.MemoryCost();
+}
+
+// Each merge looks its lines up in a table of the entry's distinct lines and appends, so
+// that a headword repeated n times costs in proportion to its lines, not to n times them.
+// A line is new when the entry did not hold it before this merge; one that comes twice in
+// the same translation is appended twice, as it came.
 void DictionaryBuilder::Merge(std::size_t entry, std::string_view translation) {
-    auto [known, first] = mergedLines_.try_emplace(entry);
-    std::string& merged = mergedTranslations_[entry];
-    if (first) {
-        merged = Entry(entry).translation;
-        for (const std::string_view line : EncodedLines(merged, separator_)) {
-            known->second.emplace(line);
-        }
+    auto found = merged_.find(entry);
+    if (found == merged_.end()) {
+        found = merged_.try_emplace(entry, Entry(entry).translation, separator_).first;
+        mergedBytes_ += found->second.MemoryCost();
+        entries_[entry].merged = 1;
     }
-    std::vector<std::string_view> added;
-    for (const std::string_view line : EncodedLines(translation, separator_)) {
-        if (!known->second.contains(std::string(line))) {
-            added.push_back(line);
+    MergedEntry& merged = found->second;
+    mergedBytes_ -= merged.MemoryCost();
+    added_.clear();
+    ForEachEncodedLine(translation, separator_, [&](std::size_t, std::string_view line) {
+        if (!merged.Holds(line)) {
+            added_.push_back(line);
         }
-    }
-    for (const std::string_view line : added) {
-        known->second.emplace(line);
-        merged += separator_;
-        merged += line;
+    });
+    for (const std::string_view line : added_) {
+        merged.translation += separator_;
+        const std::size_t at = merged.translation.size();
+        merged.translation += line;
+        merged.Remember(at, line);
         textBytes_ += separator_.size() + line.size();
     }
-    entries_[entry].merged = 1;
+    mergedBytes_ += merged.MemoryCost();
 }
 
 }  // namespace vokabix

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "import/headword_table.h"
@@ -37,17 +37,24 @@ struct BuildReport {
 // Collects the entries of an import in the code page of the new dictionary (-1 for
 // UTF-16). Headwords the format cannot hold are skipped and reported; an entry whose
 // headword comes again is merged with the first one, its new lines appended. Past the
-// text limit it takes nothing more and reports itself full.
+// text limit, or once what the entries take in memory passes the memory limit, it takes
+// nothing more and reports itself full.
 class DictionaryBuilder final : public ImportSink {
 public:
-    explicit DictionaryBuilder(int codePage, std::uint64_t textLimit = kDefaultTextLimit);
+    explicit DictionaryBuilder(int codePage, std::uint64_t textLimit = kDefaultTextLimit,
+                               std::uint64_t memoryLimit = kDefaultMemoryLimit);
 
     void Describe(const SourceInfo& info) override { info_ = info; }
     void Add(const ImportEntry& entry) override;
     void AddOwned(ImportEntry&& entry) override;
     void Expect(std::size_t entries) override;
     std::uint64_t TextLimit() const override { return textLimit_; }
-    bool Full() const override { return textBytes_ > textLimit_; }
+    std::uint64_t MemoryLimit() const override { return memoryLimit_; }
+    bool Full() const override { return textBytes_ > textLimit_ || OverMemory(); }
+    bool OverMemory() const override { return MemoryCost() > memoryLimit_; }
+    // What the entries take: their bytes, the builder's tables and the index the writer
+    // will make of them.
+    std::uint64_t MemoryCost() const;
 
     // Once the last entry is in: the headword table goes before the writer builds its
     // index, which for many small entries would otherwise hold both at once. An entry
@@ -72,6 +79,21 @@ private:
         std::uint32_t translationSize;
     };
 
+    // A merged entry's translation and its distinct lines, found by a table of their places.
+    struct MergedEntry {
+        MergedEntry(std::string_view first, std::string_view separator);
+        std::string_view Line(std::size_t line) const;
+        HeadwordTable::HeadwordOf Lines() const;
+        bool Holds(std::string_view line) const;
+        // The line at this offset of the translation, unless it is there already.
+        void Remember(std::size_t at, std::string_view line);
+        std::uint64_t MemoryCost() const;
+
+        std::string translation;
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> places;
+        HeadwordTable lines;
+    };
+
     void Skip(std::u16string_view headword, std::string reason);
     // Appends the text in the code page, counting what it cannot hold.
     void Encode(std::u16string_view text, std::string& out);
@@ -87,8 +109,11 @@ private:
 
     int codePage_;
     std::uint64_t textLimit_;
+    std::uint64_t memoryLimit_;
     // What the entries come to in the written file.
     std::uint64_t textBytes_ = 0;
+    // What the blocks and the merged translations take.
+    std::uint64_t storedBytes_ = 0;
     SourceInfo info_;
     BuildReport report_;
     // In blocks, so that growing never holds the entries twice as a vector's copy does.
@@ -104,9 +129,11 @@ private:
     std::u16string oneLine_;
     std::string line_;
     // The translations of merged entries grow in place, apart from the blocks.
-    std::unordered_map<std::size_t, std::string> mergedTranslations_;
-    // The lines of each merged entry, so that merging one headword many times stays linear.
-    std::unordered_map<std::size_t, std::unordered_set<std::string>> mergedLines_;
+    std::unordered_map<std::size_t, MergedEntry> merged_;
+    // What they take.
+    std::uint64_t mergedBytes_ = 0;
+    // Reused from merge to merge.
+    std::vector<std::string_view> added_;
 };
 
 }  // namespace vokabix

@@ -2,15 +2,13 @@
 
 namespace vokabix {
 
-std::variant<ImportSummary, ImportError> ImportDictionary(SourceFormat format,
-                                                          const std::filesystem::path& source,
-                                                          const ImportTarget& target, int codePage,
-                                                          FileSystem& fileSystem,
-                                                          std::uint64_t textLimit) {
+std::variant<ImportSummary, ImportError> ImportDictionary(
+    SourceFormat format, const std::filesystem::path& source, const ImportTarget& target,
+    int codePage, FileSystem& fileSystem, std::uint64_t textLimit, std::uint64_t memoryLimit) {
     if (ImportStatus error = CheckTargetIsFree(target)) {
         return *error;
     }
-    DictionaryBuilder builder(codePage, textLimit);
+    DictionaryBuilder builder(codePage, textLimit, memoryLimit);
     if (ImportStatus error = ReadSource(format, source, fileSystem, builder)) {
         return *error;
     }

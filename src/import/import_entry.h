@@ -40,8 +40,13 @@ public:
     virtual void Expect(std::size_t /*entries*/) {}
     // The most bytes a source may inflate to and the entries may come to.
     virtual std::uint64_t TextLimit() const { return kDefaultTextLimit; }
-    // True once the entries passed TextLimit: readers stop there and the import fails.
+    // The most memory the entries may take once read.
+    virtual std::uint64_t MemoryLimit() const { return kDefaultMemoryLimit; }
+    // True once the entries passed TextLimit or MemoryLimit: readers stop there and the
+    // import fails.
     virtual bool Full() const { return false; }
+    // True when Full because of MemoryLimit.
+    virtual bool OverMemory() const { return false; }
 
 protected:
     ~ImportSink() = default;

@@ -26,6 +26,31 @@ TEST(DictionaryBuilderTest, Add_MergesADuplicateAppendingOnlyItsNewLines) {
     EXPECT_EQ(builder.Report().merged, 1u);
 }
 
+// A headword that comes thousands of times keeps its first lines as they came, and gains each
+// line it did not hold before that merge, in order; a line twice in one translation comes
+// twice.
+TEST(DictionaryBuilderTest, Add_MergesAHeadwordRepeatedManyTimes) {
+    DictionaryBuilder builder(kUtf16CodePage);
+    builder.Add({u"word", {u"first", u"again", u"again"}});
+    std::u16string expected = u"first\tagain\tagain";
+    for (int i = 0; i < 3000; ++i) {
+        const std::u16string own = u"own " +
+                                   std::u16string(1, static_cast<char16_t>(u'a' + i % 26)) +
+                                   std::u16string(i / 26 + 1, u'x');
+        const std::u16string shared = u"shared " + std::u16string(i % 7 + 1, u'y');
+        builder.Add({u"word", {u"first", own, shared, own}});
+        expected += u"\t" + own + u"\t";
+        if (i < 7) {
+            expected += shared + u"\t";
+        }
+        expected += own;
+        builder.Add({u"other " + std::u16string(i % 5, u'z'), {u"x"}});
+    }
+    ASSERT_EQ(builder.EntryCount(), 6u);
+    EXPECT_EQ(Translation(builder, 0), expected);
+    EXPECT_EQ(builder.Report().merged, 3000u + 2995u);
+}
+
 TEST(DictionaryBuilderTest, Add_SkipsAndReportsHeadwordsTheFileCannotHold) {
     DictionaryBuilder builder(kUtf16CodePage);
     builder.Add({u"a=b", {u"x"}});
