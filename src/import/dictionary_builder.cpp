@@ -34,12 +34,6 @@ void ForEachEncodedLine(std::string_view translation, std::string_view separator
     }
 }
 
-// Lines that need no collapsing, and none empty: their joined text is the translation.
-bool AllOneLine(const ImportLines& lines) {
-    return std::all_of(lines.begin(), lines.end(),
-                       [](std::u16string_view text) { return !text.empty() && IsOneLine(text); });
-}
-
 }  // namespace
 
 DictionaryBuilder::DictionaryBuilder(int codePage, std::uint64_t textLimit,
@@ -177,7 +171,7 @@ void DictionaryBuilder::Add(const ImportEntry& entry) {
     const std::u16string_view joined = entry.lines.Joined();
     // Room for it all at once, so that a huge translation is not moved as it grows.
     line.reserve(translationAt + joined.size() * separator_.size());
-    if (AllOneLine(entry.lines)) {
+    if (entry.lines.AllOneLine()) {
         // The TABs between the lines encode as the separator: one call for all of them.
         Encode(joined.substr(0, joined.size() - std::min<std::size_t>(joined.size(), 1)), line);
     } else {
@@ -208,7 +202,7 @@ void DictionaryBuilder::Add(const ImportEntry& entry) {
 void DictionaryBuilder::AddOwned(ImportEntry&& entry) {
     const std::u16string_view joined = entry.lines.Joined();
     if (codePage_ != kUtf16CodePage || std::endian::native != std::endian::little ||
-        joined.size() * sizeof(char16_t) < kBlockSize || !AllOneLine(entry.lines)) {
+        joined.size() * sizeof(char16_t) < kBlockSize || !entry.lines.AllOneLine()) {
         return Add(entry);
     }
     if (!AcceptHeadword(entry.headword)) {

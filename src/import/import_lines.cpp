@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "import/line_collector.h"
 #include "text/utf8.h"
 
 namespace vokabix {
@@ -16,6 +17,7 @@ void ImportLines::push_back(std::u16string_view line) {
     const std::size_t start = text_.size();
     text_ += line;
     std::replace(text_.begin() + static_cast<std::ptrdiff_t>(start), text_.end(), u'\t', u' ');
+    oneLine_ = oneLine_ && !line.empty() && IsOneLine(std::u16string_view(text_).substr(start));
     text_ += u'\t';
     ++count_;
 }
@@ -23,10 +25,12 @@ void ImportLines::push_back(std::u16string_view line) {
 void ImportLines::clear() {
     text_.clear();
     count_ = 0;
+    oneLine_ = true;
 }
 
 std::u16string ImportLines::TakeJoined() {
     count_ = 0;
+    oneLine_ = true;
     return std::exchange(text_, {});
 }
 

@@ -51,10 +51,13 @@ public:
     ImportLines& operator=(const ImportLines&) = default;
     // What is moved from holds no lines.
     ImportLines(ImportLines&& other) noexcept
-        : text_(std::exchange(other.text_, {})), count_(std::exchange(other.count_, 0)) {}
+        : text_(std::exchange(other.text_, {})),
+          count_(std::exchange(other.count_, 0)),
+          oneLine_(std::exchange(other.oneLine_, true)) {}
     ImportLines& operator=(ImportLines&& other) noexcept {
         text_ = std::exchange(other.text_, {});
         count_ = std::exchange(other.count_, 0);
+        oneLine_ = std::exchange(other.oneLine_, true);
         return *this;
     }
     ImportLines(std::initializer_list<std::u16string_view> lines);
@@ -74,6 +77,9 @@ public:
     std::u16string_view front() const { return *begin(); }
     // Every line followed by a TAB.
     std::u16string_view Joined() const { return text_; }
+    // True when no line is empty or holds white space but single spaces inside, as the
+    // collector makes them: then Joined() less its last TAB is the translation as is.
+    bool AllOneLine() const { return oneLine_; }
 
     // A TAB in the line, which would end it there, becomes a space (white space that
     // the builder collapses alike).
@@ -93,6 +99,7 @@ private:
 
     std::u16string text_;
     std::size_t count_ = 0;
+    bool oneLine_ = true;
 };
 
 }  // namespace vokabix

@@ -85,6 +85,7 @@ TEST(LineCollectorTest, OneLineAgreesWithTheRuleOnMixedText) {
         collector.Append(std::u16string_view(text).substr(cut));
         const ImportLines lines = collector.Take();
         ASSERT_EQ(lines, expected.empty() ? ImportLines{} : ImportLines{expected}) << round;
+        ASSERT_TRUE(lines.AllOneLine()) << round;
     }
 }
 
@@ -154,8 +155,12 @@ TEST(ImportLinesTest, KeepsEachLineInOrderInOneBuffer) {
               (std::vector<std::u16string_view>{u"first", u"", u"with tab", u"last"}));
     EXPECT_EQ(lines.front(), u"first");
     EXPECT_EQ(lines.Joined(), u"first\t\twith tab\tlast\t");
+    // The empty line, and the TAB that was white space, make the lines need collapsing.
+    EXPECT_FALSE(lines.AllOneLine());
     lines.clear();
     EXPECT_EQ(lines, ImportLines{});
+    EXPECT_TRUE((ImportLines{u"one line", u"two"}.AllOneLine()));
+    EXPECT_FALSE((ImportLines{u"one line", u"two  spaces"}.AllOneLine()));
     EXPECT_EQ(lines.begin(), lines.end());
 }
 
