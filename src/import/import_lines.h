@@ -30,11 +30,6 @@ public:
             rest_.remove_prefix(rest_.find(u'\t') + 1);
             return *this;
         }
-        const_iterator operator++(int) {
-            const_iterator before = *this;
-            ++*this;
-            return before;
-        }
         friend bool operator==(const const_iterator& a, const const_iterator& b) {
             return a.rest_.size() == b.rest_.size();
         }
