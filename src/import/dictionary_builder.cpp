@@ -150,6 +150,15 @@ bool DictionaryBuilder::MergedIntoKnown(std::string_view line, std::size_t headw
     return true;
 }
 
+bool DictionaryBuilder::FitsEntry(std::string_view line, std::size_t headwordSize) {
+    if (headwordSize > kMaxHeadwordSize ||
+        line.size() - headwordSize - separator_.size() > kMaxSliceSize) {
+        Skip(headword_, "is too long");
+        return false;
+    }
+    return true;
+}
+
 void DictionaryBuilder::AddKept(const KeptEntry& entry) {
     // Headword, "=", translation and the line end, each unit of the file's width.
     textBytes_ += entry.headwordSize + entry.translationSize + 3 * separator_.size();
@@ -192,7 +201,7 @@ void DictionaryBuilder::Add(const ImportEntry& entry) {
     if (line.size() == translationAt) {
         return Skip(headword_, "has no translation");
     }
-    if (!MergedIntoKnown(line, headwordSize)) {
+    if (FitsEntry(line, headwordSize) && !MergedIntoKnown(line, headwordSize)) {
         AddKept(KeepLine(std::move(line), headwordSize));
     }
 }
@@ -215,7 +224,7 @@ void DictionaryBuilder::AddOwned(ImportEntry&& entry) {
     const std::size_t headwordSize = headword_.size() * sizeof(char16_t);
     const std::string_view bytes(reinterpret_cast<const char*>(line.data()),
                                  line.size() * sizeof(char16_t));
-    if (!MergedIntoKnown(bytes, headwordSize)) {
+    if (FitsEntry(bytes, headwordSize) && !MergedIntoKnown(bytes, headwordSize)) {
         storedBytes_ += line.capacity() * sizeof(char16_t);
         wideBlocks_.push_back(std::move(line));
         AddKept(EntryOf(bytes, headwordSize));

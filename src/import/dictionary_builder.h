@@ -71,7 +71,7 @@ public:
 private:
     // Where an entry's line lies and how it divides: 16 bytes, where two views took 32,
     // which for a flood of tiny entries was more than their text. A merged entry's
-    // translation lies apart, in mergedTranslations_.
+    // translation lies apart, in merged_.
     struct KeptEntry {
         const char* line;
         std::uint32_t headwordSize : 31;
@@ -103,6 +103,8 @@ private:
     bool AcceptHeadword(std::u16string_view headword);
     // False when the line's headword is new.
     bool MergedIntoKnown(std::string_view line, std::size_t headwordSize);
+    // False, and the headword skipped, when the line's parts are too long for an entry.
+    bool FitsEntry(std::string_view line, std::size_t headwordSize);
     void AddKept(const KeptEntry& entry);
     void Merge(std::size_t entry, std::string_view translation);
     HeadwordTable::HeadwordOf Headwords() const;
