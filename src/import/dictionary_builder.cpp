@@ -59,8 +59,38 @@ std::uint64_t DictionaryBuilder::MemoryCost() const {
            byHeadword_.MemoryCost();
 }
 
+void DictionaryBuilder::KeptEntries::push_back(const KeptEntry& entry) {
+    if (size_ == chunks_.size() * kChunkEntries) {
+        chunks_.emplace_back(kChunkEntries * sizeof(KeptEntry));
+    }
+    (*this)[size_++] = entry;
+}
+
+void DictionaryBuilder::KeptEntries::Taken(std::size_t entry) {
+    if ((entry + 1) % kChunkEntries == 0) {
+        chunks_[entry / kChunkEntries] = PageMemory();
+    }
+}
+
+void DictionaryBuilder::KeptEntries::clear() {
+    std::vector<PageMemory>().swap(chunks_);
+    size_ = 0;
+}
+
 BuiltEntry DictionaryBuilder::Entry(std::size_t entry) const {
-    const KeptEntry& kept = entries_[entry];
+    return EntryOf(entries_[entry], entry);
+}
+
+void DictionaryBuilder::TakeEntries(const std::function<void(const BuiltEntry&)>& take) {
+    byHeadword_.Clear();
+    for (std::size_t entry = 0; entry < entries_.size(); ++entry) {
+        take(EntryOf(entries_[entry], entry));
+        entries_.Taken(entry);
+    }
+    entries_.clear();
+}
+
+BuiltEntry DictionaryBuilder::EntryOf(const KeptEntry& kept, std::size_t entry) const {
     const std::string_view headword(kept.line, kept.headwordSize);
     if (kept.merged) {
         return {headword, merged_.at(entry).translation};

@@ -2,13 +2,14 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "files/page_memory.h"
 #include "import/headword_table.h"
 #include "import/import_entry.h"
 
@@ -56,17 +57,17 @@ public:
     // will make of them.
     std::uint64_t MemoryCost() const;
 
-    // Once the last entry is in: the headword table goes before the writer builds its
-    // index, which for many small entries would otherwise hold both at once. An entry
-    // added after this would not be merged.
-    void EndEntries() { byHeadword_.Clear(); }
-
     int CodePage() const { return codePage_; }
     const SourceInfo& Info() const { return info_; }
     const BuildReport& Report() const { return report_; }
     std::size_t EntryCount() const { return entries_.size(); }
     // Numbered in the order of first appearance.
     BuiltEntry Entry(std::size_t entry) const;
+    // Hands each entry over in that order and forgets it, so that what the builder holds
+    // of the entries goes back to the system as the writer's index of them grows (the
+    // headword table goes first); their bytes stay, and the builder holds no entries
+    // afterwards.
+    void TakeEntries(const std::function<void(const BuiltEntry&)>& take);
 
 private:
     // Where an entry's line lies and how it divides: 16 bytes, where two views took 32,
@@ -77,6 +78,29 @@ private:
         std::uint32_t headwordSize : 31;
         std::uint32_t merged : 1;
         std::uint32_t translationSize;
+    };
+
+    // The entries in chunks straight from the system, so that each chunk goes back as soon
+    // as the writer's index has taken its entries: memory freed to the heap would stay the
+    // process's while the index takes more from the system.
+    class KeptEntries {
+    public:
+        std::size_t size() const { return size_; }
+        KeptEntry& operator[](std::size_t entry) const {
+            return reinterpret_cast<KeptEntry*>(
+                chunks_[entry / kChunkEntries].data())[entry % kChunkEntries];
+        }
+        void push_back(const KeptEntry& entry);
+        // Told of each entry in order once it is taken: a chunk whose entries are all taken
+        // goes back, and none of them may be read again.
+        void Taken(std::size_t entry);
+        void clear();
+
+    private:
+        static constexpr std::size_t kChunkEntries = 4096;
+
+        std::vector<PageMemory> chunks_;
+        std::size_t size_ = 0;
     };
 
     // A merged entry's translation and its distinct lines, found by a table of their places.
@@ -98,6 +122,7 @@ private:
     // Appends the text in the code page, counting what it cannot hold.
     void Encode(std::u16string_view text, std::string& out);
     KeptEntry EntryOf(std::string_view line, std::size_t headwordSize) const;
+    BuiltEntry EntryOf(const KeptEntry& kept, std::size_t entry) const;
     KeptEntry KeepLine(std::string&& line, std::size_t headwordSize);
     // Skips a headword the format cannot hold, else leaves it collapsed in headword_.
     bool AcceptHeadword(std::u16string_view headword);
@@ -119,7 +144,7 @@ private:
     SourceInfo info_;
     BuildReport report_;
     // In blocks, so that growing never holds the entries twice as a vector's copy does.
-    std::deque<KeptEntry> entries_;
+    KeptEntries entries_;
     // The bytes of the entries, in blocks that never move, so that freeing them is cheap.
     std::vector<std::string> blocks_;
     // Long UTF-16 lines taken over from their entries.

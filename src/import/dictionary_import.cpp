@@ -12,11 +12,11 @@ std::variant<ImportSummary, ImportError> ImportDictionary(
     if (ImportStatus error = ReadSource(format, source, fileSystem, builder)) {
         return *error;
     }
-    builder.EndEntries();
-    if (ImportStatus error = WriteImportedDictionary(builder, target, fileSystem)) {
+    const std::size_t entries = builder.EntryCount();
+    if (ImportStatus error = WriteImportedEntries(builder, target, fileSystem)) {
         return *error;
     }
-    return ImportSummary{builder.EntryCount(), builder.Report(), TargetFile(target, ".dic")};
+    return ImportSummary{entries, builder.Report(), TargetFile(target, ".dic")};
 }
 
 }  // namespace vokabix
