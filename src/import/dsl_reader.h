@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "files/file_system.h"
 #include "import/import_entry.h"
 #include "import/import_error.h"
+#include "files/file_system.h"
 
 namespace vokabix {
 

@@ -8,8 +8,8 @@
 #include <variant>
 #include <vector>
 
-#include "files/file_system.h"
 #include "import/import_error.h"
+#include "files/file_system.h"
 
 namespace vokabix {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "files/file_system.h"
 #include "import/import_entry.h"
 #include "import/import_error.h"
+#include "files/file_system.h"
 
 namespace vokabix {
 
