@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes sources that inflate to far more memory than their size suggests and reports the
-# peak memory of importing each: one article of millions of short lines in DSL, XDXF and
-# dictd, and a flood of tiny TSV entries.
+# peak memory and time of importing each: one article of millions of short lines in DSL,
+# XDXF and dictd, a flood of tiny TSV entries, and one TSV headword repeated on every line
+# (each line merged into the first).
 #   bench/hostile_imports.sh [TOOL] [MEGABYTES]
 # Defaults: build/native/tools/vokabix-dict, 64 MB of text each.
 set -euo pipefail
@@ -37,6 +38,9 @@ printf 'word\tA\t%s\n' "$(base64_number "$size")" >"$work/big.index"
 awk -v count=$((megabytes * 1024 * 1024 / 12)) 'BEGIN {
     for (i = 0; i < count; i++) printf "w%07d\tt\n", i
 }' >"$work/flood.tsv"
+awk -v count=$((megabytes * 1024 * 1024 / 12)) 'BEGIN {
+    for (i = 0; i < count; i++) printf "word\tt%d\n", i
+}' >"$work/repeated.tsv"
 
 # The text is the inflated size of TEXT_FILE (the source itself unless given).
 measure() {
@@ -45,10 +49,12 @@ measure() {
     local report
     report=$( { /usr/bin/time -v "$tool" import --dicts "$work/Dicts" --format "$format" \
         "$source" --name "$name" --force >/dev/null; } 2>&1 || true)
-    local peak
+    local peak seconds
     peak=$(sed -n 's/.*Maximum resident set size (kbytes): //p' <<<"$report")
-    printf '%-6s text %5d MB  peak %6d MB  %4.1fx  %s\n' "$name" $((text / 1048576)) \
+    seconds=$(sed -n 's/.*Elapsed (wall clock) time (h:mm:ss or m:ss): //p' <<<"$report")
+    printf '%-6s text %5d MB  peak %6d MB  %4.1fx  %8s s  %s\n' "$name" $((text / 1048576)) \
         $((peak / 1024)) "$(awk -v p="$peak" -v t="$text" 'BEGIN { print p * 1024 / t }')" \
+        "$seconds" \
         "$(grep -m1 'vokabix-dict:' <<<"$report" | cut -c1-100 || echo imported)"
 }
 
@@ -56,3 +62,4 @@ measure dsl dsl "$work/big.dsl.dz"
 measure xdxf xdxf "$work/big.xdxf.dz"
 measure dictd dictd "$work/big.index" "$work/big.dict.dz"
 measure flood tsv "$work/flood.tsv"
+measure repeat tsv "$work/repeated.tsv"

@@ -51,6 +51,13 @@ std::uint64_t ArticleData::Size() const {
     return dictzip_ ? dictzip_->Size() : whole_->Bytes().size();
 }
 
+void ArticleData::EndRead() {
+    constexpr std::size_t kKeptRoom = std::size_t{1} << 20;
+    if (joined_.capacity() > kKeptRoom) {
+        std::string().swap(joined_);
+    }
+}
+
 std::variant<std::string_view, ImportError> ArticleData::Read(std::uint64_t offset,
                                                               std::uint64_t length) {
     if (offset > Size() || length > Size() - offset) {

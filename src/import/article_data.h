@@ -37,6 +37,9 @@ public:
     // The bytes [offset, offset + length), valid until the next Read. Fails past Size()
     // and when a chunk that holds them is damaged or would pass the limit.
     std::variant<std::string_view, ImportError> Read(std::uint64_t offset, std::uint64_t length);
+    // Ends the last Read's view: an article put together from many chunks gives its
+    // memory back, so that it is not held beside the lines it became.
+    void EndRead();
 
 private:
     struct Chunk {

@@ -140,11 +140,12 @@ private:
 
 // The article is widened a line at a time: a whole article in UTF-16 would take twice
 // its text again, beside the lines it becomes.
-const ImportEntry& DictdArticleReader::Entry(std::u16string_view indexHeadword,
-                                             std::string_view article) {
+ImportEntry& DictdArticleReader::Entry(std::u16string_view indexHeadword,
+                                       std::string_view article) {
     entry_.headword.assign(indexHeadword);
-    // No line grows longer than the article: its one buffer is made once.
-    collector_.Reserve(article.size());
+    // The lines take no more units than the article has bytes, and a TAB: their buffer is
+    // made once, with room for the headword and "=" that a sink may put in front.
+    collector_.Reserve(article.size() + indexHeadword.size() + 2);
     std::size_t start = 0;
     Utf8ToUtf16(NextLine(article, start), line_);
     while (start <= article.size() && !HasText(line_)) {

@@ -14,8 +14,8 @@ namespace vokabix {
 // One reader for all articles of a source, so that the entry's strings keep their room.
 class DictdArticleReader {
 public:
-    // The article is UTF-8. Valid until the next call.
-    const ImportEntry& Entry(std::u16string_view indexHeadword, std::string_view article);
+    // The article is UTF-8. Valid until the next call, and the caller's to take apart.
+    ImportEntry& Entry(std::u16string_view indexHeadword, std::string_view article);
 
 private:
     LineCollector collector_;

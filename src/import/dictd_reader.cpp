@@ -141,7 +141,9 @@ private:
             return std::nullopt;
         }
         Utf8ToUtf16(headword, headword_);
-        sink_.Add(articles_.Entry(headword_, article));
+        ImportEntry& entry = articles_.Entry(headword_, article);
+        data.EndRead();
+        sink_.AddOwned(std::move(entry));
         return std::nullopt;
     }
 

@@ -1,8 +1,10 @@
 #include "import/dictionary_builder.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "dictionaries/dict_entry.h"
+#include "dictionaries/dictionary_index.h"
 #include "import/line_collector.h"
 #include "text/code_page.h"
 
@@ -13,10 +15,11 @@ constexpr std::size_t kSkippedExamples = 20;
 constexpr std::size_t kBlockSize = std::size_t{1} << 20;
 constexpr std::size_t kMostReserved = std::size_t{1} << 20;
 
-// Splits at the encoded TAB without breaking a UTF-16 unit.
-std::vector<std::string_view> EncodedLines(std::string_view translation,
-                                           std::string_view separator) {
-    std::vector<std::string_view> lines;
+// Calls back with each line's offset and bytes, split at the encoded TAB without breaking
+// a UTF-16 unit.
+template <typename Callback>
+void ForEachEncodedLine(std::string_view translation, std::string_view separator,
+                        Callback&& callback) {
     std::size_t start = 0;
     while (start <= translation.size()) {
         std::size_t end = translation.find(separator, start);
@@ -26,20 +29,75 @@ std::vector<std::string_view> EncodedLines(std::string_view translation,
         if (end == std::string_view::npos) {
             end = translation.size();
         }
-        lines.push_back(translation.substr(start, end - start));
+        callback(start, translation.substr(start, end - start));
         start = end + separator.size();
     }
-    return lines;
 }
 
 }  // namespace
 
-DictionaryBuilder::DictionaryBuilder(int codePage, std::uint64_t textLimit)
-    : codePage_(codePage), textLimit_(textLimit), separator_(TextToBytes(u"\t", codePage).bytes) {}
+DictionaryBuilder::DictionaryBuilder(int codePage, std::uint64_t textLimit,
+                                     std::uint64_t memoryLimit)
+    // An entry's sizes have 32 bits.
+    : codePage_(codePage),
+      textLimit_(std::min<std::uint64_t>(textLimit, kMaxSliceSize)),
+      memoryLimit_(memoryLimit),
+      separator_(TextToBytes(u"\t", codePage).bytes) {}
 
 // Made for each call rather than kept, which would point into a builder moved from.
 HeadwordTable::HeadwordOf DictionaryBuilder::Headwords() const {
-    return [this](std::size_t entry) { return entries_[entry].headword; };
+    return [this](std::size_t entry) {
+        const KeptEntry& kept = entries_[entry];
+        return std::string_view(kept.line, kept.headwordSize);
+    };
+}
+
+std::uint64_t DictionaryBuilder::MemoryCost() const {
+    // Each entry becomes one in the writer's index and one of its slots.
+    constexpr std::uint64_t kIndexed = sizeof(DictEntry) + sizeof(DictionaryIndex::Slot);
+    return storedBytes_ + mergedBytes_ + entries_.size() * (sizeof(KeptEntry) + kIndexed) +
+           byHeadword_.MemoryCost();
+}
+
+void DictionaryBuilder::KeptEntries::push_back(const KeptEntry& entry) {
+    if (size_ == chunks_.size() * kChunkEntries) {
+        chunks_.emplace_back(kChunkEntries * sizeof(KeptEntry));
+    }
+    (*this)[size_++] = entry;
+}
+
+void DictionaryBuilder::KeptEntries::Taken(std::size_t entry) {
+    if ((entry + 1) % kChunkEntries == 0) {
+        chunks_[entry / kChunkEntries] = PageMemory();
+    }
+}
+
+void DictionaryBuilder::KeptEntries::clear() {
+    std::vector<PageMemory>().swap(chunks_);
+    size_ = 0;
+}
+
+BuiltEntry DictionaryBuilder::Entry(std::size_t entry) const {
+    return EntryOf(entries_[entry], entry);
+}
+
+void DictionaryBuilder::TakeEntries(const std::function<void(const BuiltEntry&)>& take) {
+    byHeadword_.Clear();
+    for (std::size_t entry = 0; entry < entries_.size(); ++entry) {
+        take(EntryOf(entries_[entry], entry));
+        entries_.Taken(entry);
+    }
+    entries_.clear();
+}
+
+BuiltEntry DictionaryBuilder::EntryOf(const KeptEntry& kept, std::size_t entry) const {
+    const std::string_view headword(kept.line, kept.headwordSize);
+    if (kept.merged) {
+        return {headword, merged_.at(entry).translation};
+    }
+    return {headword, std::string_view(kept.line + kept.headwordSize +
+                                           LineSeparator(codePage_ == kUtf16CodePage).size(),
+                                       kept.translationSize)};
 }
 
 void DictionaryBuilder::Expect(std::size_t entries) {
@@ -66,39 +124,81 @@ void DictionaryBuilder::Encode(std::u16string_view text, std::string& out) {
     }
 }
 
+DictionaryBuilder::KeptEntry DictionaryBuilder::EntryOf(std::string_view line,
+                                                        std::size_t headwordSize) const {
+    return KeptEntry{line.data(), static_cast<std::uint32_t>(headwordSize), 0,
+                     static_cast<std::uint32_t>(line.size() - headwordSize - separator_.size())};
+}
+
 // The line is headword, "=" and translation side by side, as on a line of the file, so
 // that the index borrows both without a copy. A line as long as a block becomes one.
-BuiltEntry DictionaryBuilder::KeepLine(std::string&& line, std::size_t headwordSize) {
-    const std::size_t translationAt = headwordSize + separator_.size();
+DictionaryBuilder::KeptEntry DictionaryBuilder::KeepLine(std::string&& line,
+                                                         std::size_t headwordSize) {
     if (line.size() >= kBlockSize) {
         // Moved, not copied: a long string's bytes stay where they are.
-        const std::string_view kept = blocks_.emplace_back(std::move(line));
-        return {kept.substr(0, headwordSize), kept.substr(translationAt)};
+        storedBytes_ += line.capacity();
+        return EntryOf(blocks_.emplace_back(std::move(line)), headwordSize);
     }
     if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < line.size()) {
         blocks_.emplace_back().reserve(kBlockSize);
+        storedBytes_ += blocks_.back().capacity();
     }
     std::string& block = blocks_.back();
     const std::size_t at = block.size();
     // Within the reserved room: the block's earlier bytes stay where they are.
     block.append(line);
-    const std::string_view kept = std::string_view(block).substr(at, line.size());
-    return {kept.substr(0, headwordSize), kept.substr(translationAt)};
+    return EntryOf(std::string_view(block).substr(at, line.size()), headwordSize);
+}
+
+bool DictionaryBuilder::AcceptHeadword(std::u16string_view headword) {
+    if (Full()) {
+        return false;
+    }
+    if (headword.find(u'=') != std::u16string::npos) {
+        Skip(headword, "contains \"=\"");
+        return false;
+    }
+    if (headword.find_first_of(u"\r\n") != std::u16string::npos) {
+        Skip(headword, "contains a line break");
+        return false;
+    }
+    OneLine(headword, headword_);
+    if (headword_.empty()) {
+        Skip(headword, "is empty");
+        return false;
+    }
+    return true;
+}
+
+bool DictionaryBuilder::MergedIntoKnown(std::string_view line, std::size_t headwordSize) {
+    const auto found = byHeadword_.Find(line.substr(0, headwordSize), Headwords());
+    if (!found) {
+        return false;
+    }
+    ++report_.merged;
+    Merge(*found, line.substr(headwordSize + separator_.size()));
+    return true;
+}
+
+bool DictionaryBuilder::FitsEntry(std::string_view line, std::size_t headwordSize) {
+    if (headwordSize > kMaxHeadwordSize ||
+        line.size() - headwordSize - separator_.size() > kMaxSliceSize) {
+        Skip(headword_, "is too long");
+        return false;
+    }
+    return true;
+}
+
+void DictionaryBuilder::AddKept(const KeptEntry& entry) {
+    // Headword, "=", translation and the line end, each unit of the file's width.
+    textBytes_ += entry.headwordSize + entry.translationSize + 3 * separator_.size();
+    entries_.push_back(entry);
+    byHeadword_.Add(std::string_view(entry.line, entry.headwordSize), Headwords());
 }
 
 void DictionaryBuilder::Add(const ImportEntry& entry) {
-    if (Full()) {
+    if (!AcceptHeadword(entry.headword)) {
         return;
-    }
-    if (entry.headword.find(u'=') != std::u16string::npos) {
-        return Skip(entry.headword, "contains \"=\"");
-    }
-    if (entry.headword.find_first_of(u"\r\n") != std::u16string::npos) {
-        return Skip(entry.headword, "contains a line break");
-    }
-    OneLine(entry.headword, headword_);
-    if (headword_.empty()) {
-        return Skip(entry.headword, "is empty");
     }
     // The line of the file is made in one buffer: headword, "=" and the translation.
     std::string& line = line_;
@@ -107,61 +207,117 @@ void DictionaryBuilder::Add(const ImportEntry& entry) {
     const std::size_t headwordSize = line.size();
     line += LineSeparator(codePage_ == kUtf16CodePage);
     const std::size_t translationAt = line.size();
-    std::size_t units = 0;
-    for (const std::u16string& text : entry.lines) {
-        units += text.size() + 1;
-    }
+    const std::u16string_view joined = entry.lines.Joined();
     // Room for it all at once, so that a huge translation is not moved as it grows.
-    line.reserve(translationAt + units * separator_.size());
-    for (const std::u16string& text : entry.lines) {
-        std::u16string_view clean = text;
-        if (!IsOneLine(text)) {
-            OneLine(text, oneLine_);
-            clean = oneLine_;
-        }
-        if (!clean.empty()) {
-            if (line.size() != translationAt) {
-                line += separator_;
+    line.reserve(translationAt + joined.size() * separator_.size());
+    if (entry.lines.AllOneLine()) {
+        // The TABs between the lines encode as the separator: one call for all of them.
+        Encode(joined.substr(0, joined.size() - std::min<std::size_t>(joined.size(), 1)), line);
+    } else {
+        for (const std::u16string_view text : entry.lines) {
+            std::u16string_view collapsed = text;
+            if (!IsOneLine(text)) {
+                OneLine(text, oneLine_);
+                collapsed = oneLine_;
             }
-            Encode(clean, line);
+            if (!collapsed.empty()) {
+                if (line.size() != translationAt) {
+                    line += separator_;
+                }
+                Encode(collapsed, line);
+            }
         }
     }
     if (line.size() == translationAt) {
         return Skip(headword_, "has no translation");
     }
-    const std::string_view key = std::string_view(line).substr(0, headwordSize);
-    if (const auto found = byHeadword_.Find(key, Headwords())) {
-        ++report_.merged;
-        return Merge(*found, std::string_view(line).substr(translationAt));
+    if (FitsEntry(line, headwordSize) && !MergedIntoKnown(line, headwordSize)) {
+        AddKept(KeepLine(std::move(line), headwordSize));
     }
-    // Headword, "=", translation and the line end, each unit of the file's width.
-    textBytes_ += line.size() + 2 * separator_.size();
-    const BuiltEntry& added = entries_.emplace_back(KeepLine(std::move(line), headwordSize));
-    byHeadword_.Add(added.headword, Headwords());
 }
 
+// A long UTF-16 translation is its lines' own buffer: "headword=" goes in front and the
+// last TAB goes, where a copy would hold the text twice.
+void DictionaryBuilder::AddOwned(ImportEntry&& entry) {
+    const std::u16string_view joined = entry.lines.Joined();
+    if (codePage_ != kUtf16CodePage || std::endian::native != std::endian::little ||
+        joined.size() * sizeof(char16_t) < kBlockSize || !entry.lines.AllOneLine()) {
+        return Add(entry);
+    }
+    if (!AcceptHeadword(entry.headword)) {
+        return;
+    }
+    std::u16string line = entry.lines.TakeJoined();
+    line.pop_back();
+    line.insert(0, headword_.size() + 1, u'=');
+    std::copy(headword_.begin(), headword_.end(), line.begin());
+    const std::size_t headwordSize = headword_.size() * sizeof(char16_t);
+    const std::string_view bytes(reinterpret_cast<const char*>(line.data()),
+                                 line.size() * sizeof(char16_t));
+    if (FitsEntry(bytes, headwordSize) && !MergedIntoKnown(bytes, headwordSize)) {
+        storedBytes_ += line.capacity() * sizeof(char16_t);
+        wideBlocks_.push_back(std::move(line));
+        AddKept(EntryOf(bytes, headwordSize));
+    }
+}
+
+DictionaryBuilder::MergedEntry::MergedEntry(std::string_view first, std::string_view separator)
+    : translation(first) {
+    ForEachEncodedLine(translation, separator,
+                       [this](std::size_t at, std::string_view line) { Remember(at, line); });
+}
+
+std::string_view DictionaryBuilder::MergedEntry::Line(std::size_t line) const {
+    return std::string_view(translation).substr(places[line].first, places[line].second);
+}
+
+HeadwordTable::HeadwordOf DictionaryBuilder::MergedEntry::Lines() const {
+    return [this](std::size_t line) { return Line(line); };
+}
+
+bool DictionaryBuilder::MergedEntry::Holds(std::string_view line) const {
+    return lines.Find(line, Lines()).has_value();
+}
+
+void DictionaryBuilder::MergedEntry::Remember(std::size_t at, std::string_view line) {
+    if (!Holds(line)) {
+        places.emplace_back(static_cast<std::uint32_t>(at),
+                            static_cast<std::uint32_t>(line.size()));
+        lines.Add(line, Lines());
+    }
+}
+
+std::uint64_t DictionaryBuilder::MergedEntry::MemoryCost() const {
+    return translation.capacity() + places.capacity() * sizeof(places[0]) + lines.MemoryCost();
+}
+
+// Each merge looks its lines up in a table of the entry's distinct lines and appends, so
+// that a headword repeated n times costs in proportion to its lines, not to n times them.
+// A line is new when the entry did not hold it before this merge; one that comes twice in
+// the same translation is appended twice, as it came.
 void DictionaryBuilder::Merge(std::size_t entry, std::string_view translation) {
-    auto [known, first] = mergedLines_.try_emplace(entry);
-    std::string& merged = mergedTranslations_[entry];
-    if (first) {
-        merged = entries_[entry].translation;
-        for (const std::string_view line : EncodedLines(merged, separator_)) {
-            known->second.emplace(line);
-        }
+    auto found = merged_.find(entry);
+    if (found == merged_.end()) {
+        found = merged_.try_emplace(entry, Entry(entry).translation, separator_).first;
+        mergedBytes_ += found->second.MemoryCost();
+        entries_[entry].merged = 1;
     }
-    std::vector<std::string_view> added;
-    for (const std::string_view line : EncodedLines(translation, separator_)) {
-        if (!known->second.contains(std::string(line))) {
-            added.push_back(line);
+    MergedEntry& merged = found->second;
+    mergedBytes_ -= merged.MemoryCost();
+    added_.clear();
+    ForEachEncodedLine(translation, separator_, [&](std::size_t, std::string_view line) {
+        if (!merged.Holds(line)) {
+            added_.push_back(line);
         }
-    }
-    for (const std::string_view line : added) {
-        known->second.emplace(line);
-        merged += separator_;
-        merged += line;
+    });
+    for (const std::string_view line : added_) {
+        merged.translation += separator_;
+        const std::size_t at = merged.translation.size();
+        merged.translation += line;
+        merged.Remember(at, line);
         textBytes_ += separator_.size() + line.size();
     }
-    entries_[entry].translation = merged;
+    mergedBytes_ += merged.MemoryCost();
 }
 
 }  // namespace vokabix

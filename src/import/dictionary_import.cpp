@@ -2,23 +2,21 @@
 
 namespace vokabix {
 
-std::variant<ImportSummary, ImportError> ImportDictionary(SourceFormat format,
-                                                          const std::filesystem::path& source,
-                                                          const ImportTarget& target, int codePage,
-                                                          FileSystem& fileSystem,
-                                                          std::uint64_t textLimit) {
+std::variant<ImportSummary, ImportError> ImportDictionary(
+    SourceFormat format, const std::filesystem::path& source, const ImportTarget& target,
+    int codePage, FileSystem& fileSystem, std::uint64_t textLimit, std::uint64_t memoryLimit) {
     if (ImportStatus error = CheckTargetIsFree(target)) {
         return *error;
     }
-    DictionaryBuilder builder(codePage, textLimit);
+    DictionaryBuilder builder(codePage, textLimit, memoryLimit);
     if (ImportStatus error = ReadSource(format, source, fileSystem, builder)) {
         return *error;
     }
-    builder.EndEntries();
-    if (ImportStatus error = WriteImportedDictionary(builder, target, fileSystem)) {
+    const std::size_t entries = builder.EntryCount();
+    if (ImportStatus error = WriteImportedEntries(builder, target, fileSystem)) {
         return *error;
     }
-    return ImportSummary{builder.EntryCount(), builder.Report(), TargetFile(target, ".dic")};
+    return ImportSummary{entries, builder.Report(), TargetFile(target, ".dic")};
 }
 
 }  // namespace vokabix

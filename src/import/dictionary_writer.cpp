@@ -39,16 +39,55 @@ void AppendCfgLine(std::string& out, std::string_view key, std::u16string_view v
 }
 
 // The dictionary's own index gives the saved layout; it only borrows the builder's bytes.
-// Returns the size of the text.
-std::size_t IndexEntries(const DictionaryBuilder& builder, DictionaryIndex& index) {
-    IndexBuilder indexBuilder(index);
-    std::size_t size = 0;
-    for (const BuiltEntry& entry : builder.Entries()) {
-        indexBuilder.Add(entry.headword, entry.translation);
-        size += entry.headword.size() + entry.translation.size();
+class EntryIndexer {
+public:
+    explicit EntryIndexer(DictionaryIndex& index) : builder_(index) {}
+    void Add(const BuiltEntry& entry) {
+        builder_.Add(entry.headword, entry.translation);
+        size_ += entry.headword.size() + entry.translation.size();
     }
-    indexBuilder.Finish();
-    return size;
+    // The size of the text.
+    std::size_t Finish() {
+        builder_.Finish();
+        return size_;
+    }
+
+private:
+    IndexBuilder builder_;
+    std::size_t size_ = 0;
+};
+
+std::size_t IndexEntries(const DictionaryBuilder& builder, DictionaryIndex& index) {
+    EntryIndexer indexer(index);
+    for (std::size_t number = 0; number < builder.EntryCount(); ++number) {
+        indexer.Add(builder.Entry(number));
+    }
+    return indexer.Finish();
+}
+
+// Writes the pair from the index, with what the target says over the source's info.
+ImportStatus WriteIndex(const DictionaryIndex& index, SourceInfo info, int codePage,
+                        const ImportTarget& target, FileSystem& fileSystem) {
+    const std::filesystem::path dic = TargetFile(target, ".dic");
+    const std::filesystem::path cfg = TargetFile(target, ".cfg");
+    if (target.title) {
+        info.title = *target.title;
+    }
+    if (target.morphology) {
+        info.morphology = *target.morphology;
+    }
+    // One replacement: after a kill the folder holds the old pair or the new one.
+    FileReplacement replacement(fileSystem, target.folder);
+    if (!replacement.Add(dic, [&index](NewFile& file) { return WriteDicFile(index, file); })) {
+        return FileError(dic, "cannot be written", fileSystem);
+    }
+    if (!replacement.Add(cfg, CfgContents(info, codePage))) {
+        return FileError(cfg, "cannot be written", fileSystem);
+    }
+    if (!replacement.Commit()) {
+        return FileError(dic, "cannot be replaced", fileSystem);
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -105,29 +144,21 @@ ImportStatus WriteImportedDictionary(const DictionaryBuilder& builder, const Imp
     if (ImportStatus error = CheckTargetIsFree(target)) {
         return error;
     }
-    const std::filesystem::path dic = TargetFile(target, ".dic");
-    const std::filesystem::path cfg = TargetFile(target, ".cfg");
-    SourceInfo info = builder.Info();
-    if (target.title) {
-        info.title = *target.title;
-    }
-    if (target.morphology) {
-        info.morphology = *target.morphology;
-    }
-    // One replacement: after a kill the folder holds the old pair or the new one.
-    FileReplacement replacement(fileSystem, target.folder);
     DictionaryIndex index(KeyOrder(builder.CodePage() == kUtf16CodePage));
     IndexEntries(builder, index);
-    if (!replacement.Add(dic, [&index](NewFile& file) { return WriteDicFile(index, file); })) {
-        return FileError(dic, "cannot be written", fileSystem);
+    return WriteIndex(index, builder.Info(), builder.CodePage(), target, fileSystem);
+}
+
+ImportStatus WriteImportedEntries(DictionaryBuilder& builder, const ImportTarget& target,
+                                  FileSystem& fileSystem) {
+    if (ImportStatus error = CheckTargetIsFree(target)) {
+        return error;
     }
-    if (!replacement.Add(cfg, CfgContents(info, builder.CodePage()))) {
-        return FileError(cfg, "cannot be written", fileSystem);
-    }
-    if (!replacement.Commit()) {
-        return FileError(dic, "cannot be replaced", fileSystem);
-    }
-    return std::nullopt;
+    DictionaryIndex index(KeyOrder(builder.CodePage() == kUtf16CodePage));
+    EntryIndexer indexer(index);
+    builder.TakeEntries([&indexer](const BuiltEntry& entry) { indexer.Add(entry); });
+    indexer.Finish();
+    return WriteIndex(index, builder.Info(), builder.CodePage(), target, fileSystem);
 }
 
 }  // namespace vokabix

@@ -38,5 +38,9 @@ ImportStatus CheckTargetIsFree(const ImportTarget& target);
 // target.force is set.
 ImportStatus WriteImportedDictionary(const DictionaryBuilder& builder, const ImportTarget& target,
                                      FileSystem& fileSystem);
+// The same, the builder's entries taken into the index as it grows (TakeEntries), so that
+// a flood of tiny entries is not held twice: the builder holds no entries afterwards.
+ImportStatus WriteImportedEntries(DictionaryBuilder& builder, const ImportTarget& target,
+                                  FileSystem& fileSystem);
 
 }  // namespace vokabix

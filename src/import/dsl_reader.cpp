@@ -133,10 +133,7 @@ private:
     void Flush() {
         AddSubentry();
         main_.TakeInto(entry_.lines);
-        for (std::u16string& headword : headwords_) {
-            entry_.headword = std::move(headword);
-            sink_.Add(entry_);
-        }
+        AddUnderEach(sink_, entry_, headwords_);
         headings_.clear();
         headwords_.clear();
         hasBody_ = false;
@@ -144,10 +141,7 @@ private:
 
     void AddSubentry() {
         sub_.TakeInto(entry_.lines);
-        for (std::u16string& headword : subHeadwords_) {
-            entry_.headword = std::move(headword);
-            sink_.Add(entry_);
-        }
+        AddUnderEach(sink_, entry_, subHeadwords_);
         subHeadwords_.clear();
     }
 

@@ -10,6 +10,12 @@ namespace {
 
 constexpr std::size_t kFirstSlots = 64;
 
+// At most three quarters full: runs of taken slots stay short, and a flood of tiny entries
+// takes 11 to 21 bytes of slots each, where half full took up to 32.
+bool Crowded(std::size_t count, std::size_t slots) {
+    return count * 4 > slots * 3;
+}
+
 std::uint64_t HashOf(std::string_view headword) {
     return std::hash<std::string_view>{}(headword);
 }
@@ -21,8 +27,10 @@ std::uint32_t TagOf(std::uint64_t hash) {
 }  // namespace
 
 void HeadwordTable::Reserve(std::size_t count, const HeadwordOf& headwordOf) {
-    // At most half full, so that runs of taken slots stay short.
-    const std::size_t wanted = std::bit_ceil(std::max(kFirstSlots, count * 2));
+    std::size_t wanted = std::bit_ceil(std::max(kFirstSlots, count));
+    if (Crowded(count, wanted)) {
+        wanted *= 2;
+    }
     if (wanted > slots_.size()) {
         Grow(wanted, headwordOf);
     }
@@ -54,7 +62,7 @@ std::optional<std::size_t> HeadwordTable::Find(std::string_view headword,
 }
 
 void HeadwordTable::Add(std::string_view headword, const HeadwordOf& headwordOf) {
-    if ((count_ + 1) * 2 > slots_.size()) {
+    if (slots_.empty() || Crowded(count_ + 1, slots_.size())) {
         Grow(std::max(kFirstSlots, slots_.size() * 2), headwordOf);
     }
     const std::uint64_t hash = HashOf(headword);
@@ -68,7 +76,9 @@ void HeadwordTable::Clear() {
 }
 
 // The hashes are made again rather than kept: growing is rare, an entry's 8 bytes are not.
+// So the old slots go first, and the table is never held twice.
 void HeadwordTable::Grow(std::size_t slots, const HeadwordOf& headwordOf) {
+    std::vector<Slot>().swap(slots_);
     slots_.assign(slots, Slot{});
     const std::size_t mask = slots - 1;
     for (std::size_t entry = 0; entry < count_; ++entry) {

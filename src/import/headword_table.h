@@ -23,6 +23,8 @@ public:
     // Entries are numbered in the order they are added, from 0; the headword must not be in
     // the table yet, and is the one headwordOf gives for the new number from now on.
     void Add(std::string_view headword, const HeadwordOf& headwordOf);
+    // The bytes its slots take.
+    std::size_t MemoryCost() const { return slots_.capacity() * sizeof(Slot); }
     // Empties the table and gives its memory back.
     void Clear();
 

@@ -11,6 +11,12 @@ namespace vokabix {
 // is hostile or broken, and taking it in would exhaust memory before the write.
 inline constexpr std::uint64_t kDefaultTextLimit = std::uint64_t{2} << 30;
 
+// How much memory the entries of an import may take once read: their lines, the tables that
+// find their headwords and the index that puts them in order for the file. A flood of tiny
+// entries takes several times its text, so the text limit alone would let one source take
+// many gigabytes.
+inline constexpr std::uint64_t kDefaultMemoryLimit = std::uint64_t{3} << 30;
+
 // How much memory the lines of one article may take as a reader collects them. A real
 // article takes kilobytes; lines are held as strings of their own, which for short lines
 // is several times their text, so that an article of millions of them would take many

@@ -13,9 +13,6 @@ namespace vokabix {
 namespace {
 
 constexpr std::size_t kBlock = 8;
-// A line this long is handed over in the buffer it was collected in rather than copied,
-// which for one huge line would take its memory twice.
-constexpr std::size_t kMovedLine = std::size_t{1} << 16;
 
 // True when the eight units at units[0] and the one after them hold no white space but
 // single spaces (and no control unit at all), so that collapsing keeps the eight as they
@@ -82,85 +79,65 @@ std::size_t AppendCollapsed(char16_t* const first, std::size_t length, bool& pen
 
 }  // namespace
 
-// current_ only grows, and twice over, so that most appends find room and touch no size.
-void LineCollector::MakeRoom(std::size_t units) {
-    if (bytes_ + (length_ + units) * sizeof(char16_t) > memoryLimit_) {
+// The text grows by resizing, which doubles its room when it runs out: most appends find
+// room, and room not yet written takes no memory.
+char16_t* LineCollector::MakeRoom(std::size_t units) {
+    std::u16string& text = lines_.text_;
+    if ((text.size() + units) * sizeof(char16_t) > memoryLimit_) {
         throw ArticleTooLarge();
     }
-    if (current_.size() < length_ + units) {
-        current_.resize(std::max(2 * current_.size(), length_ + units));
-    }
+    text.resize(text.size() + units);
+    return text.data() + lineStart_;
 }
 
 void LineCollector::Reserve(std::size_t units) {
-    if (current_.size() < units) {
-        current_.resize(units);
-    }
+    lines_.text_.reserve(lines_.text_.size() + units);
 }
 
 void LineCollector::Append(std::u16string_view text) {
-    MakeRoom(MostCollapsed(text));
-    length_ = AppendCollapsed(current_.data(), length_, pendingSpace_, text);
+    const std::size_t length = lines_.text_.size() - lineStart_;
+    char16_t* const first = MakeRoom(MostCollapsed(text));
+    lines_.text_.resize(lineStart_ + AppendCollapsed(first, length, pendingSpace_, text));
 }
 
 void LineCollector::Append(char16_t unit) {
+    std::u16string& text = lines_.text_;
     if (IsImportSpace(unit)) {
-        pendingSpace_ = length_ != 0;
+        pendingSpace_ = text.size() != lineStart_;
         return;
     }
-    MakeRoom(2);
+    const std::size_t length = text.size() - lineStart_;
+    char16_t* const first = MakeRoom(2);
+    std::size_t end = length;
     if (pendingSpace_) {
-        current_[length_++] = u' ';
+        first[end++] = u' ';
         pendingSpace_ = false;
     }
-    current_[length_++] = unit;
+    first[end++] = unit;
+    text.resize(lineStart_ + end);
 }
 
 void LineCollector::EndLine() {
-    if (length_ != 0) {
-        if (count_ == lines_.size()) {
-            lines_.emplace_back();
-        }
-        std::u16string& line = lines_[count_++];
-        if (length_ >= kMovedLine) {
-            line.swap(current_);
-            line.resize(length_);
-        } else {
-            // A copy, into room kept from earlier lines.
-            line.assign(current_.data(), length_);
-        }
-        // A string of its own, and room for its units past the few it holds inside.
-        bytes_ += sizeof(std::u16string) + (length_ > 7 ? (length_ + 1) * sizeof(char16_t) : 0);
-        length_ = 0;
+    std::u16string& text = lines_.text_;
+    if (text.size() != lineStart_) {
+        text += u'\t';
+        ++lines_.count_;
+        lineStart_ = text.size();
     }
     pendingSpace_ = false;
 }
 
-std::vector<std::u16string> LineCollector::Take() {
-    std::vector<std::u16string> lines;
+ImportLines LineCollector::Take() {
+    ImportLines lines;
     TakeInto(lines);
     return lines;
 }
 
-// The lines change places with the caller's old ones, which keep their room here.
-void LineCollector::TakeInto(std::vector<std::u16string>& lines) {
+void LineCollector::TakeInto(ImportLines& lines) {
     EndLine();
-    if (lines.size() < count_) {
-        // More lines than the caller held: the vectors change places, so that no second
-        // vector grows line by line beside this one.
-        lines.swap(lines_);
-    } else {
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (i >= lines_.size()) {
-                lines_.push_back(std::move(lines[i]));
-            } else {
-                lines[i].swap(lines_[i]);
-            }
-        }
-    }
-    lines.resize(count_);
-    count_ = 0;
-    bytes_ = 0;
+    std::swap(lines, lines_);
+    lines_.clear();
+    lineStart_ = 0;
 }
 
 std::u16string OneLine(std::u16string_view text) {

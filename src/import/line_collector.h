@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "import/import_limits.h"
+#include "import/import_lines.h"
 
 namespace vokabix {
 
@@ -21,27 +21,24 @@ public:
     void Append(std::u16string_view text);
     void Append(char16_t unit);
     void EndLine();
-    // Room for a line of this many units, so that one that long is not moved as it grows.
+    // Room for this many units of lines, so that an article that long is not moved as it
+    // grows.
     void Reserve(std::size_t units);
     // Ends the current line and hands over every line collected so far.
-    std::vector<std::u16string> Take();
-    // The same into the caller's lines, whose strings keep their room: a reader that
-    // collects article after article into one entry allocates only as its lines grow.
-    void TakeInto(std::vector<std::u16string>& lines);
+    ImportLines Take();
+    // The same into the caller's lines, whose buffer comes here for its room: a reader
+    // that collects article after article into one entry allocates only as its lines grow.
+    void TakeInto(ImportLines& lines);
 
 private:
-    void MakeRoom(std::size_t units);
+    // Room for this many more units after the collected ones.
+    char16_t* MakeRoom(std::size_t units);
 
-    // The first count_ lines are collected; the strings after them are kept for their room.
-    std::vector<std::u16string> lines_;
-    std::size_t count_ = 0;
-    // The line being collected is the first length_ units of current_.
-    std::u16string current_;
-    std::size_t length_ = 0;
+    // The lines collected so far, and after them the current one from lineStart_.
+    ImportLines lines_;
+    std::size_t lineStart_ = 0;
     bool pendingSpace_ = false;
     std::uint64_t memoryLimit_;
-    // What the collected lines take.
-    std::uint64_t bytes_ = 0;
 };
 
 // NUL would end the parse of a .dic file, so it is treated as space.

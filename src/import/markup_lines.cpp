@@ -109,8 +109,7 @@ void MarkupToLines::Text(std::string_view utf8) {
     collector_.Append(std::u16string_view(text).substr(start));
 }
 
-std::vector<std::u16string> MarkupArticleLines(std::string_view utf8, MarkupDialect dialect,
-                                               bool lineBreaks) {
+ImportLines MarkupArticleLines(std::string_view utf8, MarkupDialect dialect, bool lineBreaks) {
     MarkupToLines lines(dialect, lineBreaks);
     XmlReader reader(utf8, false);
     XmlToken token;
@@ -126,7 +125,7 @@ std::vector<std::u16string> MarkupArticleLines(std::string_view utf8, MarkupDial
     return lines.Take();
 }
 
-std::vector<std::u16string> HtmlArticleLines(std::string_view utf8, bool lineBreaks) {
+ImportLines HtmlArticleLines(std::string_view utf8, bool lineBreaks) {
     return MarkupArticleLines(utf8, MarkupDialect::Html, lineBreaks);
 }
 

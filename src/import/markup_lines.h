@@ -1,8 +1,6 @@
 #pragma once
 
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "import/line_collector.h"
 #include "import/xml_reader.h"
@@ -29,7 +27,7 @@ public:
     void End(const XmlToken& tag);
     void Text(std::string_view utf8);
     // Key text (<k>) is left out: callers take it as headwords.
-    std::vector<std::u16string> Take() { return collector_.Take(); }
+    ImportLines Take() { return collector_.Take(); }
 
 private:
     MarkupDialect dialect_;
@@ -40,9 +38,8 @@ private:
 };
 
 // The lines of an article in one of the markup dialects.
-std::vector<std::u16string> MarkupArticleLines(std::string_view utf8, MarkupDialect dialect,
-                                               bool lineBreaks);
+ImportLines MarkupArticleLines(std::string_view utf8, MarkupDialect dialect, bool lineBreaks);
 // The lines of a lenient HTML or Pango article.
-std::vector<std::u16string> HtmlArticleLines(std::string_view utf8, bool lineBreaks);
+ImportLines HtmlArticleLines(std::string_view utf8, bool lineBreaks);
 
 }  // namespace vokabix

@@ -216,7 +216,7 @@ void ReverseBuilder::EmitTo(ImportSink& sink) const {
             }
         }
         out.headword = merged.headword;
-        out.lines = Lines(merged);
+        out.lines = ImportLines(Lines(merged));
         sink.Add(out);
     };
     for (std::size_t i = 0; i < entries_.size(); ++i) {

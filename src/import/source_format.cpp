@@ -65,6 +65,11 @@ ImportStatus ReadSource(SourceFormat format, const std::filesystem::path& source
                                      LimitText(kArticleMemoryLimit) +
                                      ", the most an import takes: not imported");
     }
+    if (!status && sink.OverMemory()) {
+        return FileError(source, "makes entries that take more than " +
+                                     LimitText(sink.MemoryLimit()) +
+                                     " of memory, the most an import takes: not imported");
+    }
     if (!status && sink.Full()) {
         return FileError(source, "makes a dictionary of more than " + LimitText(sink.TextLimit()) +
                                      ", the most an import takes: not imported");

@@ -19,7 +19,7 @@ std::uint32_t BigEndian32(std::string_view bytes) {
     return value;
 }
 
-std::vector<std::u16string> PlainLines(std::string_view utf8) {
+ImportLines PlainLines(std::string_view utf8) {
     LineCollector collector;
     for (const char16_t unit : Utf8ToUtf16(utf8)) {
         if (unit == u'\n') {
@@ -31,7 +31,7 @@ std::vector<std::u16string> PlainLines(std::string_view utf8) {
     return collector.Take();
 }
 
-std::vector<std::u16string> XdxfLines(std::string_view utf8) {
+ImportLines XdxfLines(std::string_view utf8) {
     return MarkupArticleLines(utf8, MarkupDialect::Xdxf, true);
 }
 
@@ -42,7 +42,7 @@ std::u16string PhoneticLine(std::string_view utf8) {
     return line;
 }
 
-std::vector<std::u16string> FieldLines(char type, std::string_view field) {
+ImportLines FieldLines(char type, std::string_view field) {
     switch (type) {
         case 'm':
         case 'l':
@@ -85,16 +85,16 @@ bool NextField(std::string_view& article, char type, bool last, std::string_view
     return true;
 }
 
-void AppendLines(std::vector<std::u16string>& lines, std::vector<std::u16string> more) {
-    for (std::u16string& line : more) {
-        lines.push_back(std::move(line));
+void AppendLines(ImportLines& lines, const ImportLines& more) {
+    for (const std::u16string_view line : more) {
+        lines.push_back(line);
     }
 }
 
 }  // namespace
 
 bool StardictArticleLines(std::string_view article, std::string_view typeSequence,
-                          std::vector<std::u16string>& lines) {
+                          ImportLines& lines) {
     std::string_view field;
     if (!typeSequence.empty()) {
         for (std::size_t i = 0; i < typeSequence.size(); ++i) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
 #include <string_view>
-#include <vector>
+
+#include "import/import_lines.h"
 
 namespace vokabix {
 
@@ -12,6 +12,6 @@ namespace vokabix {
 // XDXF markup become lines; sounds, pictures and resource lists are left out.
 // False when a field runs past the end of the article.
 bool StardictArticleLines(std::string_view article, std::string_view typeSequence,
-                          std::vector<std::u16string>& lines);
+                          ImportLines& lines);
 
 }  // namespace vokabix

@@ -207,8 +207,8 @@ private:
         SourceInfo info;
         info.title = OneLine(Utf8ToUtf16(fields_["bookname"]));
         info.source = OneLine(Utf8ToUtf16(fields_["website"]));
-        for (const std::u16string& line : HtmlArticleLines(fields_["description"], false)) {
-            info.description += (info.description.empty() ? u"" : u" ") + line;
+        for (const std::u16string_view line : HtmlArticleLines(fields_["description"], false)) {
+            info.description.append(info.description.empty() ? u"" : u" ").append(line);
         }
         info.morphology = MorphologyForLanguage(Utf8ToUtf16(fields_["lang"]));
         if (info.morphology.empty()) {

@@ -21,6 +21,7 @@ ImportStatus ReadTsv(const std::filesystem::path& file, FileSystem& fileSystem, 
     sink.Describe({});
     LineReader reader(bytes.substr(detected.markSize), detected.encoding);
     std::u16string line;
+    ImportEntry entry;
     while (!sink.Full() && reader.Next(line)) {
         if (OneLine(line).empty()) {
             continue;
@@ -29,7 +30,8 @@ ImportStatus ReadTsv(const std::filesystem::path& file, FileSystem& fileSystem, 
         if (tab == std::u16string::npos) {
             return LineError(file, reader.LineNumber(), "no TAB between headword and translation");
         }
-        ImportEntry entry{line.substr(0, tab), {}};
+        entry.headword.assign(line, 0, tab);
+        entry.lines.clear();
         for (std::size_t start = tab + 1; start <= line.size();) {
             std::size_t end = line.find(u'\t', start);
             if (end == std::u16string::npos) {
@@ -37,11 +39,11 @@ ImportStatus ReadTsv(const std::filesystem::path& file, FileSystem& fileSystem, 
             }
             std::u16string piece = OneLine(std::u16string_view(line).substr(start, end - start));
             if (!piece.empty()) {
-                entry.lines.push_back(std::move(piece));
+                entry.lines.push_back(piece);
             }
             start = end + 1;
         }
-        sink.Add(std::move(entry));
+        sink.Add(entry);
     }
     return std::nullopt;
 }

@@ -128,10 +128,8 @@ private:
             return;
         }
         if (tag.name == "ar") {
-            const std::vector<std::u16string> lines = article_->Take();
-            for (std::u16string& headword : headwords_) {
-                sink_.Add({std::move(headword), lines});
-            }
+            entry_.lines = article_->Take();
+            AddUnderEach(sink_, entry_, headwords_);
             article_.reset();
             return;
         }
@@ -179,6 +177,8 @@ private:
     bool sawRoot_ = false;
     std::optional<MarkupToLines> article_;
     std::vector<std::u16string> headwords_;
+    // Handed to the sink once for each headword of the article.
+    ImportEntry entry_;
     KeyVariants key_;
     bool inKey_ = false;
     std::string header_;

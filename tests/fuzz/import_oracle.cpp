@@ -94,7 +94,8 @@ void CheckImport(SourceFormat format, std::string_view input) {
         return;
     }
     std::map<std::string, std::string> collected;
-    for (const BuiltEntry& entry : builder.Entries()) {
+    for (std::size_t number = 0; number < builder.EntryCount(); ++number) {
+        const BuiltEntry entry = builder.Entry(number);
         FUZZ_CHECK(collected.emplace(entry.headword, entry.translation).second);
     }
 

@@ -187,6 +187,30 @@ TEST_F(DictionaryImportTest, Import_RefusesASourceBeyondTheTextLimitAndWritesNot
     }
 }
 
+// Tiny entries take several times their text once read: a source well within the text
+// limit is refused when its entries would take more memory than the memory limit.
+TEST_F(DictionaryImportTest, Import_RefusesEntriesThatTakeMoreMemoryThanTheLimit) {
+    constexpr std::uint64_t kLimit = 4 << 20;
+    std::string flood;
+    for (int i = 0; i < 60000; ++i) {
+        flood.append("w").append(std::to_string(i)).append("\tt\n");
+    }
+    WriteBytes(folder_.path() / "flood.tsv", flood);
+    const auto refused = ImportDictionary(SourceFormat::Tsv, folder_.path() / "flood.tsv", Target(),
+                                          kUtf16CodePage, RealFileSystem(), kLimit, kLimit);
+    ASSERT_TRUE(std::holds_alternative<ImportError>(refused));
+    EXPECT_EQ(std::get<ImportError>(refused).message,
+              (folder_.path() / "flood.tsv").string() +
+                  ": makes entries that take more than 4 MB of memory, the most an import "
+                  "takes: not imported");
+    EXPECT_TRUE(std::filesystem::is_empty(dicts()));
+    const auto taken = ImportDictionary(SourceFormat::Tsv, folder_.path() / "flood.tsv", Target(),
+                                        kUtf16CodePage, RealFileSystem(), kLimit, 4 * kLimit);
+    ASSERT_TRUE(std::holds_alternative<ImportSummary>(taken))
+        << std::get<ImportError>(taken).message;
+    EXPECT_EQ(std::get<ImportSummary>(taken).entries, 60000u);
+}
+
 TEST_F(DictionaryImportTest, Import_TakesASourceJustBelowTheTextLimit) {
     WriteTsv(folder_.path());
     const auto result = ImportDictionary(SourceFormat::Tsv, folder_.path() / "words.tsv", Target(),

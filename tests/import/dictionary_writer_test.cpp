@@ -87,6 +87,25 @@ TEST_F(WriteImportedDictionaryTest, Write_PutsDicAndCfgIntoTheFolder) {
                   .bytes);
 }
 
+// Taking the entries into the index as it grows writes the same pair, merged entries and
+// all, and leaves the builder with none.
+TEST_F(WriteImportedDictionaryTest, WriteImportedEntries_WritesWhatTheBuilderHeld) {
+    for (const int codePage : {kUtf16CodePage, 1251}) {
+        DictionaryBuilder builder = SampleBuilder(codePage);
+        builder.Add({u"b", {u"бэ", u"би"}});
+        // More entries than one chunk of them holds.
+        for (int i = 0; i < 10000; ++i) {
+            builder.Add({u"w" + Utf8ToUtf16(std::to_string(i * 7919 % 10000)), {u"t"}});
+        }
+        const std::string dic = DicContents(builder);
+        ASSERT_EQ(WriteImportedEntries(builder, Target(true), RealFileSystem()), std::nullopt);
+        EXPECT_EQ(ReadAll(folder_.path() / "sample.dic"), dic) << codePage;
+        EXPECT_NE(dic.find(TextToBytes(u"b=бэ\tби\r\n", codePage).bytes), std::string::npos);
+        EXPECT_EQ(ReadAll(folder_.path() / "sample.cfg"), CfgContents(builder.Info(), codePage));
+        EXPECT_EQ(builder.EntryCount(), 0u) << codePage;
+    }
+}
+
 TEST_F(WriteImportedDictionaryTest, Write_KeepsAnExistingDictionaryUnlessForced) {
     WriteBytes(folder_.path() / "sample.dic", "old=старый\r\n");
     const auto refused =

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -42,10 +42,17 @@ public:
     }
     void Add(const ImportEntry& entry) override {
         Entry recorded{Utf16ToUtf8(entry.headword), {}};
-        for (const std::u16string& line : entry.lines) {
+        for (const std::u16string_view line : entry.lines) {
             recorded.lines.push_back(Utf16ToUtf8(line));
         }
         entries_.push_back(std::move(recorded));
+    }
+    // Takes the buffers as a sink may, so that a reader that used the entry again after
+    // handing it over would show.
+    void AddOwned(ImportEntry&& entry) override {
+        Add(entry);
+        const ImportEntry taken = std::move(entry);
+        entry.headword.assign(u"taken");
     }
 
     const std::vector<Entry>& Entries() const { return entries_; }

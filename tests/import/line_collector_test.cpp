@@ -83,10 +83,9 @@ TEST(LineCollectorTest, OneLineAgreesWithTheRuleOnMixedText) {
         LineCollector collector;
         collector.Append(std::u16string_view(text).substr(0, cut));
         collector.Append(std::u16string_view(text).substr(cut));
-        const std::vector<std::u16string> lines = collector.Take();
-        ASSERT_EQ(lines, expected.empty() ? std::vector<std::u16string>{}
-                                          : std::vector<std::u16string>{expected})
-            << round;
+        const ImportLines lines = collector.Take();
+        ASSERT_EQ(lines, expected.empty() ? ImportLines{} : ImportLines{expected}) << round;
+        ASSERT_TRUE(lines.AllOneLine()) << round;
     }
 }
 
@@ -98,10 +97,9 @@ TEST(LineCollectorTest, EndLineStartsANewLineAndDropsEmptyOnes) {
     collector.Append(u' ');
     collector.Append(u"second");
     collector.Append(u'\t');
-    EXPECT_EQ(collector.Take(),
-              (std::vector<std::u16string>{u"first line that is long", u"second"}));
+    EXPECT_EQ(collector.Take(), (ImportLines{u"first line that is long", u"second"}));
     collector.Append(u"third");
-    EXPECT_EQ(collector.Take(), (std::vector<std::u16string>{u"third"}));
+    EXPECT_EQ(collector.Take(), ImportLines{u"third"});
 }
 
 // The caller's lines are replaced whole, whatever they held, from article to article.
@@ -111,25 +109,25 @@ TEST(LineCollectorTest, TakeIntoReplacesTheLinesHeldBefore) {
         {u"four"},
         {},
         {u"five", u"six"},
-        // A line long enough to be handed over in the buffer it was collected in.
+        // A line longer than any room held before.
         {u"seven", std::u16string(std::size_t{1} << 17, u'x'), u"eight"},
         {u"nine"}};
     LineCollector collector;
-    std::vector<std::u16string> lines = {u"held before"};
+    ImportLines lines = {u"held before"};
     for (const std::vector<std::u16string>& article : articles) {
         for (const std::u16string& line : article) {
             collector.Append(line);
             collector.EndLine();
         }
         collector.TakeInto(lines);
-        EXPECT_EQ(lines, article);
+        EXPECT_EQ(lines, ImportLines(article));
     }
 }
 
-// Short lines take many times their text as strings of their own: the limit counts that,
-// and a collector past it throws rather than grow.
+// The lines take their units and a TAB each: the limit counts that, and a collector past it
+// throws rather than grow.
 TEST(LineCollectorTest, ThrowsOnceItsLinesWouldTakeMoreThanItsLimit) {
-    constexpr std::uint64_t kLimit = 64 * sizeof(std::u16string);
+    constexpr std::uint64_t kLimit = 64 * 3 * sizeof(char16_t);
     LineCollector collector(kLimit);
     for (int line = 0; line < 64; ++line) {
         collector.Append(u"ab");
@@ -140,7 +138,30 @@ TEST(LineCollectorTest, ThrowsOnceItsLinesWouldTakeMoreThanItsLimit) {
     EXPECT_THROW(fresh.Append(std::u16string(kLimit, u'a')), ArticleTooLarge);
     collector.Take();
     collector.Append(u"room again");
-    EXPECT_EQ(collector.Take(), std::vector<std::u16string>{u"room again"});
+    EXPECT_EQ(collector.Take(), ImportLines{u"room again"});
+}
+
+// One buffer for all lines: each comes back as it went in, empty ones too, and a TAB in a
+// line, which would end it, comes back as a space.
+TEST(ImportLinesTest, KeepsEachLineInOrderInOneBuffer) {
+    ImportLines lines;
+    EXPECT_TRUE(lines.empty());
+    lines.push_back(u"first");
+    lines.push_back(u"");
+    lines.push_back(u"with\ttab");
+    lines.push_back(u"last");
+    EXPECT_EQ(lines.size(), 4u);
+    EXPECT_EQ(std::vector<std::u16string_view>(lines.begin(), lines.end()),
+              (std::vector<std::u16string_view>{u"first", u"", u"with tab", u"last"}));
+    EXPECT_EQ(lines.front(), u"first");
+    EXPECT_EQ(lines.Joined(), u"first\t\twith tab\tlast\t");
+    // The empty line, and the TAB that was white space, make the lines need collapsing.
+    EXPECT_FALSE(lines.AllOneLine());
+    lines.clear();
+    EXPECT_EQ(lines, ImportLines{});
+    EXPECT_TRUE((ImportLines{u"one line", u"two"}.AllOneLine()));
+    EXPECT_FALSE((ImportLines{u"one line", u"two  spaces"}.AllOneLine()));
+    EXPECT_EQ(lines.begin(), lines.end());
 }
 
 }  // namespace

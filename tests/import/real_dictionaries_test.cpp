@@ -120,7 +120,7 @@ TEST(RealDictionaryReverseTest, Reverse_OfMuellerFindsTheEnglishWordsOfRussianOn
     struct Sink final : ImportSink {
         void Describe(const SourceInfo&) override {}
         void Add(const ImportEntry& entry) override {
-            const std::u16string& first = entry.lines.front();
+            const std::u16string_view first = entry.lines.front();
             found[Utf16ToUtf8(entry.headword)] = Utf16ToUtf8(first.substr(0, first.find(u',')));
         }
         std::map<std::string, std::string> found;
