@@ -4,7 +4,10 @@
 
 #include "command_line.h"
 #include "dictionaries/find_observer.h"
+#include "dictionaries/index_cache.h"
 #include "dictionary_folder.h"
+#include "files/file_system.h"
+#include "index_cache_place.h"
 #include "lookup/word_extraction.h"
 #include "lookup_report.h"
 #include "text/code_page.h"
@@ -18,17 +21,19 @@
 namespace vokabix {
 namespace {
 
-constexpr std::array<OptionSpec, 8> kOptions{{kDictsOption,
-                                              {"--json", 0},
-                                              {"--trace", 0},
-                                              {"--at", 1},
-                                              {"--range", 2},
-                                              {"--show", 0},
-                                              {"--rules-only", 0},
-                                              {"--batch", 0}}};
+constexpr std::array<OptionSpec, 10> kOptions{{kDictsOption,
+                                               {"--json", 0},
+                                               {"--trace", 0},
+                                               {"--at", 1},
+                                               {"--range", 2},
+                                               {"--show", 0},
+                                               {"--rules-only", 0},
+                                               {"--batch", 0},
+                                               {"--index-cache", 1},
+                                               {"--no-index-cache", 0}}};
 constexpr std::string_view kUsage =
-    "usage: vokabix-lookup [--dicts DIR] [--json] [--trace] [--show] [--rules-only] "
-    "[--at POS | --range START END] (TEXT | --batch)";
+    "usage: vokabix-lookup [--dicts DIR] [--index-cache DIR | --no-index-cache] [--json] "
+    "[--trace] [--show] [--rules-only] [--at POS | --range START END] (TEXT | --batch)";
 
 int UsageError(std::string_view reason) {
     return ReportError(kExitUsage, std::string(reason) + "; " + std::string(kUsage));
@@ -215,7 +220,32 @@ std::string ArgumentsError(const ParsedArguments& parsed) {
     if (parsed.Has("--at") && parsed.Has("--range")) {
         return "--at and --range exclude each other";
     }
+    if (parsed.Has("--index-cache") && parsed.Has("--no-index-cache")) {
+        return "--index-cache and --no-index-cache exclude each other";
+    }
     return {};
+}
+
+// The index cache the options name, made when missing; none when switched off or when the
+// folder cannot be made (said on stderr: the lookup goes on without it).
+std::optional<IndexCache> IndexCacheOf(const ParsedArguments& parsed) {
+    if (parsed.Has("--no-index-cache")) {
+        return std::nullopt;
+    }
+    const auto folder = parsed.Has("--index-cache")
+                            ? std::optional(PathFromArgument(parsed.Values("--index-cache")[0]))
+                            : DefaultIndexCacheFolder();
+    if (!folder) {
+        return std::nullopt;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(*folder, error);
+    if (error) {
+        std::cerr << ToolName() << ": warning: cannot make the index cache folder "
+                  << PathText(*folder) << ": " << error.message() << '\n';
+        return std::nullopt;
+    }
+    return std::optional<IndexCache>(std::in_place, RealFileSystem(), *folder, ReadFileStamp);
 }
 
 }  // namespace
@@ -239,8 +269,9 @@ int RunTool(const std::vector<std::string>& arguments) {
     }
 
     const auto folder = DictionariesFolder(parsed);
+    auto indexCache = IndexCacheOf(parsed);
     DictionarySet set;
-    if (!LoadDictionaries(set, folder)) {
+    if (!LoadDictionaries(set, folder, indexCache ? &*indexCache : nullptr)) {
         return ReportError(kExitUsage, "no dictionaries folder " + PathText(folder));
     }
     Looker looker(set, parsed);
