@@ -269,11 +269,13 @@ int RunTool(const std::vector<std::string>& arguments) {
     }
 
     const auto folder = DictionariesFolder(parsed);
-    auto indexCache = IndexCacheOf(parsed);
-    DictionarySet set;
-    if (!LoadDictionaries(set, folder, indexCache ? &*indexCache : nullptr)) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
         return ReportError(kExitUsage, "no dictionaries folder " + PathText(folder));
     }
+    auto indexCache = IndexCacheOf(parsed);
+    DictionarySet set;
+    LoadDictionaries(set, folder, indexCache ? &*indexCache : nullptr);
     Looker looker(set, parsed);
     if (!request) {
         looker.RunBatch();

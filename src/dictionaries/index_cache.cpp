@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "files/file_replacement.h"
+
 namespace vokabix {
 namespace {
 
@@ -48,7 +50,8 @@ void IndexCache::Save(const std::filesystem::path& dic, const DictionaryIndex& i
     }
     const std::filesystem::path target = IndexPath(pathHash);
     std::filesystem::path temporary = target;
-    temporary += ".tmp" + std::to_string(fileSystem_.ProcessId());
+    temporary += "." + std::to_string(fileSystem_.ProcessId());
+    temporary += kTemporarySuffix;
     // A torn write is caught by the body's hash; no flush needed.
     auto file = fileSystem_.CreateNew(temporary, {});
     const bool written = file && file->Write(*contents) && file->Close();
