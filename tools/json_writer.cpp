@@ -1,5 +1,6 @@
 #include "json_writer.h"
 
+#include <algorithm>
 #include <array>
 
 #include "text/utf8.h"
@@ -63,21 +64,55 @@ bool AppendEscapeIfNeeded(std::string& out, char16_t unit) {
 
 }  // namespace
 
-// One pass straight into out, the code points encoded as they come: a batch's answers hold
-// whole articles, and this is most of the time they take.
+// One pass through a buffer on the stack, appended to out a chunk at a time: a batch's
+// answers hold whole articles, and writing them is most of the time they take. Plain ASCII
+// and the two- and three-byte forms are written in place; escapes and pairs, which are
+// rare, go straight to out.
 void AppendJsonString(std::string& out, std::u16string_view text) {
-    out += '"';
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t unit = text[i];
-        if (unit < 0x80 && unit >= 0x20 && unit != u'"' && unit != u'\\' && unit != 0x7F) {
-            out += static_cast<char>(unit);
-        } else if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
-            AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (text[++i] - 0xDC00));
-        } else if (!AppendEscapeIfNeeded(out, unit)) {
-            AppendUtf8(out, unit);
+    constexpr std::size_t kChunk = 4096;
+    // The most bytes one unit of the fast forms takes.
+    constexpr std::size_t kWidest = 3;
+    char buffer[kChunk];
+    char* at = buffer;
+    *at++ = '"';
+    std::size_t i = 0;
+    while (i < text.size()) {
+        // As many units as surely fit, each checked only for its form.
+        const std::size_t room = (buffer + kChunk - 1 - at) / kWidest;
+        if (room == 0) {
+            out.append(buffer, static_cast<std::size_t>(at - buffer));
+            at = buffer;
+            continue;
+        }
+        const std::size_t stop = std::min(text.size(), i + room);
+        for (; i < stop; ++i) {
+            const char16_t unit = text[i];
+            if (unit < 0x80 && unit >= 0x20 && unit != u'"' && unit != u'\\' && unit != 0x7F) {
+                *at++ = static_cast<char>(unit);
+            } else if (unit >= 0xA0 && unit < 0x800) {
+                *at++ = static_cast<char>(0xC0 | (unit >> 6));
+                *at++ = static_cast<char>(0x80 | (unit & 0x3F));
+            } else if (unit >= 0x800 && !IsHighSurrogate(unit) && !IsLowSurrogate(unit)) {
+                *at++ = static_cast<char>(0xE0 | (unit >> 12));
+                *at++ = static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
+                *at++ = static_cast<char>(0x80 | (unit & 0x3F));
+            } else {
+                break;
+            }
+        }
+        if (i < stop) {
+            out.append(buffer, static_cast<std::size_t>(at - buffer));
+            at = buffer;
+            const char16_t unit = text[i++];
+            if (IsHighSurrogate(unit) && i < text.size() && IsLowSurrogate(text[i])) {
+                AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (text[i++] - 0xDC00));
+            } else if (!AppendEscapeIfNeeded(out, unit)) {
+                AppendUtf8(out, unit);
+            }
         }
     }
-    out += '"';
+    *at++ = '"';
+    out.append(buffer, static_cast<std::size_t>(at - buffer));
 }
 
 std::string JsonString(std::u16string_view text) {

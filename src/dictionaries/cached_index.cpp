@@ -9,7 +9,7 @@
 namespace vokabix {
 namespace {
 
-constexpr std::uint64_t kMagic = 0x31584449'5856ull;  // "VXIDX1" read little-endian
+constexpr std::uint64_t kMagic = 0x32584449'5856ull;  // "VXIDX2" read little-endian
 constexpr std::uint64_t kUtf16Flag = 1;
 // Samples of the .dic's bytes that the hash covers: the first, the last and 62 spread
 // between, 256 KB in all; a file of no more is hashed whole.
@@ -32,6 +32,8 @@ enum Field : std::size_t {
     kFields
 };
 constexpr std::size_t kHeadBytes = kFields * 8;
+// Each line's offset, 32 bits, then each line's search prefix, 64 bits (see HeadwordKey).
+constexpr std::size_t kLineBytes = 12;
 
 std::uint64_t Read64(const char* at) {
     std::uint64_t value;
@@ -83,7 +85,7 @@ std::optional<std::string> CachedIndexContents(const DictionaryIndex& index,
                                                const YoPrefixFilter& yoPrefixes,
                                                const FileStamp& stamp, std::uint64_t pathHash) {
     std::string body;
-    body.reserve(index.size() * 4 + yoPrefixes.Words().size() * 8);
+    body.reserve(index.size() * kLineBytes + yoPrefixes.Words().size() * 8);
     const auto base = reinterpret_cast<std::uintptr_t>(fileBytes.data());
     for (const DictEntry& entry : index) {
         const auto at = reinterpret_cast<std::uintptr_t>(entry.Headword().data());
@@ -91,6 +93,9 @@ std::optional<std::string> CachedIndexContents(const DictionaryIndex& index,
             return std::nullopt;
         }
         Append32(body, static_cast<std::uint32_t>(at - base));
+    }
+    for (const DictEntry& entry : index) {
+        Append64(body, index.key_comp().PrefixOf(entry.Headword()));
     }
     for (const std::uint64_t word : yoPrefixes.Words()) {
         Append64(body, word);
@@ -129,13 +134,14 @@ std::unique_ptr<CachedIndex> CachedIndex::Open(std::unique_ptr<MappedFile> cache
                           field(kFlags) == (utf16 ? kUtf16Flag : 0) && start <= end &&
                           end <= fileBytes.size() && count <= fileBytes.size() &&
                           yoWords <= bytes.size() / 8 &&
-                          bytes.size() == kHeadBytes + count * 4 + yoWords * 8;
+                          bytes.size() == kHeadBytes + count * kLineBytes + yoWords * 8;
     if (!headFits || field(kBodyHash) != HashBytes(bytes.substr(kHeadBytes)) ||
         field(kSampleHash) != SampleHash(fileBytes)) {
         return nullptr;
     }
     auto index = std::unique_ptr<CachedIndex>(new CachedIndex(std::move(cache), fileBytes, utf16));
     index->offsets_ = bytes.substr(kHeadBytes, count * 4);
+    index->prefixes_ = bytes.substr(kHeadBytes + count * 4, count * 8);
     index->text_ = {static_cast<std::size_t>(start), static_cast<std::size_t>(end)};
     index->count_ = static_cast<std::size_t>(count);
     // Every line must start within the text, on a unit, so that no read leaves it.
@@ -147,7 +153,7 @@ std::unique_ptr<CachedIndex> CachedIndex::Open(std::unique_ptr<MappedFile> cache
         }
     }
     std::vector<std::uint64_t> words(yoWords);
-    std::memcpy(words.data(), bytes.data() + kHeadBytes + count * 4, yoWords * 8);
+    std::memcpy(words.data(), bytes.data() + kHeadBytes + count * kLineBytes, yoWords * 8);
     if (!index->yoPrefixes_.AssignWords(std::move(words))) {
         return nullptr;
     }
@@ -197,7 +203,11 @@ std::size_t CachedIndex::LowerBound(const HeadwordKey& key) const {
     std::size_t high = count_;
     while (low < high) {
         const std::size_t middle = low + (high - low) / 2;
-        if (order_.Compare(order_.KeyOf(HeadwordAt(OffsetAt(middle))), key) < 0) {
+        const std::uint64_t prefix = Read64(prefixes_.data() + middle * 8);
+        const bool less = prefix != key.prefix
+                              ? prefix < key.prefix
+                              : order_.Compare(HeadwordAt(OffsetAt(middle)), key.bytes) < 0;
+        if (less) {
             low = middle + 1;
         } else {
             high = middle;
@@ -215,7 +225,11 @@ const DictEntry* CachedIndex::Find(std::string_view headword) const {
     if (HeadwordAt(offset) != headword) {
         return nullptr;
     }
-    return &made_.try_emplace(offset, LineAt(offset)).first->second;
+    auto made = made_.find(offset);
+    if (made == made_.end()) {
+        made = made_.emplace(offset, LineAt(offset)).first;
+    }
+    return &made->second;
 }
 
 bool CachedIndex::HoldsPrefix(std::string_view prefix) const {

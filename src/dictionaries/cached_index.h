@@ -32,9 +32,9 @@ struct TextSpan {
     std::size_t end = 0;
 };
 
-// The index of a loaded dictionary as a file: the offset of every line in the index's
-// order, with the file's stamp, a hash of samples of its bytes, the ё beginnings and a hash
-// of the whole. None when an entry does not lie in the file's bytes.
+// The index of a loaded dictionary as a file: the offset and search prefix of every line
+// in the index's order, with the file's stamp, a hash of samples of its bytes, the ё beginnings and
+// a hash of the whole. None when an entry does not lie in the file's bytes.
 std::optional<std::string> CachedIndexContents(const DictionaryIndex& index,
                                                std::string_view fileBytes, TextSpan text,
                                                const YoPrefixFilter& yoPrefixes,
@@ -74,6 +74,7 @@ private:
 
     std::unique_ptr<MappedFile> cache_;
     std::string_view offsets_;
+    std::string_view prefixes_;
     std::string_view file_;
     KeyOrder order_;
     TextSpan text_;

@@ -33,6 +33,22 @@ INSTANTIATE_TEST_SUITE_P(
         StringCase{u"\xDC00\xD83D", R"("\udc00\ud83d")"},
         StringCase{u"\xD83D\xD83D\xDE00", "\"\\ud83d\xF0\x9F\x98\x80\""}));
 
+// Long enough to cross the writer's chunks at every kind of unit: plain, two and three
+// bytes of UTF-8, a short escape, a \u escape and a surrogate pair.
+TEST(JsonString, LongTextKeepsEveryUnitAcrossChunks) {
+    const std::u16string piece = u"aё€\"\x01\U0001F600";
+    const std::string json = "aё€\\\"\\u0001\xF0\x9F\x98\x80";
+    std::u16string text;
+    std::string expected = "\"";
+    for (int i = 0; i < 2000; ++i) {
+        text += piece;
+        expected += json;
+        text += std::u16string(static_cast<std::size_t>(i % 7), u'x');
+        expected += std::string(static_cast<std::size_t>(i % 7), 'x');
+    }
+    EXPECT_EQ(JsonString(text), expected + "\"");
+}
+
 TEST(JsonWriter, SeparatesMembersAndElementsWithCommas) {
     JsonWriter json;
     json.BeginObject()
