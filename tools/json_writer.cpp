@@ -62,6 +62,15 @@ bool AppendEscapeIfNeeded(std::string& out, char16_t unit) {
     return false;
 }
 
+// Units below 0x100 that JSON takes as they are, by their value.
+constexpr std::array<bool, 256> kPlainBelow256 = [] {
+    std::array<bool, 256> plain{};
+    for (unsigned unit = 0; unit < 256; ++unit) {
+        plain[unit] = (unit >= 0x20 && unit < 0x7F && unit != '"' && unit != '\\') || unit >= 0xA0;
+    }
+    return plain;
+}();
+
 }  // namespace
 
 // One pass through a buffer on the stack, appended to out a chunk at a time: a batch's
@@ -87,11 +96,13 @@ void AppendJsonString(std::string& out, std::u16string_view text) {
         const std::size_t stop = std::min(text.size(), i + room);
         for (; i < stop; ++i) {
             const char16_t unit = text[i];
-            if (unit < 0x80 && unit >= 0x20 && unit != u'"' && unit != u'\\' && unit != 0x7F) {
-                *at++ = static_cast<char>(unit);
-            } else if (unit >= 0xA0 && unit < 0x800) {
-                *at++ = static_cast<char>(0xC0 | (unit >> 6));
-                *at++ = static_cast<char>(0x80 | (unit & 0x3F));
+            // One path for one and two bytes, without a branch between them: Russian
+            // articles mix the two at every space and comma.
+            if ((unit < 0x800) & (kPlainBelow256[unit & 0xFF] | (unit >= 0x100))) {
+                const bool wide = unit >= 0x80;
+                at[0] = static_cast<char>(wide ? 0xC0 | (unit >> 6) : unit);
+                at[1] = static_cast<char>(0x80 | (unit & 0x3F));
+                at += 1 + wide;
             } else if (unit >= 0x800 && !IsHighSurrogate(unit) && !IsLowSurrogate(unit)) {
                 *at++ = static_cast<char>(0xE0 | (unit >> 12));
                 *at++ = static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
