@@ -67,16 +67,30 @@ std::uint64_t SampleHash(std::string_view bytes) {
 
 }  // namespace
 
+// Four lanes of multiply and rotate, so that the steps of one lane overlap those of the
+// others: the hash reads as fast as memory gives, which a load checking its index needs.
 std::uint64_t HashBytes(std::string_view bytes, std::uint64_t seed) {
     constexpr std::uint64_t kPrime = 0x9E3779B97F4A7C15ull;
-    std::uint64_t hash = seed ^ (bytes.size() * kPrime);
-    std::size_t i = 0;
-    for (; i + 8 <= bytes.size(); i += 8) {
-        hash = std::rotl((hash ^ Read64(bytes.data() + i)) * kPrime, 29);
+    const auto step = [](std::uint64_t lane, std::uint64_t word) {
+        return std::rotl((lane ^ word) * kPrime, 29);
+    };
+    std::uint64_t lanes[4] = {seed ^ (bytes.size() * kPrime), seed + 1, seed + 2, seed + 3};
+    const char* at = bytes.data();
+    std::size_t left = bytes.size();
+    for (; left >= 32; at += 32, left -= 32) {
+        for (int lane = 0; lane < 4; ++lane) {
+            lanes[lane] = step(lanes[lane], Read64(at + 8 * lane));
+        }
+    }
+    for (; left >= 8; at += 8, left -= 8) {
+        lanes[0] = step(lanes[0], Read64(at));
     }
     std::uint64_t tail = 0;
-    std::memcpy(&tail, bytes.data() + i, bytes.size() - i);
-    hash = std::rotl((hash ^ tail) * kPrime, 29);
+    std::memcpy(&tail, at, left);
+    std::uint64_t hash = step(lanes[0], tail);
+    for (int lane = 1; lane < 4; ++lane) {
+        hash = step(hash, lanes[lane]);
+    }
     return (hash ^ (hash >> 31)) * kPrime;
 }
 
@@ -144,13 +158,16 @@ std::unique_ptr<CachedIndex> CachedIndex::Open(std::unique_ptr<MappedFile> cache
     index->prefixes_ = bytes.substr(kHeadBytes + count * 4, count * 8);
     index->text_ = {static_cast<std::size_t>(start), static_cast<std::size_t>(end)};
     index->count_ = static_cast<std::size_t>(count);
-    // Every line must start within the text, on a unit, so that no read leaves it.
-    const std::size_t unit = utf16 ? 2 : 1;
+    // Every line must start within the text, on a unit, so that no read leaves it; one
+    // pass without a branch, which the compiler makes vector compares.
+    const std::uint32_t unitBits = utf16 ? 1 : 0;
+    bool outside = false;
     for (std::size_t i = 0; i < index->count_; ++i) {
         const std::uint32_t offset = index->OffsetAt(i);
-        if (offset < start || offset >= end || (offset - start) % unit != 0) {
-            return nullptr;
-        }
+        outside |= (offset < start) | (offset >= end) | (((offset - start) & unitBits) != 0);
+    }
+    if (outside) {
+        return nullptr;
     }
     std::vector<std::uint64_t> words(yoWords);
     std::memcpy(words.data(), bytes.data() + kHeadBytes + count * kLineBytes, yoWords * 8);
