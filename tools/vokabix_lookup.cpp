@@ -101,14 +101,14 @@ std::vector<FoundTranslation> Translations(const std::vector<LookupResult>& resu
     return found;
 }
 
-void PrintText(const CandidateList& candidates, const std::vector<TriedForm>* tried,
-               const std::vector<FoundTranslation>& found) {
+void AppendText(std::string& out, const CandidateList& candidates,
+                const std::vector<TriedForm>* tried, const std::vector<FoundTranslation>& found) {
     if (tried) {
         for (const TriedForm& form : *tried) {
-            std::cout << TraceLine(form);
+            out += TraceLine(form);
         }
     }
-    std::cout << LookupText(candidates, found);
+    out += LookupText(candidates, found);
 }
 
 // One text looked up in the loaded set, as the options ask.
@@ -146,18 +146,18 @@ public:
     }
 
     void Print(const Lookup& lookup, std::optional<int> status) const {
-        const auto* tried = trace_ ? &recorder_.Tried() : nullptr;
-        if (json_) {
-            std::cout << LookupJson(lookup.candidates, tried, lookup.found, status) << '\n';
-        } else {
-            PrintText(lookup.candidates, tried, lookup.found);
-        }
+        std::string out;
+        Append(out, lookup, status);
+        std::cout << out;
     }
 
-    // Each line of standard input looked up on its own; every answer ends before the next
-    // line is read, so that a program feeding one word at a time gets it at once.
+    // Each line of standard input looked up on its own. The answers gather in one piece of
+    // output, written whenever no further line waits, so that a program feeding one word
+    // at a time gets it at once, and a file's lines cost no write each.
     void RunBatch() {
+        constexpr std::size_t kWriteAt = 64 * 1024;
         std::string line;
+        std::string out;
         while (std::getline(std::cin, line)) {
             if (!line.empty() && line.back() == '\r') {
                 line.pop_back();
@@ -165,26 +165,43 @@ public:
             std::string error;
             const auto request = RequestOf(parsed_, Utf8ToUtf16(line), error);
             if (!request) {
-                PrintLineError(error);
+                AppendLineError(out, error);
             } else {
                 const Lookup lookup = Find(*request);
-                Print(lookup, lookup.Status());
+                Append(out, lookup, lookup.Status());
                 if (!json_) {
-                    std::cout << '\n';
+                    out += '\n';
                 }
             }
-            if (std::cin.rdbuf()->in_avail() <= 0) {
-                std::cout.flush();
+            const bool waiting = std::cin.rdbuf()->in_avail() > 0;
+            if (!waiting || out.size() >= kWriteAt) {
+                std::cout.write(out.data(), static_cast<std::streamsize>(out.size()));
+                out.clear();
+                if (!waiting) {
+                    std::cout.flush();
+                }
             }
         }
+        std::cout.write(out.data(), static_cast<std::streamsize>(out.size()));
     }
 
 private:
-    void PrintLineError(std::string_view error) const {
+    void Append(std::string& out, const Lookup& lookup, std::optional<int> status) const {
+        const auto* tried = trace_ ? &recorder_.Tried() : nullptr;
         if (json_) {
-            std::cout << LookupErrorJson(kExitUsage, error) << '\n';
+            out += LookupJson(lookup.candidates, tried, lookup.found, status);
+            out += '\n';
         } else {
-            std::cout << error << "\n\n";
+            AppendText(out, lookup.candidates, tried, lookup.found);
+        }
+    }
+
+    void AppendLineError(std::string& out, std::string_view error) const {
+        if (json_) {
+            out += LookupErrorJson(kExitUsage, error);
+            out += '\n';
+        } else {
+            out.append(error).append("\n\n");
         }
     }
 
@@ -255,6 +272,9 @@ std::string_view ToolName() {
 }
 
 int RunTool(const std::vector<std::string>& arguments) {
+    // Streams of their own, not C's: then standard input shows what it holds, and a batch
+    // writes when no line waits instead of after every line.
+    std::ios::sync_with_stdio(false);
     const ParsedArguments parsed = ParseArguments(arguments, kOptions);
     if (const std::string error = ArgumentsError(parsed); !error.empty()) {
         return UsageError(error);
