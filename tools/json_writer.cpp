@@ -77,7 +77,7 @@ constexpr std::array<bool, 256> kPlainBelow256 = [] {
 // answers hold whole articles, and writing them is most of the time they take. Plain ASCII
 // and the two- and three-byte forms are written in place; escapes and pairs, which are
 // rare, go straight to out.
-void AppendJsonString(std::string& out, std::u16string_view text) {
+void AppendJsonString(std::string& out, std::u16string_view text, char16_t splitAt) {
     constexpr std::size_t kChunk = 4096;
     // The most bytes one unit of the fast forms takes.
     constexpr std::size_t kWidest = 3;
@@ -115,7 +115,9 @@ void AppendJsonString(std::string& out, std::u16string_view text) {
             out.append(buffer, static_cast<std::size_t>(at - buffer));
             at = buffer;
             const char16_t unit = text[i++];
-            if (IsHighSurrogate(unit) && i < text.size() && IsLowSurrogate(text[i])) {
+            if (unit == splitAt && splitAt != 0) {
+                out += "\",\"";
+            } else if (IsHighSurrogate(unit) && i < text.size() && IsLowSurrogate(text[i])) {
                 AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (text[i++] - 0xDC00));
             } else if (!AppendEscapeIfNeeded(out, unit)) {
                 AppendUtf8(out, unit);
@@ -184,6 +186,14 @@ JsonWriter& JsonWriter::Key(std::string_view name) {
 JsonWriter& JsonWriter::String(std::u16string_view text) {
     BeforeValue();
     AppendJsonString(text_, text);
+    return *this;
+}
+
+JsonWriter& JsonWriter::StringsSplitAt(std::u16string_view text, char16_t separator) {
+    if (!text.empty()) {
+        BeforeValue();
+        AppendJsonString(text_, text, separator);
+    }
     return *this;
 }
 

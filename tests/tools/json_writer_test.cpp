@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include "case_text.h"
+#include "translation_lines.h"
 
 namespace vokabix {
 namespace {
@@ -47,6 +48,34 @@ TEST(JsonString, LongTextKeepsEveryUnitAcrossChunks) {
         expected += std::string(static_cast<std::size_t>(i % 7), 'x');
     }
     EXPECT_EQ(JsonString(text), expected + "\"");
+}
+
+// The translation lines of a result, written in one pass: a string for each piece between
+// TABs, as TranslationLines cuts them.
+TEST(JsonWriter, StringsSplitAtGivesOneStringForEachPiece) {
+    const std::vector<std::pair<std::u16string, std::string>> cases{
+        {u"", "[]"},
+        {u"one", R"(["one"])"},
+        {u"one\ttwo", R"(["one","two"])"},
+        {u"\t", R"(["",""])"},
+        {u"a\t\tb\t", R"(["a","","b",""])"},
+        {u"\"q\"\tстол\n", R"(["\"q\"","стол\n"])"},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(expected);
+        JsonWriter json;
+        json.BeginArray().StringsSplitAt(text, u'\t').EndArray();
+        EXPECT_EQ(json.Text(), expected);
+        JsonWriter byLines;
+        byLines.BeginArray();
+        for (const auto line : TranslationLines(text)) {
+            byLines.String(line);
+        }
+        EXPECT_EQ(byLines.EndArray().Text(), expected);
+    }
+    JsonWriter after;
+    after.BeginArray().String(u"x").StringsSplitAt(u"a\tb", u'\t').StringsSplitAt(u"", u'\t');
+    EXPECT_EQ(after.String(u"y").EndArray().Text(), R"(["x","a","b","y"])");
 }
 
 TEST(JsonWriter, SeparatesMembersAndElementsWithCommas) {
