@@ -86,7 +86,9 @@ std::uint64_t HashBytes(std::string_view bytes, std::uint64_t seed) {
         lanes[0] = step(lanes[0], Read64(at));
     }
     std::uint64_t tail = 0;
-    std::memcpy(&tail, at, left);
+    if (left > 0) {
+        std::memcpy(&tail, at, left);
+    }
     std::uint64_t hash = step(lanes[0], tail);
     for (int lane = 1; lane < 4; ++lane) {
         hash = step(hash, lanes[lane]);
@@ -170,7 +172,9 @@ std::unique_ptr<CachedIndex> CachedIndex::Open(std::unique_ptr<MappedFile> cache
         return nullptr;
     }
     std::vector<std::uint64_t> words(yoWords);
-    std::memcpy(words.data(), bytes.data() + kHeadBytes + count * kLineBytes, yoWords * 8);
+    if (yoWords > 0) {
+        std::memcpy(words.data(), bytes.data() + kHeadBytes + count * kLineBytes, yoWords * 8);
+    }
     if (!index->yoPrefixes_.AssignWords(std::move(words))) {
         return nullptr;
     }

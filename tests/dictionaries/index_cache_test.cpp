@@ -84,7 +84,7 @@ std::vector<Fixture> Fixtures() {
         {"unsorted with later copies",
          "zebra=3\r\napple=1\r\nApple=cap\r\napple=later\r\npear=2\r\n=no headword\r\n", words},
         {"line feeds only, a CR at the very end", "pea=x\napple=y\nlast=z\r", words},
-        {"CR LF before a NUL that ends the text", std::string("pear=p\r\nlast=l\r\n\0\0", 20),
+        {"CR LF before a NUL that ends the text", std::string("pear=p\r\nlast=l\r\n\0\0", 18),
          words},
         {"an empty translation and a line without one", "pear=\r\nbare line\r\napple=a", words},
         {"UTF-16 with a byte order mark",
@@ -201,7 +201,7 @@ TEST_F(IndexCacheTest, NoIndexFile_ForARecentFileADamagedOneOrOneWithoutStamp) {
     EXPECT_TRUE(IndexFiles().empty());
     EXPECT_EQ(Described(recent.Find(u"apple")), "apple|1");
 
-    Put(std::string("apple=1\r\n\0tail", 15));
+    Put(std::string("apple=1\r\n\0tail", 14));
     Dictionary damaged;
     LoadCached(damaged);
     EXPECT_EQ(damaged.FileDamage(), Dictionary::Damage::CutAtNul);
