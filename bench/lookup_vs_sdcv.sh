@@ -6,7 +6,8 @@
 # headwords only), and one-shot lookups as fresh processes (sdcv -n -x --data-dir DIR take),
 # with Mueller alone and with the default dictionaries. sdcv is installed here as the
 # baseline only (ensure-packages baseline). Each figure is the median of PASSES passes; the
-# ratio is ours / sdcv's.
+# ratio is ours / sdcv's. Both keep an index cache (sdcv beside its data, ours in
+# XDG_CACHE_HOME, here a scratch folder), written by a first run that no figure counts.
 # Usage: bench/lookup_vs_sdcv.sh [NATIVE_BUILD [PASSES]]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -22,10 +23,17 @@ defaults="$root/build/default-dicts"
 VOKABIX_DICT="${VOKABIX_DICT:-$native/tools/vokabix-dict}" \
     "$root/scripts/install-default-dicts" "$defaults" >/dev/null
 mkdir -p "$work/mueller"
-cp "$defaults/mueller7.dic" "$defaults/mueller7.cfg" "$work/mueller/"
+# With their times: a file modified in the last seconds gets no index file.
+cp -p "$defaults/mueller7.dic" "$defaults/mueller7.cfg" "$work/mueller/"
 "$root/bench/stardict_from_dictd.py" /usr/share/dictd/mueller7.index "$work/stardict/dic"
-# sdcv writes its index cache on the first run: not part of any figure.
+# sdcv writes its index cache on the first run, and so do we: not part of any figure.
 sdcv -n --data-dir "$work/stardict" take >/dev/null
+export XDG_CACHE_HOME="$work/cache"
+# The reversed dictionary may just have been made; its index waits until it is settled.
+newest=$(stat -c %Y "$defaults"/*.dic | sort -n | tail -1)
+settle=$((newest + 4 - $(date +%s)))
+[ "$settle" -le 0 ] || sleep "$settle"
+for dicts in "$work/mueller" "$defaults"; do "$lookup" --dicts "$dicts" take >/dev/null || true; done
 
 # The prose's words in its order, over and over, as a reader meets them.
 tr -cs "A-Za-z'" '\n' <"$root/bench/prose/english.txt" | awk 'NF' >"$work/prose-words"

@@ -16,13 +16,20 @@ std::filesystem::path DictionariesFolder(const ParsedArguments& arguments) {
     return values.empty() ? DictionarySet::DefaultFolder() : PathFromArgument(values.front());
 }
 
-bool LoadDictionaries(DictionarySet& set, const std::filesystem::path& folder) {
+bool LoadDictionaries(DictionarySet& set, const std::filesystem::path& folder,
+                      IndexCache* indexCache) {
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) {
         return false;
     }
-    set.Load(folder, RealFileSystem(), &MorphologyRegistry::Instance());
+    set.Load(folder, RealFileSystem(), &MorphologyRegistry::Instance(), indexCache);
     ReportJournalRefusal(set.JournalRefusal());
+    if (indexCache) {
+        for (const std::filesystem::path& dic : indexCache->Unsaved()) {
+            std::cerr << ToolName() << ": warning: cannot write the index of " << PathText(dic)
+                      << " to " << PathText(indexCache->Folder()) << '\n';
+        }
+    }
     for (std::size_t i = 0; i < set.Count(); ++i) {
         const Dictionary& dictionary = *set.At(i);
         if (dictionary.ConfigUnread()) {

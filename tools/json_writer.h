@@ -17,6 +17,9 @@ public:
     JsonWriter& EndArray();
     JsonWriter& Key(std::string_view name);
     JsonWriter& String(std::u16string_view text);
+    // One string for each piece of the text between separators (a control unit), empty
+    // ones included; none for an empty text. In one pass, for long translations.
+    JsonWriter& StringsSplitAt(std::u16string_view text, char16_t separator);
     JsonWriter& Number(std::int64_t value);
     JsonWriter& Bool(bool value);
     JsonWriter& Null();
@@ -35,7 +38,8 @@ private:
 // A quoted JSON string: control characters and lone surrogates become \uXXXX escapes,
 // so that no code unit of the text is lost or replaced.
 std::string JsonString(std::u16string_view text);
-// The same appended to out.
-void AppendJsonString(std::string& out, std::u16string_view text);
+// The same appended to out; with splitAt, a control unit, the string is closed and another
+// begun after a comma wherever the text holds it.
+void AppendJsonString(std::string& out, std::u16string_view text, char16_t splitAt = 0);
 
 }  // namespace vokabix

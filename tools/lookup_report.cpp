@@ -42,9 +42,8 @@ void WriteResults(JsonWriter& json, const std::vector<FoundTranslation>& results
             .String(result.headword)
             .Key("translation")
             .BeginArray();
-        for (const auto line : TranslationLines(result.translation)) {
-            json.String(line);
-        }
+        // The lines of TranslationLines, each a string.
+        json.StringsSplitAt(result.translation, u'\t');
         json.EndArray().Key("step").String(Utf8ToUtf16(LookupStepName(result.step))).EndObject();
     }
     json.EndArray();

@@ -4,7 +4,10 @@
 
 #include "command_line.h"
 #include "dictionaries/find_observer.h"
+#include "dictionaries/index_cache.h"
 #include "dictionary_folder.h"
+#include "files/file_system.h"
+#include "index_cache_place.h"
 #include "lookup/word_extraction.h"
 #include "lookup_report.h"
 #include "text/code_page.h"
@@ -18,17 +21,19 @@
 namespace vokabix {
 namespace {
 
-constexpr std::array<OptionSpec, 8> kOptions{{kDictsOption,
-                                              {"--json", 0},
-                                              {"--trace", 0},
-                                              {"--at", 1},
-                                              {"--range", 2},
-                                              {"--show", 0},
-                                              {"--rules-only", 0},
-                                              {"--batch", 0}}};
+constexpr std::array<OptionSpec, 10> kOptions{{kDictsOption,
+                                               {"--json", 0},
+                                               {"--trace", 0},
+                                               {"--at", 1},
+                                               {"--range", 2},
+                                               {"--show", 0},
+                                               {"--rules-only", 0},
+                                               {"--batch", 0},
+                                               {"--index-cache", 1},
+                                               {"--no-index-cache", 0}}};
 constexpr std::string_view kUsage =
-    "usage: vokabix-lookup [--dicts DIR] [--json] [--trace] [--show] [--rules-only] "
-    "[--at POS | --range START END] (TEXT | --batch)";
+    "usage: vokabix-lookup [--dicts DIR] [--index-cache DIR | --no-index-cache] [--json] "
+    "[--trace] [--show] [--rules-only] [--at POS | --range START END] (TEXT | --batch)";
 
 int UsageError(std::string_view reason) {
     return ReportError(kExitUsage, std::string(reason) + "; " + std::string(kUsage));
@@ -98,14 +103,14 @@ std::vector<FoundTranslation> Translations(const std::vector<LookupResult>& resu
     return found;
 }
 
-void PrintText(const CandidateList& candidates, const std::vector<TriedForm>* tried,
-               const std::vector<FoundTranslation>& found) {
+void AppendText(std::string& out, const CandidateList& candidates,
+                const std::vector<TriedForm>* tried, const std::vector<FoundTranslation>& found) {
     if (tried) {
         for (const TriedForm& form : *tried) {
-            std::cout << TraceLine(form);
+            out += TraceLine(form);
         }
     }
-    std::cout << LookupText(candidates, found);
+    out += LookupText(candidates, found);
 }
 
 // One text looked up in the loaded set, as the options ask.
@@ -143,18 +148,18 @@ public:
     }
 
     void Print(const Lookup& lookup, std::optional<int> status) const {
-        const auto* tried = trace_ ? &recorder_.Tried() : nullptr;
-        if (json_) {
-            std::cout << LookupJson(lookup.candidates, tried, lookup.found, status) << '\n';
-        } else {
-            PrintText(lookup.candidates, tried, lookup.found);
-        }
+        std::string out;
+        Append(out, lookup, status);
+        std::cout << out;
     }
 
-    // Each line of standard input looked up on its own; every answer ends before the next
-    // line is read, so that a program feeding one word at a time gets it at once.
+    // Each line of standard input looked up on its own. The answers gather in one piece of
+    // output, written whenever no further line waits, so that a program feeding one word
+    // at a time gets it at once, and a file's lines cost no write each.
     void RunBatch() {
+        constexpr std::size_t kWriteAt = 64 * 1024;
         std::string line;
+        std::string out;
         while (std::getline(std::cin, line)) {
             if (!line.empty() && line.back() == '\r') {
                 line.pop_back();
@@ -162,26 +167,43 @@ public:
             std::string error;
             const auto request = RequestOf(parsed_, Utf8ToUtf16(line), error);
             if (!request) {
-                PrintLineError(error);
+                AppendLineError(out, error);
             } else {
                 const Lookup lookup = Find(*request);
-                Print(lookup, lookup.Status());
+                Append(out, lookup, lookup.Status());
                 if (!json_) {
-                    std::cout << '\n';
+                    out += '\n';
                 }
             }
-            if (std::cin.rdbuf()->in_avail() <= 0) {
-                std::cout.flush();
+            const bool waiting = std::cin.rdbuf()->in_avail() > 0;
+            if (!waiting || out.size() >= kWriteAt) {
+                std::cout.write(out.data(), static_cast<std::streamsize>(out.size()));
+                out.clear();
+                if (!waiting) {
+                    std::cout.flush();
+                }
             }
         }
+        std::cout.write(out.data(), static_cast<std::streamsize>(out.size()));
     }
 
 private:
-    void PrintLineError(std::string_view error) const {
+    void Append(std::string& out, const Lookup& lookup, std::optional<int> status) const {
+        const auto* tried = trace_ ? &recorder_.Tried() : nullptr;
         if (json_) {
-            std::cout << LookupErrorJson(kExitUsage, error) << '\n';
+            out += LookupJson(lookup.candidates, tried, lookup.found, status);
+            out += '\n';
         } else {
-            std::cout << error << "\n\n";
+            AppendText(out, lookup.candidates, tried, lookup.found);
+        }
+    }
+
+    void AppendLineError(std::string& out, std::string_view error) const {
+        if (json_) {
+            out += LookupErrorJson(kExitUsage, error);
+            out += '\n';
+        } else {
+            out.append(error).append("\n\n");
         }
     }
 
@@ -217,7 +239,32 @@ std::string ArgumentsError(const ParsedArguments& parsed) {
     if (parsed.Has("--at") && parsed.Has("--range")) {
         return "--at and --range exclude each other";
     }
+    if (parsed.Has("--index-cache") && parsed.Has("--no-index-cache")) {
+        return "--index-cache and --no-index-cache exclude each other";
+    }
     return {};
+}
+
+// The index cache the options name, made when missing; none when switched off or when the
+// folder cannot be made (said on stderr: the lookup goes on without it).
+std::optional<IndexCache> IndexCacheOf(const ParsedArguments& parsed) {
+    if (parsed.Has("--no-index-cache")) {
+        return std::nullopt;
+    }
+    const auto folder = parsed.Has("--index-cache")
+                            ? std::optional(PathFromArgument(parsed.Values("--index-cache")[0]))
+                            : DefaultIndexCacheFolder();
+    if (!folder) {
+        return std::nullopt;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(*folder, error);
+    if (error) {
+        std::cerr << ToolName() << ": warning: cannot make the index cache folder "
+                  << PathText(*folder) << ": " << error.message() << '\n';
+        return std::nullopt;
+    }
+    return std::optional<IndexCache>(std::in_place, RealFileSystem(), *folder, ReadFileStamp);
 }
 
 }  // namespace
@@ -227,6 +274,9 @@ std::string_view ToolName() {
 }
 
 int RunTool(const std::vector<std::string>& arguments) {
+    // Streams of their own, not C's: then standard input shows what it holds, and a batch
+    // writes when no line waits instead of after every line.
+    std::ios::sync_with_stdio(false);
     const ParsedArguments parsed = ParseArguments(arguments, kOptions);
     if (const std::string error = ArgumentsError(parsed); !error.empty()) {
         return UsageError(error);
@@ -241,10 +291,13 @@ int RunTool(const std::vector<std::string>& arguments) {
     }
 
     const auto folder = DictionariesFolder(parsed);
-    DictionarySet set;
-    if (!LoadDictionaries(set, folder)) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
         return ReportError(kExitUsage, "no dictionaries folder " + PathText(folder));
     }
+    auto indexCache = IndexCacheOf(parsed);
+    DictionarySet set;
+    LoadDictionaries(set, folder, indexCache ? &*indexCache : nullptr);
     Looker looker(set, parsed);
     if (!request) {
         looker.RunBatch();

@@ -100,7 +100,8 @@ Dictionary::~Dictionary() = default;
 
 void Dictionary::Load(std::u16string name, const std::filesystem::path& folder,
                       FileSystem& fileSystem, const MorphologyCatalog* catalog,
-                      std::u16string_view fileName, const FolderFiles* folderFiles) {
+                      std::u16string_view fileName, const FolderFiles* folderFiles,
+                      IndexCache* indexCache) {
     Release();
     name_ = std::move(name);
     fileSystem_ = &fileSystem;
@@ -122,6 +123,8 @@ void Dictionary::Load(std::u16string name, const std::filesystem::path& folder,
         configFailureText_ = configUnread_ ? std::move(why) : std::string();
     }
 
+    const std::optional<FileStamp> stamp =
+        indexCache ? indexCache->StampOf(filePath_) : std::nullopt;
     view_ = fileSystem.MapReadOnly(filePath_);
     if (!view_) {
         std::string why = fileSystem.LastFailureText();
@@ -137,7 +140,18 @@ void Dictionary::Load(std::u16string name, const std::filesystem::path& folder,
     }
     const bool utf16 = config_.headwordCodePage == kUtf16CodePage;
     index_ = DictionaryIndex(KeyOrder(utf16));
+    if (stamp && !bytes.empty()) {
+        cached_ = indexCache->Open(filePath_, bytes, utf16, *stamp);
+        if (cached_) {
+            yoPrefixes_ = cached_->YoPrefixes();
+            return;
+        }
+    }
+    ScanAndIndex(bytes, utf16, indexCache, stamp);
+}
 
+void Dictionary::ScanAndIndex(std::string_view bytes, bool utf16, IndexCache* indexCache,
+                              const std::optional<FileStamp>& stamp) {
     // The scan looks for ё in the headwords on its way; a later copy the index drops holds
     // the same bytes, so noting it changes nothing.
     const YoSpelling yo(config_.headwordCodePage);
@@ -156,6 +170,11 @@ void Dictionary::Load(std::u16string name, const std::filesystem::path& folder,
     builder.Finish();
     if (damage_ == Damage::None) {
         damage_ = DamageOf(bytes, scanner.AfterText(), index_.size());
+    }
+    if (stamp && damage_ == Damage::None && !bytes.empty()) {
+        const TextSpan text{utf16 && StartsWithByteOrderMark(bytes) ? std::size_t{2} : 0,
+                            bytes.size() - scanner.AfterText().size()};
+        indexCache->Save(filePath_, index_, bytes, text, yoPrefixes_, *stamp);
     }
 }
 
@@ -188,7 +207,7 @@ const DictEntry* Dictionary::Find(std::u16string_view text, LookupStep step) con
     if (TextToBytes(text, config_.headwordCodePage, key)) {
         return nullptr;
     }
-    return index_.Find(key);
+    return cached_ ? cached_->Find(key) : index_.Find(key);
 }
 
 void Dictionary::LookupCandidate(const WordCandidate& candidate,
@@ -223,7 +242,8 @@ bool Dictionary::HoldsHeadwordStartingWith(std::u16string_view prefix) const {
         return false;
     }
     std::string key;
-    return !TextToBytes(prefix, config_.headwordCodePage, key) && index_.HoldsPrefix(key);
+    return !TextToBytes(prefix, config_.headwordCodePage, key) &&
+           (cached_ ? cached_->HoldsPrefix(key) : index_.HoldsPrefix(key));
 }
 
 void Dictionary::LookupVariants(VariantCandidate& candidate, bool rulesFound,
@@ -274,6 +294,7 @@ bool Dictionary::AddSaveTo(FileReplacement& replacement) const {
 }
 
 void Dictionary::Release() {
+    cached_.reset();
     index_.Clear();
     yoPrefixes_.Clear();
     view_.reset();

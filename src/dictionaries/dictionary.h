@@ -7,12 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "dictionaries/cached_index.h"
 #include "dictionaries/dict_entry.h"
 #include "dictionaries/dictionary_config.h"
 #include "dictionaries/dictionary_index.h"
 #include "dictionaries/encoded_unit.h"
 #include "dictionaries/find_observer.h"
 #include "dictionaries/folder_files.h"
+#include "dictionaries/index_cache.h"
 #include "dictionaries/lookup_result.h"
 #include "dictionaries/yo_prefix_filter.h"
 #include "files/file_replacement.h"
@@ -41,9 +43,12 @@ public:
     // file's own spelling), reading the .cfg of the same stem, whose name may differ in case.
     // The set lists the folder once for all its dictionaries and passes that listing, which
     // must hold the folder's .cfg and .ico files; without one the folder is listed here.
+    // With an index cache, the index is read from it where it holds one for the file (the
+    // dictionary then serves lookups only: no entries to list, no edits), and saved to it
+    // after a scan.
     void Load(std::u16string name, const std::filesystem::path& folder, FileSystem& fileSystem,
               const MorphologyCatalog* catalog, std::u16string_view fileName = {},
-              const FolderFiles* folderFiles = nullptr);
+              const FolderFiles* folderFiles = nullptr, IndexCache* indexCache = nullptr);
 
     const DictEntry* Find(std::u16string_view text) const override;
     // The same search, told to the observer as made by that step.
@@ -84,7 +89,9 @@ public:
     // Where the icon would lie; loading it is the window layer's business.
     const std::filesystem::path& IconPath() const { return iconPath_; }
 
-    std::size_t EntryCount() const { return index_.size(); }
+    std::size_t EntryCount() const { return cached_ ? cached_->size() : index_.size(); }
+    // Loaded from an index cache: lookups only.
+    bool FromIndexCache() const { return cached_ != nullptr; }
     DictionaryIndex::const_iterator begin() const { return index_.begin(); }
     DictionaryIndex::const_iterator end() const { return index_.end(); }
 
@@ -92,7 +99,8 @@ public:
     // saving would lose entries of the file that it could not load.
     enum class Damage { None, Unread, NoEntriesRead, CutAtNul };
     Damage FileDamage() const { return damage_; }
-    bool IsReadOnly() const { return damage_ != Damage::None; }
+    // One loaded from an index cache holds no entries to save either.
+    bool IsReadOnly() const { return damage_ != Damage::None || cached_; }
     // What is wrong with the file, in a few words for a message; empty for None.
     static std::string_view DamageText(Damage damage);
 
@@ -132,6 +140,8 @@ private:
     bool Utf16() const { return index_.key_comp().Utf16(); }
     // Adds the beginnings of a headword that holds ё up to each ё to the filter.
     void NoteYo(std::string_view headword);
+    void ScanAndIndex(std::string_view bytes, bool utf16, IndexCache* indexCache,
+                      const std::optional<FileStamp>& stamp);
 
     std::u16string name_;
     std::filesystem::path filePath_;
@@ -142,6 +152,7 @@ private:
     // Declared before the index, so that the entries die before what they point into.
     std::unique_ptr<MappedFile> view_;
     DictionaryIndex index_;
+    std::unique_ptr<CachedIndex> cached_;
     bool dirty_ = false;
     Damage damage_ = Damage::None;
     bool configUnread_ = false;

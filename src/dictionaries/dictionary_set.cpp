@@ -80,7 +80,7 @@ std::filesystem::path DictionarySet::DefaultFolder() {
 }
 
 void DictionarySet::Load(const std::filesystem::path& folder, FileSystem& fileSystem,
-                         const MorphologyCatalog* catalog) {
+                         const MorphologyCatalog* catalog, IndexCache* indexCache) {
     Release();
     folder_ = folder;
     fileSystem_ = &fileSystem;
@@ -105,22 +105,23 @@ void DictionarySet::Load(const std::filesystem::path& folder, FileSystem& fileSy
             const std::size_t i = match->second.front();
             match->second.pop_front();
             taken[i] = true;
-            Add(line, listed[i], catalog, folderFiles);
+            Add(line, listed[i], catalog, folderFiles, indexCache);
         }
     }
     for (std::size_t i = 0; i < listed.size(); ++i) {
         if (!taken[i]) {
-            Add(listed[i], listed[i], catalog, folderFiles);
+            Add(listed[i], listed[i], catalog, folderFiles, indexCache);
         }
     }
 }
 
 void DictionarySet::Add(std::u16string_view fileName, std::u16string_view listedFileName,
-                        const MorphologyCatalog* catalog, const FolderFiles& folderFiles) {
+                        const MorphologyCatalog* catalog, const FolderFiles& folderFiles,
+                        IndexCache* indexCache) {
     auto dictionary = std::make_unique<Dictionary>();
     dictionary->SetFindObserver(findObserver_);
     dictionary->Load(std::u16string(WithoutExtension(fileName)), folder_, *fileSystem_, catalog,
-                     listedFileName, &folderFiles);
+                     listedFileName, &folderFiles, indexCache);
     dictionaries_.push_back(std::move(dictionary));
 }
 

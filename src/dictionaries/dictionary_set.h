@@ -79,8 +79,9 @@ public:
     static std::filesystem::path DefaultFolder();
 
     // Every *.dic of the folder, first in the order file's order, then in listing order.
+    // With an index cache, for lookups only (see Dictionary::Load).
     void Load(const std::filesystem::path& folder, FileSystem& fileSystem,
-              const MorphologyCatalog* catalog);
+              const MorphologyCatalog* catalog, IndexCache* indexCache = nullptr);
 
     std::size_t Count() const { return dictionaries_.size(); }
     Dictionary* At(std::size_t index);
@@ -121,7 +122,8 @@ private:
     FileWriteOutcome WriteOrder(std::string_view contents) const;
     // folderFiles: the .dic, .cfg and .ico files that Load listed.
     void Add(std::u16string_view fileName, std::u16string_view listedFileName,
-             const MorphologyCatalog* catalog, const FolderFiles& folderFiles);
+             const MorphologyCatalog* catalog, const FolderFiles& folderFiles,
+             IndexCache* indexCache);
 
     std::filesystem::path folder_;
     JournalOutcome journal_;

@@ -1,5 +1,7 @@
 #include "dictionaries/yo_prefix_filter.h"
 
+#include <utility>
+
 namespace vokabix {
 namespace {
 
@@ -45,6 +47,15 @@ bool YoPrefixFilter::MayHold(std::u16string_view prefix) const {
     }
     const std::uint32_t bit = BitOf(hash);
     return (bits_[bit / 64] >> (bit % 64)) & 1;
+}
+
+bool YoPrefixFilter::AssignWords(std::vector<std::uint64_t> words) {
+    bits_.clear();
+    if (!words.empty() && words.size() != kWords) {
+        return false;
+    }
+    bits_ = std::move(words);
+    return true;
 }
 
 }  // namespace vokabix

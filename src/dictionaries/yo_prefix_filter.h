@@ -18,6 +18,10 @@ public:
     bool Empty() const { return bits_.empty(); }
     // prefix: lower-cased, ending in ё.
     bool MayHold(std::u16string_view prefix) const;
+    // The bits as words, to be kept in a file and given back; false leaves the filter
+    // empty when the words are not as many as a filter holds.
+    const std::vector<std::uint64_t>& Words() const { return bits_; }
+    bool AssignWords(std::vector<std::uint64_t> words);
 
 private:
     std::vector<std::uint64_t> bits_;

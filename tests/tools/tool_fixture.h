@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -40,9 +41,17 @@ protected:
     ToolRun Dict(std::vector<std::string> arguments) const {
         return Run(VOKABIX_DICT_TOOL, std::move(arguments));
     }
+    // Its index cache in the test's folder, unless the arguments say otherwise.
     ToolRun Lookup(std::vector<std::string> arguments, const std::string& input = {}) const {
+        const auto says = [&](const char* option) {
+            return std::find(arguments.begin(), arguments.end(), option) != arguments.end();
+        };
+        if (!says("--index-cache") && !says("--no-index-cache")) {
+            arguments.insert(arguments.begin(), {"--index-cache", IndexCache().string()});
+        }
         return Run(VOKABIX_LOOKUP_TOOL, std::move(arguments), input);
     }
+    std::filesystem::path IndexCache() const { return temp_.path() / "IndexCache"; }
 
 private:
     ToolRun Run(const char* program, std::vector<std::string> arguments,

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+
 #include "lookup_replay.h"
 #include "tool_fixture.h"
 
@@ -260,6 +263,7 @@ TEST_F(VokabixLookup, BadCommandLinesAreUsageErrors) {
         {"--show", "--at", "8", "please turn it off now"},
         {"--batch", "word"},
         {"--batch", "--show"},
+        {"--index-cache", "x", "--no-index-cache", "word"},
     };
     for (const auto& arguments : cases) {
         SCOPED_TRACE(testing::PrintToString(arguments));
@@ -318,6 +322,64 @@ TEST_F(VokabixLookupBatch, APositionBeyondALineFailsThatLineAlone) {
               R"({"status":2,"error":"POS must be a number from 0 to the text's length"})"
               "\n" +
                   WithStatus(Lookup({"--json", "--at", "5", "please turn"})));
+}
+
+// The sample files as a user's, settled for an hour: young files get no index file.
+class VokabixLookupIndexCache : public VokabixLookup {
+protected:
+    VokabixLookupIndexCache() {
+        for (const auto& entry : std::filesystem::directory_iterator(Dicts())) {
+            std::filesystem::last_write_time(
+                entry.path(),
+                std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+        }
+    }
+    const std::string words_ =
+        "turn\nstopped\nqwxzv\nкошкой\nёлка\nелка\nLooked\nplease turn it off\n";
+    ToolRun Batch(std::vector<std::string> arguments) const {
+        arguments.insert(arguments.end(), {"--batch", "--json", "--trace"});
+        return Lookup(arguments, words_);
+    }
+    std::vector<std::filesystem::path> IndexFiles() const {
+        std::vector<std::filesystem::path> found;
+        for (const auto& entry : std::filesystem::directory_iterator(IndexCache())) {
+            found.push_back(entry.path());
+        }
+        return found;
+    }
+};
+
+TEST_F(VokabixLookupIndexCache, AnswersAsAScanWhetherWrittenReadOrDamaged) {
+    const ToolRun scanned = Batch({"--no-index-cache"});
+    ASSERT_EQ(scanned.status, 0);
+    EXPECT_FALSE(std::filesystem::exists(IndexCache()));
+    const ToolRun writing = Batch({});
+    EXPECT_EQ(writing.out, scanned.out);
+    EXPECT_EQ(writing.err, "");
+    ASSERT_EQ(IndexFiles().size(), 2u) << "one for each dictionary";
+    const ToolRun reading = Batch({});
+    EXPECT_EQ(reading.out, scanned.out);
+    EXPECT_EQ(Lookup({"--json", "stopped"}).out,
+              Lookup({"--no-index-cache", "--json", "stopped"}).out);
+    for (const auto& index : IndexFiles()) {
+        std::string bytes = ReadBytes(index);
+        bytes[bytes.size() / 2] ^= 0x55;
+        WriteBytes(index, bytes);
+    }
+    EXPECT_EQ(Batch({}).out, scanned.out);
+    for (const auto& index : IndexFiles()) {
+        WriteBytes(index, "garbage");
+    }
+    EXPECT_EQ(Batch({}).out, scanned.out);
+}
+
+TEST_F(VokabixLookupIndexCache, FolderThatCannotBeMadeIsAWarningAndTheLookupGoesOn) {
+    WriteBytes(Temp() / "file", "not a folder");
+    const ToolRun run = Batch({"--index-cache", (Temp() / "file" / "cache").string()});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, Batch({"--no-index-cache"}).out);
+    EXPECT_NE(run.err.find("warning: cannot make the index cache folder"), std::string::npos)
+        << run.err;
 }
 
 TEST_F(VokabixLookup, WritesNothing) {
