@@ -93,8 +93,7 @@ TEST_F(EditTextReply, BetaSendsTheLineThePlaceAndTheLineBox) {
 
     const POINT point = ClientPointOfChar(edit, 17);
     // The control rounds to the nearest character boundary.
-    const auto index =
-        LOWORD(SendMessageW(edit, EM_CHARFROMPOS, 0, MAKELPARAM(point.x, point.y)));
+    const auto index = LOWORD(SendMessageW(edit, EM_CHARFROMPOS, 0, MAKELPARAM(point.x, point.y)));
 
     Ask(edit, 0x51, point);
 
