@@ -17,16 +17,6 @@ void PrintTo(LineCopies copies, std::ostream* out) {
 
 namespace {
 
-std::vector<std::u16string> ManyLines(int count) {
-    std::vector<std::u16string> lines;
-    for (int i = 0; i < count; ++i) {
-        const std::string number = std::to_string(i);
-        lines.push_back(u"line " + std::u16string(95 - number.size(), u'x') +
-                        std::u16string(number.begin(), number.end()));
-    }
-    return lines;
-}
-
 struct EditCase {
     std::string name;
     std::vector<std::u16string> lines;

@@ -56,16 +56,6 @@ std::vector<std::byte> Answer(FakeEdit& edit, hook::ScreenPoint screen,
 
 const std::vector<std::u16string> kLines = {u"please turn it off", u"Привет, мир", u"", u"end"};
 
-std::vector<std::u16string> Numbered(int count) {
-    std::vector<std::u16string> lines;
-    for (int i = 0; i < count; ++i) {
-        const std::string number = std::to_string(i);
-        lines.push_back(u"line " + std::u16string(95 - number.size(), u'x') +
-                        std::u16string(number.begin(), number.end()));
-    }
-    return lines;
-}
-
 struct SameReadCase {
     std::string name;
     std::vector<std::u16string> lines;
@@ -112,8 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
         SameReadCase{"OneLineAsTallAsTheClientArea", {u"one line"}, FakeEdit::On(0, 3), {300, 20}},
         SameReadCase{"EmptyLine", kLines, FakeEdit::On(2, 0)},
         SameReadCase{"LeftEdge", kLines, {FakeEdit::kOrigin.x, 70}},
-        SameReadCase{"IndexBeyond65535", Numbered(1400), FakeEdit::On(700, 5)},
-        SameReadCase{"LineAcross65536", Numbered(1400), FakeEdit::On(642, 60)}),
+        SameReadCase{"IndexBeyond65535", ManyLines(1400), FakeEdit::On(700, 5)},
+        SameReadCase{"LineAcross65536", ManyLines(1400), FakeEdit::On(642, 60)}),
     [](const testing::TestParamInfo<SameReadCase>& tested) { return tested.param.name; });
 
 struct StatusCase {

@@ -120,4 +120,15 @@ private:
     LineRead lineRead_;
 };
 
+// Lines of 100 units, numbered at their ends: 1400 of them pass index 131071.
+inline std::vector<std::u16string> ManyLines(int count) {
+    std::vector<std::u16string> lines;
+    for (int i = 0; i < count; ++i) {
+        const std::string number = std::to_string(i);
+        lines.push_back(u"line " + std::u16string(95 - number.size(), u'x') +
+                        std::u16string(number.begin(), number.end()));
+    }
+    return lines;
+}
+
 }  // namespace vokabix

@@ -85,6 +85,37 @@ HWND WaitForTargetEdit() {
     return nullptr;
 }
 
+// The capture target's process, ended with the test.
+class CaptureTarget {
+public:
+    CaptureTarget() {
+        STARTUPINFOW startup{sizeof(startup)};
+        PROCESS_INFORMATION started{};
+        std::wstring command = L"\"" VOKABIX_CAPTURE_TARGET L"\"";
+        if (::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                             &startup, &started)) {
+            process_.reset(started.hProcess);
+            thread_.reset(started.hThread);
+        }
+    }
+    CaptureTarget(const CaptureTarget&) = delete;
+    CaptureTarget& operator=(const CaptureTarget&) = delete;
+    ~CaptureTarget() { Stop(); }
+
+    // None when the target did not start or show its window.
+    HWND Edit() const { return process_ ? WaitForTargetEdit() : nullptr; }
+    void Stop() const {
+        if (process_) {
+            ::TerminateProcess(process_.get(), 0);
+            ::WaitForSingleObject(process_.get(), 5000);
+        }
+    }
+
+private:
+    UniqueKernelHandle process_;
+    UniqueKernelHandle thread_;
+};
+
 // The tip shows no dictionary icons here.
 class NoIcons final : public SmallIconSource {
 public:
@@ -141,21 +172,14 @@ TEST_F(CHookTest, RestOnAnEditControlOfItsOwnProcess_ShowsNothing) {
 }
 
 TEST_F(CHookTest, RestOnAnEditControlOfAnotherProcess_ShowsItsTranslation) {
-    STARTUPINFOW startup{sizeof(startup)};
-    PROCESS_INFORMATION started{};
-    std::wstring command = L"\"" VOKABIX_CAPTURE_TARGET L"\"";
-    ASSERT_TRUE(::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                 nullptr, &startup, &started));
-    const UniqueKernelHandle process(started.hProcess);
-    const UniqueKernelHandle thread(started.hThread);
-    const HWND edit = WaitForTargetEdit();
+    const CaptureTarget target;
+    const HWND edit = target.Edit();
 
     if (edit != nullptr) {
         RestOn(edit, ScreenPointInChar(edit, kTurnIndex));
     }
     const std::wstring tip = VisibleTipText();
-    ::TerminateProcess(process.get(), 0);
-    ::WaitForSingleObject(process.get(), 5000);
+    target.Stop();
 
     ASSERT_NE(edit, nullptr) << "the capture target did not start";
     EXPECT_NE(tip.find(L"turn"), std::wstring::npos)
@@ -222,21 +246,14 @@ protected:
 };
 
 TEST_F(EditThroughTheHookLibrary, AnEditControlOfAnotherProcessAnswersInOneMessage) {
-    STARTUPINFOW startup{sizeof(startup)};
-    PROCESS_INFORMATION started{};
-    std::wstring command = L"\"" VOKABIX_CAPTURE_TARGET L"\"";
-    ASSERT_TRUE(::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                 nullptr, &startup, &started));
-    const UniqueKernelHandle process(started.hProcess);
-    const UniqueKernelHandle thread(started.hThread);
-    const HWND edit = WaitForTargetEdit();
+    const CaptureTarget target;
+    const HWND edit = target.Edit();
     SourceText read;
     if (edit != nullptr) {
         const POINT point = ScreenPointInChar(edit, kTurnIndex);
         read = source_.CaptureAt(reinterpret_cast<std::uintptr_t>(edit), {point.x, point.y});
     }
-    ::TerminateProcess(process.get(), 0);
-    ::WaitForSingleObject(process.get(), 5000);
+    target.Stop();
 
     ASSERT_NE(edit, nullptr) << "the capture target did not start";
     EXPECT_EQ(gEditAnswers, 1);
