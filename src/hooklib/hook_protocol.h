@@ -77,9 +77,10 @@ inline constexpr std::uint64_t kEditTextDataId = 1;
 inline constexpr std::size_t kEditTextMaxUnits = 4096;
 
 enum class EditTextStatus : std::uint32_t {
-    kAnswered = 1,        // the line, the place in it and the line's box
-    kNoText = 2,          // nothing to read at the point: nothing is shown
-    kReadByReceiver = 3,  // too long for the record: the receiver reads it with its messages
+    kAnswered = 1,  // the line, the place in it and the line's box
+    kNoText = 2,    // nothing to read at the point: nothing is shown
+    // too long for the record, or copied short: the receiver reads it with its messages
+    kReadByReceiver = 3,
 };
 
 // A box in a window's client coordinates; left and top inside, right and bottom outside.
