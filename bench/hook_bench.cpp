@@ -28,6 +28,8 @@ public:
     void Destroy(std::uint64_t) noexcept override {}
     std::uint32_t RegisterTextRequest() noexcept override { return 0xC100; }
     void AnswerTextRequest(std::uint64_t, ScreenPoint) noexcept override {}
+    std::uint32_t RegisterEditRequest() noexcept override { return 0xC101; }
+    void AnswerEditRequest(std::uint64_t, std::uint32_t, ScreenPoint) noexcept override {}
     std::uint64_t OwnProcessStamp() noexcept override { return ProcessStamp(0x0B0C, 1); }
 
     int posts = 0;
@@ -37,6 +39,7 @@ SharedState Reporting() {
     SharedState state;
     state.receiver = 0x1234;
     state.textRequestMsg = 0xC100;
+    state.editRequestMsg = 0xC101;
     state.lastX = 100;
     state.lastY = 200;
     return state;

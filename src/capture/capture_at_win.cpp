@@ -11,6 +11,9 @@ namespace vokabix {
 namespace {
 
 constexpr int kClassNameBuffer = 60;
+// The hook library answers within a millisecond or two; a program busier than this is asked
+// with the messages, each with their own time-out.
+constexpr UINT kHookAnswerTimeoutMs = 100;
 
 }  // namespace
 
@@ -24,8 +27,10 @@ SourceText TextSourceWin::CaptureAt(std::uint64_t window, hook::ScreenPoint poin
     switch (SourceKindOfClass(name)) {
         case SourceKind::EditSource: {
             EditControlWin edit(target);
-            read.request = editReader_.Read(edit, point);
-            read.line = editReader_.LastLineBox();
+            if (!ReadThroughHook(target, edit, point, read)) {
+                read.request = editReader_.Read(edit, point);
+                read.line = editReader_.LastLineBox();
+            }
             break;
         }
         case SourceKind::BrowserSource:
@@ -39,6 +44,40 @@ SourceText TextSourceWin::CaptureAt(std::uint64_t window, hook::ScreenPoint poin
             break;
     }
     return read;
+}
+
+bool TextSourceWin::ReadThroughHook(HWND edit, EditControlWin& control, hook::ScreenPoint point,
+                                    SourceText& read) {
+    const std::optional<hook::ScreenPoint> client = control.ScreenToClient(point);
+    if (editRequest_ == 0 || edit == silentEdit_ || !client) {
+        return false;
+    }
+    const std::uint32_t serial = editAnswer_.Expect(AsValue(edit));
+    DWORD_PTR ignored = 0;
+    const bool returned = ::SendMessageTimeoutW(edit, editRequest_, serial,
+                                                static_cast<LPARAM>(hook::PackPoint(*client)),
+                                                SMTO_ABORTIFHUNG | SMTO_ERRORONEXIT,
+                                                kHookAnswerTimeoutMs, &ignored) != 0;
+    const std::optional<EditTextReply> reply = editAnswer_.Finish();
+    if (!reply) {
+        if (returned) {
+            silentEdit_ = edit;
+        }
+        return false;
+    }
+    if (reply->status == hook::EditTextStatus::kReadByReceiver) {
+        return false;
+    }
+    read.request = reply->request;
+    if (reply->line) {
+        read.line = ScreenLineBox(control, *reply->line);
+    }
+    return true;
+}
+
+void TextSourceWin::OnEditAnswer(std::uint64_t sender, std::uint64_t dataId,
+                                 std::span<const std::byte> data) {
+    editAnswer_.Take(sender, dataId, data);
 }
 
 void TextSourceWin::CancelPendingRead() {

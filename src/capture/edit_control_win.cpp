@@ -17,7 +17,8 @@ LineCopies LineCopiesAcrossProcesses() {
     return wine ? LineCopies::kCut : LineCopies::kWhole;
 }
 
-LRESULT EditControlWin::Ask(UINT message, WPARAM wParam, LPARAM lParam, LRESULT unanswered) {
+LRESULT EditControlWin::Ask(UINT message, WPARAM wParam, LPARAM lParam,
+                            LRESULT unanswered) noexcept {
     DWORD_PTR result = 0;
     if (answering_ &&
         SendMessageTimeoutW(window_, message, wParam, lParam, SMTO_ABORTIFHUNG | SMTO_ERRORONEXIT,
@@ -36,16 +37,21 @@ std::optional<hook::ScreenPoint> EditControlWin::ScreenToClient(hook::ScreenPoin
     return hook::ScreenPoint{client->x, client->y};
 }
 
-std::uint32_t EditControlWin::CharFromPos(hook::ScreenPoint client) {
+// Read from the window's style, which costs no message to the other process.
+bool EditControlWin::IsPassword() noexcept {
+    return (GetWindowLongPtrW(window_, GWL_STYLE) & ES_PASSWORD) != 0;
+}
+
+std::uint32_t EditControlWin::CharFromPos(hook::ScreenPoint client) noexcept {
     const LPARAM point = MAKELPARAM(client.x & 0xFFFF, client.y & 0xFFFF);
     return static_cast<std::uint32_t>(Ask(EM_CHARFROMPOS, 0, point, 0xFFFFFFFF));
 }
 
-std::int32_t EditControlWin::LineIndex(std::int32_t line) {
+std::int32_t EditControlWin::LineIndex(std::int32_t line) noexcept {
     return static_cast<std::int32_t>(Ask(EM_LINEINDEX, line, 0, -1));
 }
 
-std::int32_t EditControlWin::LineLength(std::int32_t index) {
+std::int32_t EditControlWin::LineLength(std::int32_t index) noexcept {
     return static_cast<std::int32_t>(Ask(EM_LINELENGTH, index, 0, 0));
 }
 
@@ -59,7 +65,7 @@ std::int32_t EditControlWin::GetText(std::span<char16_t> buffer) {
         Ask(WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()), 0));
 }
 
-std::optional<hook::ScreenPoint> EditControlWin::PosFromChar(std::int32_t index) {
+std::optional<hook::ScreenPoint> EditControlWin::PosFromChar(std::int32_t index) noexcept {
     if (index < 0) {
         return std::nullopt;
     }
@@ -70,7 +76,7 @@ std::optional<hook::ScreenPoint> EditControlWin::PosFromChar(std::int32_t index)
     return hook::ScreenPoint{static_cast<short>(LOWORD(place)), static_cast<short>(HIWORD(place))};
 }
 
-hook::ScreenPoint EditControlWin::ClientSize() {
+hook::ScreenPoint EditControlWin::ClientSize() noexcept {
     RECT client{};
     GetClientRect(window_, &client);
     return {client.right, client.bottom};

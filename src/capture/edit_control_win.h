@@ -18,17 +18,18 @@ public:
     explicit EditControlWin(HWND edit) : window_(edit) {}
 
     std::optional<hook::ScreenPoint> ScreenToClient(hook::ScreenPoint screen) override;
-    std::uint32_t CharFromPos(hook::ScreenPoint client) override;
-    std::int32_t LineIndex(std::int32_t line) override;
-    std::int32_t LineLength(std::int32_t index) override;
+    bool IsPassword() noexcept override;
+    std::uint32_t CharFromPos(hook::ScreenPoint client) noexcept override;
+    std::int32_t LineIndex(std::int32_t line) noexcept override;
+    std::int32_t LineLength(std::int32_t index) noexcept override;
     std::int32_t GetLine(std::int32_t line, std::span<char16_t> buffer) override;
     std::int32_t GetText(std::span<char16_t> buffer) override;
-    std::optional<hook::ScreenPoint> PosFromChar(std::int32_t index) override;
-    hook::ScreenPoint ClientSize() override;
+    std::optional<hook::ScreenPoint> PosFromChar(std::int32_t index) noexcept override;
+    hook::ScreenPoint ClientSize() noexcept override;
     std::optional<hook::ScreenPoint> ClientToScreen(hook::ScreenPoint client) override;
 
 private:
-    LRESULT Ask(UINT message, WPARAM wParam, LPARAM lParam, LRESULT unanswered);
+    LRESULT Ask(UINT message, WPARAM wParam, LPARAM lParam, LRESULT unanswered) noexcept;
 
     HWND window_;
     bool answering_ = true;

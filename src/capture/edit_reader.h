@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "hooklib/edit_line.h"
 #include "hooklib/hook_protocol.h"
 #include "tooltip/tip_component.h"
 #include "words/capture_request.h"
@@ -12,25 +13,19 @@
 namespace vokabix {
 
 // The messages a standard edit control of another process answers.
-class EditControl {
+class EditControl : public hook::EditLineMessages {
 public:
     virtual ~EditControl() = default;
     virtual std::optional<hook::ScreenPoint> ScreenToClient(hook::ScreenPoint screen) = 0;
-    // EM_CHARFROMPOS: character index in the low 16 bits, line in the high 16 bits.
-    virtual std::uint32_t CharFromPos(hook::ScreenPoint client) = 0;
-    virtual std::int32_t LineIndex(std::int32_t line) = 0;
-    virtual std::int32_t LineLength(std::int32_t index) = 0;
     // EM_GETLINE: the buffer's first unit holds its size; returns the units copied.
     virtual std::int32_t GetLine(std::int32_t line, std::span<char16_t> buffer) = 0;
     // WM_GETTEXT: at most buffer.size() - 1 units and a terminator; returns the units copied.
     virtual std::int32_t GetText(std::span<char16_t> buffer) = 0;
-    // EM_POSFROMCHAR: the client position of the character's top left corner; none for an
-    // index the control does not show.
-    virtual std::optional<hook::ScreenPoint> PosFromChar(std::int32_t index) = 0;
-    // The client area's width and height.
-    virtual hook::ScreenPoint ClientSize() = 0;
     virtual std::optional<hook::ScreenPoint> ClientToScreen(hook::ScreenPoint client) = 0;
 };
+
+// A line's box in the control's client area, on the screen.
+std::optional<TipRect> ScreenLineBox(EditControl& edit, const hook::ClientBox& box);
 
 // Whether EM_GETLINE into another process copies the whole line. Where it is known to be
 // cut (and into some programs to kill them), the line is taken from the text instead and
@@ -54,15 +49,11 @@ public:
     std::optional<TipRect> LastLineBox() const { return lineBox_; }
 
 private:
-    bool ReadLine(EditControl& edit, std::int32_t line, std::int32_t lineStart, std::int32_t length,
-                  std::u16string& text);
+    bool ReadLine(EditControl& edit, const hook::EditLinePlace& place, std::u16string& text);
     // The reused buffer, grown to at least units.
     std::span<char16_t> Buffer(std::int64_t units);
     bool ReadLineFromText(EditControl& edit, std::int32_t lineStart, std::int32_t length,
                           std::u16string& text);
-
-    std::optional<TipRect> LineBox(EditControl& edit, std::int32_t line, std::int32_t lineStart,
-                                   std::int32_t nextStart);
 
     std::int32_t maxTextUnits_;
     bool linesCut_;

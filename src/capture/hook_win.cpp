@@ -274,11 +274,17 @@ std::optional<LRESULT> CHook::OnMessage(UINT message, WPARAM wParam, LPARAM lPar
         return std::nullopt;
     }
     if (message == WM_COPYDATA) {
-        // Sent from the hook library in another process: the record is checked there.
+        // Sent from the hook library in another process: each record is checked where it
+        // is read. An edit control's answer comes while its request is still being sent.
         if (const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam)) {
             const auto* bytes = static_cast<const std::byte*>(data->lpData);
-            parts_->controller.OnRichText(data->dwData, bytes ? std::span(bytes, data->cbData)
-                                                              : std::span<const std::byte>());
+            const auto record =
+                bytes ? std::span(bytes, data->cbData) : std::span<const std::byte>();
+            if (data->dwData == hook::kEditTextDataId) {
+                parts_->source.OnEditAnswer(wParam, data->dwData, record);
+            } else {
+                parts_->controller.OnRichText(data->dwData, record);
+            }
         }
         return TRUE;
     }

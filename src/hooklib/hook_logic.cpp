@@ -197,6 +197,9 @@ std::uint32_t StoreSharedValue(SharedState& state, std::uint32_t code, std::int6
             if (Load(state.textRequestMsg) == 0) {
                 Store(state.textRequestMsg, platform.RegisterTextRequest());
             }
+            if (Load(state.editRequestMsg) == 0) {
+                Store(state.editRequestMsg, platform.RegisterEditRequest());
+            }
             return Load(state.textRequestMsg);
         case SD_WNDPROCHOOK:
             Store(state.wndProcHook, low);
@@ -268,8 +271,15 @@ void OnSentMessage(SharedState& state, int code, const SentMessage& message,
         case msg::kMenuWindowCreated:
             OnWindowCreated(state, message, platform);
             break;
-        default:
+        default: {
+            const std::uint32_t editRequest = Load(state.editRequestMsg);
+            if (editRequest != 0 && message.message == editRequest) {
+                platform.AnswerEditRequest(message.window,
+                                           static_cast<std::uint32_t>(message.wParam),
+                                           UnpackPoint(message.lParam));
+            }
             break;
+        }
     }
 }
 

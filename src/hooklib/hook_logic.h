@@ -71,6 +71,10 @@ public:
     virtual void Destroy(std::uint64_t window) noexcept = 0;
     virtual std::uint32_t RegisterTextRequest() noexcept = 0;
     virtual void AnswerTextRequest(std::uint64_t window, ScreenPoint point) noexcept = 0;
+    virtual std::uint32_t RegisterEditRequest() noexcept = 0;
+    // Sends the EditTextRecord of the edit control's line under the client point.
+    virtual void AnswerEditRequest(std::uint64_t window, std::uint32_t serial,
+                                   ScreenPoint client) noexcept = 0;
     // The ProcessStamp of the process the hook runs in.
     virtual std::uint64_t OwnProcessStamp() noexcept = 0;
 
@@ -83,7 +87,8 @@ enum class Verdict {
     Swallow,  // the caller turns the message into WM_NULL, then passes it on
 };
 
-// SetData: returns textRequestMsg for SD_MSGHOOK, 0 otherwise.
+// SetData: returns textRequestMsg for SD_MSGHOOK (and registers the edit request too),
+// 0 otherwise.
 std::uint32_t StoreSharedValue(SharedState& state, std::uint32_t code, std::int64_t value,
                                HookPlatform& platform) noexcept;
 

@@ -65,6 +65,16 @@ public:
                               AsWindow(WidenHandle(Load(state_.receiver))));
     }
 
+    std::uint32_t RegisterEditRequest() noexcept override {
+        return RegisterWindowMessageA(kEditRequestName);
+    }
+
+    void AnswerEditRequest(std::uint64_t window, std::uint32_t serial,
+                           ScreenPoint client) noexcept override {
+        AnswerEditTextRequest(AsWindow(window), serial, POINT{client.x, client.y},
+                              AsWindow(WidenHandle(Load(state_.receiver))));
+    }
+
     std::uint64_t OwnProcessStamp() noexcept override { return gOwnProcessStamp; }
 
 private:

@@ -26,4 +26,8 @@ LRESULT RunBeta(SharedState& state, int code, WPARAM sentByThisThread, LPARAM lP
 // sends them to the receiver with WM_COPYDATA.
 void AnswerRichTextRequest(HWND richEdit, POINT point, HWND receiver) noexcept;
 
+// Reads the edit control's line under the client point in its own thread and sends the
+// EditTextRecord to the receiver with WM_COPYDATA, while the receiver waits for the request.
+void AnswerEditTextRequest(HWND edit, std::uint32_t serial, POINT client, HWND receiver) noexcept;
+
 }  // namespace vokabix::hook

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 // What crosses between vokabix.exe and vxhook.dll: report numbers, SetData codes, the
 // registered request message and the WM_COPYDATA record. Plain numbers, so that the
@@ -63,6 +64,54 @@ constexpr std::size_t RichTextRecordBytes(std::size_t textUnits) {
 // left, top, right, bottom as signed 32-bit little-endian values. A reader that stops at
 // the terminator never sees it.
 inline constexpr std::size_t kRichTextBoxBytes = 16;
+
+// Both sides register this name for the edit control's request. It is sent, not posted:
+// wParam a serial number, lParam the point in the control's client coordinates
+// (PackPoint). While the receiver waits for it to return, the hook library in the
+// control's thread sends the EditTextRecord back with WM_COPYDATA (wParam the control).
+inline constexpr char kEditRequestName[] = "{8C1D5F62-7A3B-4E0C-9B17-5D2E6A4F03C8}";
+inline constexpr wchar_t kEditRequestNameW[] = L"{8C1D5F62-7A3B-4E0C-9B17-5D2E6A4F03C8}";
+inline constexpr std::uint64_t kEditTextDataId = 1;
+
+// The longest line the record carries; a longer one the receiver reads itself.
+inline constexpr std::size_t kEditTextMaxUnits = 4096;
+
+enum class EditTextStatus : std::uint32_t {
+    kAnswered = 1,  // the line, the place in it and the line's box
+    kNoText = 2,    // nothing to read at the point: nothing is shown
+    // too long for the record, or copied short: the receiver reads it with its messages
+    kReadByReceiver = 3,
+};
+
+// A box in a window's client coordinates; left and top inside, right and bottom outside.
+struct ClientBox {
+    std::int32_t left = 0;
+    std::int32_t top = 0;
+    std::int32_t right = 0;
+    std::int32_t bottom = 0;
+
+    friend bool operator==(const ClientBox&, const ClientBox&) = default;
+};
+
+// The edit control's answer, as sent: the header, then as many text units as cbData holds
+// (the line, no terminator). Both sides are the same build, so the layout is the struct's.
+struct EditTextRecord {
+    std::uint32_t serial = 0;
+    EditTextStatus status = EditTextStatus::kNoText;
+    // The cursor's place in the line, 0 to the line's length.
+    std::int32_t position = 0;
+    // The line's box; all 0 when the control did not tell it.
+    ClientBox line;
+    char16_t text[kEditTextMaxUnits];
+};
+
+inline constexpr std::size_t kEditTextHeaderBytes = offsetof(EditTextRecord, text);
+
+static_assert(kEditTextHeaderBytes == 7 * sizeof(std::uint32_t) &&
+                  sizeof(EditTextRecord) == kEditTextHeaderBytes + 2 * kEditTextMaxUnits &&
+                  std::is_standard_layout_v<EditTextRecord> &&
+                  std::is_trivially_copyable_v<EditTextRecord>,
+              "seven 32-bit values, then the text units, with no padding");
 
 // Window and hook handles travel through the shared section as their low 32 bits.
 // User handles are 32-bit significant, and the system documents sign extension as the

@@ -29,7 +29,7 @@ struct SharedState {
     // written in turn over the oldest; the first excludedUsed slots hold one.
     std::uint32_t excludedNext = 0;
     std::uint32_t excludedUsed = 0;
-    std::uint32_t unused = 0;  // keeps the 64-bit slots on their alignment
+    std::uint32_t editRequestMsg = 0;
     std::uint64_t excludedProcesses[kExcludedProcessSlots] = {};
 
     friend bool operator==(const SharedState&, const SharedState&) = default;

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
+#include <span>
 #include <string>
 
 #include "capture/capture_at_win.h"
@@ -84,6 +86,37 @@ HWND WaitForTargetEdit() {
     return nullptr;
 }
 
+// The capture target's process, ended with the test.
+class CaptureTarget {
+public:
+    CaptureTarget() {
+        STARTUPINFOW startup{sizeof(startup)};
+        PROCESS_INFORMATION started{};
+        std::wstring command = L"\"" VOKABIX_CAPTURE_TARGET L"\"";
+        if (::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                             &startup, &started)) {
+            process_.reset(started.hProcess);
+            thread_.reset(started.hThread);
+        }
+    }
+    CaptureTarget(const CaptureTarget&) = delete;
+    CaptureTarget& operator=(const CaptureTarget&) = delete;
+    ~CaptureTarget() { Stop(); }
+
+    // None when the target did not start or show its window.
+    HWND Edit() const { return process_ ? WaitForTargetEdit() : nullptr; }
+    void Stop() const {
+        if (process_) {
+            ::TerminateProcess(process_.get(), 0);
+            ::WaitForSingleObject(process_.get(), 5000);
+        }
+    }
+
+private:
+    UniqueKernelHandle process_;
+    UniqueKernelHandle thread_;
+};
+
 // The tip shows no dictionary icons here.
 class NoIcons final : public SmallIconSource {
 public:
@@ -142,25 +175,97 @@ TEST_F(CHookTest, RestOnAnEditControlOfItsOwnProcess_ShowsNothing) {
 }
 
 TEST_F(CHookTest, RestOnAnEditControlOfAnotherProcess_ShowsItsTranslation) {
-    STARTUPINFOW startup{sizeof(startup)};
-    PROCESS_INFORMATION started{};
-    std::wstring command = L"\"" VOKABIX_CAPTURE_TARGET L"\"";
-    ASSERT_TRUE(::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                 nullptr, &startup, &started));
-    const UniqueKernelHandle process(started.hProcess);
-    const UniqueKernelHandle thread(started.hThread);
-    const HWND edit = WaitForTargetEdit();
+    const CaptureTarget target;
+    const HWND edit = target.Edit();
 
     if (edit != nullptr) {
         RestOn(edit, ScreenPointInChar(edit, kTurnIndex));
     }
     const std::wstring tip = VisibleTipText();
-    ::TerminateProcess(process.get(), 0);
-    ::WaitForSingleObject(process.get(), 5000);
+    target.Stop();
 
     ASSERT_NE(edit, nullptr) << "the capture target did not start";
     EXPECT_NE(tip.find(L"turn"), std::wstring::npos)
         << "tip: " << std::string(tip.begin(), tip.end());
+}
+
+// The capture target with the real hook library's window-procedure hook in it, and a
+// receiver here that hands the library's answers to the text source, as CHook does.
+class EditThroughTheHookLibrary : public ::testing::Test {
+protected:
+    void SetUp() override {
+        library_.reset(::LoadLibraryW(L"" VOKABIX_HOOK_LIBRARY));
+        ASSERT_TRUE(library_);
+        setData_ = reinterpret_cast<hook::SetDataProc>(
+            reinterpret_cast<void (*)()>(::GetProcAddress(library_.get(), "SetData")));
+        const auto beta = reinterpret_cast<HOOKPROC>(
+            reinterpret_cast<void (*)()>(::GetProcAddress(library_.get(), "Beta")));
+        ASSERT_TRUE(setData_ && beta);
+        hook_.reset(::SetWindowsHookExW(WH_CALLWNDPROC, beta, library_.get(), 0));
+        ASSERT_TRUE(hook_);
+        setData_(hook::SD_WNDPROCHOOK, reinterpret_cast<std::intptr_t>(hook_.get()));
+        setData_(hook::SD_MSGHOOK, 0);
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = Receive;
+        windowClass.hInstance = ::GetModuleHandleW(nullptr);
+        windowClass.lpszClassName = L"VokabixEditAnswerTest";
+        ::RegisterClassW(&windowClass);
+        receiver_.reset(::CreateWindowExW(0, windowClass.lpszClassName, L"", WS_POPUP, 0, 0, 1, 1,
+                                          nullptr, nullptr, windowClass.hInstance, nullptr));
+        ASSERT_TRUE(receiver_);
+        gSource = &source_;
+        gEditAnswers = 0;
+        setData_(hook::SD_RECEIVER, reinterpret_cast<std::intptr_t>(receiver_.get()));
+    }
+
+    void TearDown() override {
+        if (setData_) {
+            setData_(hook::SD_RECEIVER, 0);
+        }
+        gSource = nullptr;
+        hook_.reset();
+    }
+
+    static LRESULT CALLBACK Receive(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_COPYDATA && gSource) {
+            const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+            ++gEditAnswers;
+            gSource->OnEditAnswer(
+                wParam, data->dwData,
+                std::span(static_cast<const std::byte*>(data->lpData), data->cbData));
+            return TRUE;
+        }
+        return ::DefWindowProcW(window, message, wParam, lParam);
+    }
+
+    static inline TextSourceWin* gSource = nullptr;
+    static inline int gEditAnswers = 0;
+    UniqueModule library_;
+    UniqueHook hook_;
+    hook::SetDataProc setData_ = nullptr;
+    UniqueWindow receiver_;
+    RecordingLog log_;
+    TextSourceWin source_{log_};
+};
+
+TEST_F(EditThroughTheHookLibrary, AnEditControlOfAnotherProcessAnswersInOneMessage) {
+    const CaptureTarget target;
+    const HWND edit = target.Edit();
+    SourceText read;
+    if (edit != nullptr) {
+        const POINT point = ScreenPointInChar(edit, kTurnIndex);
+        read = source_.CaptureAt(reinterpret_cast<std::uintptr_t>(edit), {point.x, point.y});
+    }
+    target.Stop();
+
+    ASSERT_NE(edit, nullptr) << "the capture target did not start";
+    EXPECT_EQ(gEditAnswers, 1);
+    ASSERT_TRUE(read.request);
+    EXPECT_EQ(read.request->text, u"please turn it off now again");
+    EXPECT_GE(read.request->start, kTurnIndex);
+    EXPECT_LE(read.request->start, kTurnIndex + 1);
+    ASSERT_TRUE(read.line);
+    EXPECT_GT(read.line->Height(), 0);
 }
 
 }  // namespace

@@ -32,6 +32,14 @@ struct TextRequest {
     friend bool operator==(const TextRequest&, const TextRequest&) = default;
 };
 
+struct EditRequest {
+    std::uint64_t window = 0;
+    std::uint32_t serial = 0;
+    ScreenPoint client;
+
+    friend bool operator==(const EditRequest&, const EditRequest&) = default;
+};
+
 class FakeHookPlatform final : public HookPlatform {
 public:
     std::optional<ScreenPoint> cursor = ScreenPoint{0, 0};
@@ -39,13 +47,16 @@ public:
     std::vector<std::uint64_t> windowsWithChildren;
     std::uint32_t tick = 1000;
     std::uint32_t registeredNumber = 0xC123;
+    std::uint32_t registeredEditNumber = 0xC124;
     std::uint64_t ownStamp = ProcessStamp(0x0B0C, 0x5EED);
 
     std::vector<Posted> posted;
     std::vector<std::uint64_t> destroyed;
     std::vector<TextRequest> textRequests;
+    std::vector<EditRequest> editRequests;
     std::vector<std::size_t> classBufferSizes;
     int registrations = 0;
+    int editRegistrations = 0;
 
     void Post(std::uint64_t window, std::uint32_t message, std::uint64_t wParam,
               std::int64_t lParam) noexcept override {
@@ -80,6 +91,14 @@ public:
     }
     void AnswerTextRequest(std::uint64_t window, ScreenPoint point) noexcept override {
         textRequests.push_back({window, point});
+    }
+    std::uint32_t RegisterEditRequest() noexcept override {
+        ++editRegistrations;
+        return registeredEditNumber;
+    }
+    void AnswerEditRequest(std::uint64_t window, std::uint32_t serial,
+                           ScreenPoint client) noexcept override {
+        editRequests.push_back({window, serial, client});
     }
     std::uint64_t OwnProcessStamp() noexcept override { return ownStamp; }
 };

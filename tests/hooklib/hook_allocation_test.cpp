@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "fake_hook_platform.h"
+#include "hooklib/edit_text_answer.h"
 #include "hooklib/hook_logic.h"
 
 namespace {
@@ -44,6 +45,56 @@ static_assert(noexcept(OnSentMessage(std::declval<SharedState&>(), 0,
 static_assert(noexcept(StoreSharedValue(std::declval<SharedState&>(), 0, 0,
                                         std::declval<HookPlatform&>())));
 
+static_assert(noexcept(ComposeEditTextAnswer(std::declval<EditInThread&>(), ScreenPoint{}, 0,
+                                             std::declval<EditTextRecord&>())));
+
+// Two lines of 8 x 16 pixel characters.
+class TwoLines final : public EditInThread {
+public:
+    static constexpr char16_t kLines[2][12] = {u"first line", u"second line"};
+
+    bool IsPassword() noexcept override { return false; }
+    std::uint32_t CharFromPos(ScreenPoint client) noexcept override {
+        const std::int32_t line = client.y / 16 > 0 ? 1 : 0;
+        return static_cast<std::uint32_t>(LineIndex(line) + client.x / 8) | (line << 16);
+    }
+    std::int32_t LineIndex(std::int32_t line) noexcept override {
+        return line == 0 ? 0 : line == 1 ? 12 : -1;
+    }
+    std::int32_t LineLength(std::int32_t index) noexcept override { return index < 12 ? 10 : 11; }
+    std::optional<ScreenPoint> PosFromChar(std::int32_t index) noexcept override {
+        return index < 12 ? ScreenPoint{index * 8, 0} : ScreenPoint{(index - 12) * 8, 16};
+    }
+    ScreenPoint ClientSize() noexcept override { return {200, 40}; }
+    std::int32_t CopyLine(std::int32_t line, std::span<char16_t> buffer) noexcept override {
+        const std::int32_t length = line == 0 ? 10 : 11;
+        std::copy_n(kLines[line], length, buffer.begin());
+        return length;
+    }
+};
+
+// The edit control's answer is composed in the control's own thread, in the record the
+// caller holds.
+TEST(EditTextAnswer, NeverAllocates) {
+    TwoLines edit;
+    EditTextRecord record;
+    std::size_t sizes[3] = {};
+
+    gCounting = true;
+    sizes[0] = ComposeEditTextAnswer(edit, {20, 20}, 7, record);
+    const EditTextStatus firstStatus = record.status;
+    sizes[1] = ComposeEditTextAnswer(edit, {20, 3}, 8, record);
+    sizes[2] = ComposeEditTextAnswer(edit, {0, 3}, 9, record);
+    gCounting = false;
+
+    EXPECT_EQ(gAllocations.load(), 0);
+    EXPECT_EQ(firstStatus, EditTextStatus::kAnswered);
+    EXPECT_EQ(sizes[0], kEditTextHeaderBytes + 2 * 11);
+    EXPECT_EQ(sizes[1], kEditTextHeaderBytes + 2 * 10);
+    EXPECT_EQ(sizes[2], kEditTextHeaderBytes);
+    EXPECT_EQ(record.status, EditTextStatus::kNoText);
+}
+
 TEST(HookDecisions, NeverAllocate) {
     FakeHookPlatform platform;
     // The fake's own records must not count.
@@ -52,8 +103,12 @@ TEST(HookDecisions, NeverAllocate) {
     platform.destroyed.reserve(4);
     platform.classNames[0x700] = "#32768";
     platform.cursor = ScreenPoint{50, 50};
-    SharedState state{
-        .receiver = 0x500, .navigation = 1, .textRequestMsg = 0xC123, .menuGuardTick = 990};
+    platform.editRequests.reserve(4);
+    SharedState state{.receiver = 0x500,
+                      .navigation = 1,
+                      .textRequestMsg = 0xC123,
+                      .menuGuardTick = 990,
+                      .editRequestMsg = 0xC124};
     const std::uint32_t queued[] = {0x000F, 0x0100, 0x0101, 0x0201, 0x0203, 0x0204, 0x020A};
     const std::uint64_t keys[] = {0x10, 0x11, 0x26, 0x28, 'A'};
     const std::int64_t clientMove = (std::int64_t{0x0200} << 16) | 1;
@@ -69,6 +124,7 @@ TEST(HookDecisions, NeverAllocate) {
     OnSentMessage(state, kHookAction, {0x700, 0x0020, 0, clientMove}, platform);
     OnSentMessage(state, kHookAction, {0x700, 0x0001, 0, 0}, platform);
     OnSentMessage(state, kHookAction, {0x700, 0x0084, 0, 0}, platform);
+    OnSentMessage(state, kHookAction, {0x700, 0xC124, 5, PackPoint({3, 4})}, platform);
     // The exclusions: every slot compared, then the process found among them.
     for (std::uint32_t id = 1; id <= kExcludedProcessSlots; ++id) {
         StoreSharedValue(state, SD_EXCLUDEPROCESS, static_cast<std::int64_t>(ProcessStamp(id, 1)),
@@ -88,6 +144,7 @@ TEST(HookDecisions, NeverAllocate) {
     EXPECT_EQ(gAllocations.load(), 0);
     EXPECT_GT(platform.posted.size(), 10u);
     EXPECT_EQ(platform.destroyed.size(), 1u);
+    EXPECT_EQ(platform.editRequests.size(), 1u);
 }
 
 }  // namespace

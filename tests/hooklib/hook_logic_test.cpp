@@ -18,6 +18,7 @@ std::string CaseName(const testing::TestParamInfo<Case>& tested) {
 constexpr std::uint32_t kReceiver = 0x5A0;
 constexpr std::uint64_t kWindow = 0x7B0;
 constexpr std::uint32_t kTextRequest = 0xC123;
+constexpr std::uint32_t kEditRequest = 0xC124;
 constexpr std::uint32_t kInsert = 0x2D;
 constexpr std::int64_t kWheelDown = static_cast<std::int64_t>(0xFF880000);  // rotation -120
 
@@ -426,6 +427,43 @@ INSTANTIATE_TEST_SUITE_P(
         MenuGuardCase{"LongerClassNameIsNoMenu", msg::kCreate, "#327680", 1150, false, 1000}),
     CaseName<MenuGuardCase>);
 
+// The request is sent, so Beta sees it, with the serial and the client point to answer.
+TEST(Beta, AnswersTheEditRequestOnlyWhereItIsMeant) {
+    const SentMessage request{kWindow, kEditRequest, 0x51, PackPoint({-3, 700})};
+    const struct {
+        const char* name;
+        SharedState state;
+        SentMessage message;
+        int code;
+        std::vector<EditRequest> answered;
+    } cases[] = {
+        {"registered",
+         On({.editRequestMsg = kEditRequest}),
+         request,
+         kHookAction,
+         {{kWindow, 0x51, {-3, 700}}}},
+        {"not registered yet", On({}), Sent(msg::kNull), kHookAction, {}},
+        {"capture switched off",
+         {.textRequestMsg = kTextRequest, .editRequestMsg = kEditRequest},
+         request,
+         kHookAction,
+         {}},
+        {"not an action", On({.editRequestMsg = kEditRequest}), request, 3, {}},
+        {"the rich text request",
+         On({.editRequestMsg = kEditRequest}),
+         SentMessage{kWindow, kTextRequest, 0x51, 0},
+         kHookAction,
+         {}},
+    };
+    for (const auto& c : cases) {
+        FakeHookPlatform platform;
+        SharedState state = c.state;
+        OnSentMessage(state, c.code, c.message, platform);
+        EXPECT_EQ(platform.editRequests, c.answered) << c.name;
+        EXPECT_TRUE(platform.posted.empty()) << c.name;
+    }
+}
+
 TEST(Beta, WithoutGuardReadsNoClassName) {
     FakeHookPlatform platform;
     platform.classNames[kWindow] = "#32768";
@@ -447,7 +485,7 @@ TEST(Beta, MenuClassIsReadIntoTenCharacters) {
     EXPECT_EQ(platform.classBufferSizes, std::vector<std::size_t>{10});
 }
 
-TEST(SetData, RegistersTheTextRequestOnce) {
+TEST(SetData, RegistersTheRequestsOnce) {
     FakeHookPlatform platform;
     SharedState state;
 
@@ -456,6 +494,8 @@ TEST(SetData, RegistersTheTextRequestOnce) {
     EXPECT_EQ(StoreSharedValue(state, SD_MSGHOOK, 0x5678, platform), 0xC123u);
 
     EXPECT_EQ(platform.registrations, 1);
+    EXPECT_EQ(platform.editRegistrations, 1);
+    EXPECT_EQ(state.editRequestMsg, 0xC124u);
     EXPECT_EQ(state.msgHook, 0x5678u);
 }
 
