@@ -53,8 +53,8 @@ HeadwordTable::HeadwordOf DictionaryBuilder::Headwords() const {
 }
 
 std::uint64_t DictionaryBuilder::MemoryCost() const {
-    // The writer's order of them: a number each, and half as many again while it sorts.
-    constexpr std::uint64_t kIndexed = sizeof(std::uint32_t) * 3 / 2;
+    // The writer's order of them: a prefix and a number each.
+    constexpr std::uint64_t kIndexed = 3 * sizeof(std::uint32_t);
     return storedBytes_ + mergedBytes_ + entries_.size() * (sizeof(KeptEntry) + kIndexed) +
            byHeadword_.MemoryCost();
 }

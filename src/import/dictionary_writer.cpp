@@ -38,22 +38,13 @@ void AppendCfgLine(std::string& out, std::string_view key, std::u16string_view v
     out += "\r\n";
 }
 
-// Gives the entries to add in key order (see EntryOrder); add returns false to stop.
-bool ForEachInOrder(const DictionaryBuilder& builder, const EntryOrder& order,
+// Gives the entries to add in key order; add returns false to stop.
+bool ForEachInOrder(const DictionaryBuilder& builder,
                     const std::function<bool(std::string_view, std::string_view)>& add) {
-    const auto addEntry = [&](std::size_t number) {
+    return EntryOrder(builder).ForEach([&](std::size_t number) {
         const BuiltEntry entry = builder.Entry(number);
         return add(entry.headword, entry.translation);
-    };
-    if (const auto& numbers = order.Numbers()) {
-        return std::all_of(numbers->begin(), numbers->end(), addEntry);
-    }
-    for (std::size_t number = 0; number < builder.EntryCount(); ++number) {
-        if (!addEntry(number)) {
-            return false;
-        }
-    }
-    return true;
+    });
 }
 
 // Writes the pair, the entries in key order, with what the target says over the source's
@@ -72,9 +63,8 @@ ImportStatus WritePair(const DictionaryBuilder& builder, const ImportTarget& tar
     // One replacement: after a kill the folder holds the old pair or the new one.
     FileReplacement replacement(fileSystem, target.folder);
     const auto writeDic = [&builder](NewFile& file) {
-        const EntryOrder order(builder);
         DicFileWriter writer(builder.CodePage() == kUtf16CodePage, file);
-        return ForEachInOrder(builder, order,
+        return ForEachInOrder(builder,
                               [&writer](std::string_view headword, std::string_view translation) {
                                   return writer.Add(headword, translation);
                               }) &&
@@ -97,10 +87,9 @@ ImportStatus WritePair(const DictionaryBuilder& builder, const ImportTarget& tar
 std::string DicContents(const DictionaryBuilder& builder) {
     std::string contents;
     DicLayout layout(builder.CodePage() == kUtf16CodePage, contents);
-    ForEachInOrder(builder, EntryOrder(builder),
-                   [&layout](std::string_view headword, std::string_view translation) {
-                       return layout.Add(headword, translation);
-                   });
+    ForEachInOrder(builder, [&layout](std::string_view headword, std::string_view translation) {
+        return layout.Add(headword, translation);
+    });
     layout.Finish();
     return contents;
 }

@@ -1,9 +1,7 @@
 #include "import/entry_order.h"
 
 #include <algorithm>
-#include <numeric>
 
-#include "dictionaries/key_order.h"
 #include "text/code_page.h"
 
 namespace vokabix {
@@ -20,25 +18,52 @@ bool InStrictOrder(const DictionaryBuilder& builder, const KeyOrder& order) {
 
 }  // namespace
 
-EntryOrder::EntryOrder(const DictionaryBuilder& builder) {
-    const KeyOrder order(builder.CodePage() == kUtf16CodePage);
-    if (InStrictOrder(builder, order)) {
+EntryOrder::EntryOrder(const DictionaryBuilder& builder)
+    : builder_(builder), order_(builder.CodePage() == kUtf16CodePage) {
+    if (InStrictOrder(builder, order_)) {
         return;
     }
     // The memory cap keeps the count far below what 32 bits can number.
-    std::vector<std::uint32_t> numbers(builder.EntryCount());
-    std::iota(numbers.begin(), numbers.end(), std::uint32_t{0});
-    const auto keyOf = [&](std::uint32_t entry) {
-        return order.KeyOf(builder.Entry(entry).headword);
-    };
-    std::stable_sort(numbers.begin(), numbers.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return order.Compare(keyOf(a), keyOf(b)) < 0;
+    sorted_.resize(builder.EntryCount());
+    for (std::uint32_t entry = 0; entry < sorted_.size(); ++entry) {
+        const std::uint64_t prefix = order_.PrefixOf(builder.Entry(entry).headword);
+        sorted_[entry] = {static_cast<std::uint32_t>(prefix >> 32),
+                          static_cast<std::uint32_t>(prefix), entry};
+    }
+    // Most steps are decided by the prefixes in the array; ties read the headwords, then
+    // the numbers keep equal ones in the order they came.
+    std::sort(sorted_.begin(), sorted_.end(), [&](const SortedEntry& a, const SortedEntry& b) {
+        if (a.Prefix() != b.Prefix()) {
+            return a.Prefix() < b.Prefix();
+        }
+        const int compared =
+            order_.Compare(builder.Entry(a.number).headword, builder.Entry(b.number).headword);
+        return compared != 0 ? compared < 0 : a.number < b.number;
     });
-    const auto equal = [&](std::uint32_t a, std::uint32_t b) {
-        return order.Compare(builder.Entry(a).headword, builder.Entry(b).headword) == 0;
-    };
-    numbers.erase(std::unique(numbers.begin(), numbers.end(), equal), numbers.end());
-    numbers_ = std::move(numbers);
+}
+
+bool EntryOrder::ForEach(const std::function<bool(std::size_t entry)>& visit) const {
+    if (sorted_.empty()) {
+        for (std::size_t entry = 0; entry < builder_.EntryCount(); ++entry) {
+            if (!visit(entry)) {
+                return false;
+            }
+        }
+        return true;
+    }
+    for (std::size_t at = 0; at < sorted_.size(); ++at) {
+        const std::uint32_t entry = sorted_[at].number;
+        // Only the first of equal headwords is written.
+        if (at > 0 && sorted_[at - 1].Prefix() == sorted_[at].Prefix() &&
+            order_.Compare(builder_.Entry(sorted_[at - 1].number).headword,
+                           builder_.Entry(entry).headword) == 0) {
+            continue;
+        }
+        if (!visit(entry)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace vokabix
