@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Makes sources that inflate to far more memory than their size suggests and reports the
 # peak memory and time of importing each: one article of millions of short lines in DSL,
-# XDXF and dictd, a flood of tiny TSV entries, and one TSV headword repeated on every line
-# (each line merged into the first).
+# XDXF and dictd, a flood of tiny TSV entries in key order and out of it, and one TSV
+# headword repeated on every line (each line merged into the first).
 #   bench/hostile_imports.sh [TOOL] [MEGABYTES]
 # Defaults: build/native/tools/vokabix-dict, 64 MB of text each.
 set -euo pipefail
@@ -39,6 +39,9 @@ awk -v count=$((megabytes * 1024 * 1024 / 12)) 'BEGIN {
     for (i = 0; i < count; i++) printf "w%07d\tt\n", i
 }' >"$work/flood.tsv"
 awk -v count=$((megabytes * 1024 * 1024 / 12)) 'BEGIN {
+    for (i = 0; i < count; i++) printf "w%07d\tt\n", (i * 7919) % count
+}' >"$work/shuffled.tsv"
+awk -v count=$((megabytes * 1024 * 1024 / 12)) 'BEGIN {
     for (i = 0; i < count; i++) printf "word\tt%d\n", i
 }' >"$work/repeated.tsv"
 
@@ -62,4 +65,5 @@ measure dsl dsl "$work/big.dsl.dz"
 measure xdxf xdxf "$work/big.xdxf.dz"
 measure dictd dictd "$work/big.index" "$work/big.dict.dz"
 measure flood tsv "$work/flood.tsv"
+measure shuffl tsv "$work/shuffled.tsv"
 measure repeat tsv "$work/repeated.tsv"

@@ -9,9 +9,13 @@ namespace {
 
 using namespace std::string_view_literals;
 
+constexpr std::size_t kPieceSize = std::size_t{1} << 20;
+
 std::string_view LineEnd(bool utf16) {
     return utf16 ? "\r\0\n\0"sv : "\r\n"sv;
 }
+
+}  // namespace
 
 class ContentsWriter {
 public:
@@ -21,9 +25,7 @@ public:
           equals_(LineSeparator(utf16)),
           lineEnd_(LineEnd(utf16)) {}
 
-    void Add(const DictEntry& entry) {
-        const std::string_view headword = entry.Headword();
-        const std::string_view translation = entry.Translation();
+    void Add(std::string_view headword, std::string_view translation) {
         if (!IsSavedLineInFile(headword, translation)) {
             Flush();
             contents_.append(headword);
@@ -66,45 +68,63 @@ private:
     std::string_view run_;
 };
 
-constexpr std::size_t kPieceSize = std::size_t{1} << 20;
+// The first entry decides what goes before it; an entry as long as a piece goes to spill in
+// its parts: copied into the piece, a huge entry would take its memory again.
+DicLayout::DicLayout(bool utf16, std::string& contents, Spill spill, std::string_view mappedFile)
+    : contents_(contents), spill_(std::move(spill)), utf16_(utf16) {
+    writer_ = std::make_unique<ContentsWriter>(contents, mappedFile, utf16);
+    if (utf16) {
+        contents_.append("\xFF\xFE"sv);
+    }
+}
+
+DicLayout::~DicLayout() = default;
+
+bool DicLayout::Add(std::string_view headword, std::string_view translation) {
+    if (first_) {
+        first_ = false;
+        if (!utf16_ && StartsWithByteOrderMark(headword)) {
+            // An 8-bit file beginning FF FE would read as UTF-16. A first line with an empty
+            // headword is dropped by every reader of the format.
+            contents_.append(kMarkGuard);
+        }
+    }
+    if (spill_ && translation.size() >= kPieceSize) {
+        if ((!contents_.empty() && !spill_(contents_)) || !spill_(headword) ||
+            !spill_(LineSeparator(utf16_)) || !spill_(translation) || !spill_(LineEnd(utf16_))) {
+            return false;
+        }
+        contents_.clear();
+        return true;
+    }
+    writer_->Add(headword, translation);
+    if (spill_ && contents_.size() >= kPieceSize) {
+        if (!spill_(contents_)) {
+            return false;
+        }
+        contents_.clear();
+    }
+    return true;
+}
+
+void DicLayout::Finish() {
+    writer_->Flush();
+}
+
+namespace {
 
 // Lays the entries out into contents; whenever it holds a piece's worth and spill is
 // given, spill takes it and contents starts again (runs copied from a mapped file are
 // only for the whole layout). False when spill fails.
 bool LayOut(const DictionaryIndex& index, std::string_view mappedFile, std::string& contents,
-            const std::function<bool(std::string_view)>& spill) {
-    const bool utf16 = index.key_comp().Utf16();
-    if (utf16) {
-        contents.append("\xFF\xFE"sv);
-    } else if (!index.empty() && StartsWithByteOrderMark(index.begin()->Headword())) {
-        // An 8-bit file beginning FF FE would read as UTF-16. A first line with an empty
-        // headword is dropped by every reader of the format.
-        contents.append(kMarkGuard);
-    }
-    ContentsWriter writer(contents, mappedFile, utf16);
-    const std::string_view equals = LineSeparator(utf16);
-    const std::string_view lineEnd = LineEnd(utf16);
+            DicLayout::Spill spill) {
+    DicLayout layout(index.key_comp().Utf16(), contents, std::move(spill), mappedFile);
     for (const DictEntry& entry : index) {
-        const std::string_view translation = entry.Translation();
-        if (spill && translation.size() >= kPieceSize) {
-            // Spilled in its parts: copied into the piece, a huge entry would take its
-            // memory again.
-            if ((!contents.empty() && !spill(contents)) || !spill(entry.Headword()) ||
-                !spill(equals) || !spill(translation) || !spill(lineEnd)) {
-                return false;
-            }
-            contents.clear();
-            continue;
-        }
-        writer.Add(entry);
-        if (spill && contents.size() >= kPieceSize) {
-            if (!spill(contents)) {
-                return false;
-            }
-            contents.clear();
+        if (!layout.Add(entry.Headword(), entry.Translation())) {
+            return false;
         }
     }
-    writer.Flush();
+    layout.Finish();
     return true;
 }
 
@@ -119,12 +139,34 @@ std::string DicFileContents(const DictionaryIndex& index, std::size_t oldFileSiz
     return contents;
 }
 
-bool WriteDicFile(const DictionaryIndex& index, NewFile& file) {
-    std::string piece;
-    // An entry may take the piece past its size; one longer entry makes it grow once more.
+DicFileWriter::DicFileWriter(bool utf16, NewFile& file)
+    : file_(file), layout_(utf16, PreparedPiece(piece_), [&file](std::string_view bytes) {
+          return file.Write(bytes);
+      }) {}
+
+bool DicFileWriter::Add(std::string_view headword, std::string_view translation) {
+    return layout_.Add(headword, translation);
+}
+
+bool DicFileWriter::Finish() {
+    layout_.Finish();
+    return piece_.empty() || file_.Write(piece_);
+}
+
+// An entry may take the piece past its size; one longer entry makes it grow once more.
+std::string& DicFileWriter::PreparedPiece(std::string& piece) {
     piece.reserve(2 * kPieceSize);
-    const auto write = [&file](std::string_view bytes) { return file.Write(bytes); };
-    return LayOut(index, {}, piece, write) && (piece.empty() || file.Write(piece));
+    return piece;
+}
+
+bool WriteDicFile(const DictionaryIndex& index, NewFile& file) {
+    DicFileWriter writer(index.key_comp().Utf16(), file);
+    for (const DictEntry& entry : index) {
+        if (!writer.Add(entry.Headword(), entry.Translation())) {
+            return false;
+        }
+    }
+    return writer.Finish();
 }
 
 }  // namespace vokabix

@@ -19,6 +19,10 @@ class MappedFile {
 public:
     virtual ~MappedFile() = default;
     virtual std::string_view Bytes() const = 0;
+    // The first bytes will not be read again: the system may drop their pages from the
+    // process's memory (a later read brings them back from the file). A hint, so that a
+    // large source read once from start to end is not all held at its end.
+    virtual void Forget(std::size_t /*bytes*/) {}
 };
 
 // A file being written; closed by Close or, unflushed, by the destructor.

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -52,6 +53,14 @@ public:
     PosixMappedFile(void* address, std::size_t size) : address_(address), size_(size) {}
     ~PosixMappedFile() override { ::munmap(address_, size_); }
     std::string_view Bytes() const override { return {static_cast<const char*>(address_), size_}; }
+    void Forget(std::size_t bytes) override {
+        const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+        const std::size_t whole = std::min(bytes, size_) / page * page;
+        // Only a hint: a failure leaves the pages where they were.
+        if (whole > 0) {
+            (void)::madvise(address_, whole, MADV_DONTNEED);
+        }
+    }
 
 private:
     void* address_;

@@ -47,6 +47,17 @@ public:
     std::string_view Bytes() const override {
         return {static_cast<const char*>(view_.get()), size_};
     }
+    void Forget(std::size_t bytes) override {
+        SYSTEM_INFO system{};
+        ::GetSystemInfo(&system);
+        const std::size_t page = system.dwPageSize;
+        const std::size_t whole = std::min(bytes, size_) / page * page;
+        // Unlocking pages that were never locked takes them out of the working set; it
+        // reports ERROR_NOT_LOCKED for doing so, and is only a hint anyway.
+        if (whole > 0) {
+            (void)::VirtualUnlock(const_cast<void*>(view_.get()), whole);
+        }
+    }
 
 private:
     UniqueMapView view_;

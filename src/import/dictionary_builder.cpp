@@ -4,7 +4,6 @@
 #include <bit>
 
 #include "dictionaries/dict_entry.h"
-#include "dictionaries/dictionary_index.h"
 #include "import/line_collector.h"
 #include "text/code_page.h"
 
@@ -42,6 +41,7 @@ DictionaryBuilder::DictionaryBuilder(int codePage, std::uint64_t textLimit,
     : codePage_(codePage),
       textLimit_(std::min<std::uint64_t>(textLimit, kMaxSliceSize)),
       memoryLimit_(memoryLimit),
+      keyOrder_(codePage == kUtf16CodePage),
       separator_(TextToBytes(u"\t", codePage).bytes) {}
 
 // Made for each call rather than kept, which would point into a builder moved from.
@@ -53,8 +53,8 @@ HeadwordTable::HeadwordOf DictionaryBuilder::Headwords() const {
 }
 
 std::uint64_t DictionaryBuilder::MemoryCost() const {
-    // Each entry becomes one in the writer's index and one of its slots.
-    constexpr std::uint64_t kIndexed = sizeof(DictEntry) + sizeof(DictionaryIndex::Slot);
+    // The writer's order of them: a prefix and a number each.
+    constexpr std::uint64_t kIndexed = 3 * sizeof(std::uint32_t);
     return storedBytes_ + mergedBytes_ + entries_.size() * (sizeof(KeptEntry) + kIndexed) +
            byHeadword_.MemoryCost();
 }
@@ -66,12 +66,6 @@ void DictionaryBuilder::KeptEntries::push_back(const KeptEntry& entry) {
     (*this)[size_++] = entry;
 }
 
-void DictionaryBuilder::KeptEntries::Taken(std::size_t entry) {
-    if ((entry + 1) % kChunkEntries == 0) {
-        chunks_[entry / kChunkEntries] = PageMemory();
-    }
-}
-
 void DictionaryBuilder::KeptEntries::clear() {
     std::vector<PageMemory>().swap(chunks_);
     size_ = 0;
@@ -81,13 +75,8 @@ BuiltEntry DictionaryBuilder::Entry(std::size_t entry) const {
     return EntryOf(entries_[entry], entry);
 }
 
-void DictionaryBuilder::TakeEntries(const std::function<void(const BuiltEntry&)>& take) {
+void DictionaryBuilder::FinishAdding() {
     byHeadword_.Clear();
-    for (std::size_t entry = 0; entry < entries_.size(); ++entry) {
-        take(EntryOf(entries_[entry], entry));
-        entries_.Taken(entry);
-    }
-    entries_.clear();
 }
 
 BuiltEntry DictionaryBuilder::EntryOf(const KeptEntry& kept, std::size_t entry) const {
@@ -103,8 +92,10 @@ BuiltEntry DictionaryBuilder::EntryOf(const KeptEntry& kept, std::size_t entry) 
 void DictionaryBuilder::Expect(std::size_t entries) {
     // A source may promise anything (an index of blank lines): past this the tables grow
     // as the entries really come.
-    const std::size_t reserved = std::min(entries, kMostReserved);
-    byHeadword_.Reserve(reserved, Headwords());
+    expected_ = std::min(entries, kMostReserved);
+    if (!inKeyOrder_) {
+        byHeadword_.Reserve(expected_, Headwords());
+    }
 }
 
 void DictionaryBuilder::Skip(std::u16string_view headword, std::string reason) {
@@ -170,8 +161,23 @@ bool DictionaryBuilder::AcceptHeadword(std::u16string_view headword) {
     return true;
 }
 
+// While the headwords come in key order each is new, as the order's equality is exact: the
+// table is made only once one comes out of order, so a sorted flood of tiny entries never
+// holds it.
 bool DictionaryBuilder::MergedIntoKnown(std::string_view line, std::size_t headwordSize) {
-    const auto found = byHeadword_.Find(line.substr(0, headwordSize), Headwords());
+    const std::string_view headword = line.substr(0, headwordSize);
+    if (inKeyOrder_) {
+        const std::size_t count = entries_.size();
+        if (count == 0 || keyOrder_.Compare(Headwords()(count - 1), headword) < 0) {
+            return false;
+        }
+        inKeyOrder_ = false;
+        byHeadword_.Reserve(std::max(count + 1, expected_), Headwords());
+        for (std::size_t entry = 0; entry < count; ++entry) {
+            byHeadword_.Add(Headwords()(entry), Headwords());
+        }
+    }
+    const auto found = byHeadword_.Find(headword, Headwords());
     if (!found) {
         return false;
     }
@@ -193,7 +199,9 @@ void DictionaryBuilder::AddKept(const KeptEntry& entry) {
     // Headword, "=", translation and the line end, each unit of the file's width.
     textBytes_ += entry.headwordSize + entry.translationSize + 3 * separator_.size();
     entries_.push_back(entry);
-    byHeadword_.Add(std::string_view(entry.line, entry.headwordSize), Headwords());
+    if (!inKeyOrder_) {
+        byHeadword_.Add(std::string_view(entry.line, entry.headwordSize), Headwords());
+    }
 }
 
 void DictionaryBuilder::Add(const ImportEntry& entry) {

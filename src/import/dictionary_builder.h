@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "dictionaries/key_order.h"
 #include "files/page_memory.h"
 #include "import/headword_table.h"
 #include "import/import_entry.h"
@@ -63,11 +64,9 @@ public:
     std::size_t EntryCount() const { return entries_.size(); }
     // Numbered in the order of first appearance.
     BuiltEntry Entry(std::size_t entry) const;
-    // Hands each entry over in that order and forgets it, so that what the builder holds
-    // of the entries goes back to the system as the writer's index of them grows (the
-    // headword table goes first); their bytes stay, and the builder holds no entries
-    // afterwards.
-    void TakeEntries(const std::function<void(const BuiltEntry&)>& take);
+    // Once every entry is in: the table that finds a headword to merge goes back to the
+    // system before the entries are written. Nothing may be added afterwards.
+    void FinishAdding();
 
 private:
     // Where an entry's line lies and how it divides: 16 bytes, where two views took 32,
@@ -80,9 +79,8 @@ private:
         std::uint32_t translationSize;
     };
 
-    // The entries in chunks straight from the system, so that each chunk goes back as soon
-    // as the writer's index has taken its entries: memory freed to the heap would stay the
-    // process's while the index takes more from the system.
+    // The entries in chunks straight from the system: growing never holds them twice, as a
+    // vector's copy would.
     class KeptEntries {
     public:
         std::size_t size() const { return size_; }
@@ -91,9 +89,6 @@ private:
                 chunks_[entry / kChunkEntries].data())[entry % kChunkEntries];
         }
         void push_back(const KeptEntry& entry);
-        // Told of each entry in order once it is taken: a chunk whose entries are all taken
-        // goes back, and none of them may be read again.
-        void Taken(std::size_t entry);
         void clear();
 
     private:
@@ -150,6 +145,11 @@ private:
     // Long UTF-16 lines taken over from their entries.
     std::vector<std::u16string> wideBlocks_;
     HeadwordTable byHeadword_;
+    KeyOrder keyOrder_;
+    // Until a headword comes out of key order the table stays empty (see MergedIntoKnown).
+    bool inKeyOrder_ = true;
+    // What the source promised, for the table once it is made.
+    std::size_t expected_ = 0;
     std::string separator_;
     // Reused from entry to entry.
     std::u16string headword_;

@@ -1,11 +1,11 @@
 #include "import/dictionary_writer.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "dictionaries/dic_writer.h"
-#include "dictionaries/dictionary_index.h"
-#include "dictionaries/index_builder.h"
 #include "files/file_replacement.h"
+#include "import/entry_order.h"
 #include "import/line_collector.h"
 #include "text/code_page.h"
 
@@ -38,36 +38,20 @@ void AppendCfgLine(std::string& out, std::string_view key, std::u16string_view v
     out += "\r\n";
 }
 
-// The dictionary's own index gives the saved layout; it only borrows the builder's bytes.
-class EntryIndexer {
-public:
-    explicit EntryIndexer(DictionaryIndex& index) : builder_(index) {}
-    void Add(const BuiltEntry& entry) {
-        builder_.Add(entry.headword, entry.translation);
-        size_ += entry.headword.size() + entry.translation.size();
-    }
-    // The size of the text.
-    std::size_t Finish() {
-        builder_.Finish();
-        return size_;
-    }
-
-private:
-    IndexBuilder builder_;
-    std::size_t size_ = 0;
-};
-
-std::size_t IndexEntries(const DictionaryBuilder& builder, DictionaryIndex& index) {
-    EntryIndexer indexer(index);
-    for (std::size_t number = 0; number < builder.EntryCount(); ++number) {
-        indexer.Add(builder.Entry(number));
-    }
-    return indexer.Finish();
+// Gives the entries to add in key order; add returns false to stop.
+bool ForEachInOrder(const DictionaryBuilder& builder,
+                    const std::function<bool(std::string_view, std::string_view)>& add) {
+    return EntryOrder(builder).ForEach([&](std::size_t number) {
+        const BuiltEntry entry = builder.Entry(number);
+        return add(entry.headword, entry.translation);
+    });
 }
 
-// Writes the pair from the index, with what the target says over the source's info.
-ImportStatus WriteIndex(const DictionaryIndex& index, SourceInfo info, int codePage,
-                        const ImportTarget& target, FileSystem& fileSystem) {
+// Writes the pair, the entries in key order, with what the target says over the source's
+// info.
+ImportStatus WritePair(const DictionaryBuilder& builder, const ImportTarget& target,
+                       FileSystem& fileSystem) {
+    SourceInfo info = builder.Info();
     const std::filesystem::path dic = TargetFile(target, ".dic");
     const std::filesystem::path cfg = TargetFile(target, ".cfg");
     if (target.title) {
@@ -78,10 +62,18 @@ ImportStatus WriteIndex(const DictionaryIndex& index, SourceInfo info, int codeP
     }
     // One replacement: after a kill the folder holds the old pair or the new one.
     FileReplacement replacement(fileSystem, target.folder);
-    if (!replacement.Add(dic, [&index](NewFile& file) { return WriteDicFile(index, file); })) {
+    const auto writeDic = [&builder](NewFile& file) {
+        DicFileWriter writer(builder.CodePage() == kUtf16CodePage, file);
+        return ForEachInOrder(builder,
+                              [&writer](std::string_view headword, std::string_view translation) {
+                                  return writer.Add(headword, translation);
+                              }) &&
+               writer.Finish();
+    };
+    if (!replacement.Add(dic, writeDic)) {
         return FileError(dic, "cannot be written", fileSystem);
     }
-    if (!replacement.Add(cfg, CfgContents(info, codePage))) {
+    if (!replacement.Add(cfg, CfgContents(info, builder.CodePage()))) {
         return FileError(cfg, "cannot be written", fileSystem);
     }
     if (!replacement.Commit()) {
@@ -93,9 +85,13 @@ ImportStatus WriteIndex(const DictionaryIndex& index, SourceInfo info, int codeP
 }  // namespace
 
 std::string DicContents(const DictionaryBuilder& builder) {
-    DictionaryIndex index(KeyOrder(builder.CodePage() == kUtf16CodePage));
-    const std::size_t size = IndexEntries(builder, index);
-    return DicFileContents(index, size);
+    std::string contents;
+    DicLayout layout(builder.CodePage() == kUtf16CodePage, contents);
+    ForEachInOrder(builder, [&layout](std::string_view headword, std::string_view translation) {
+        return layout.Add(headword, translation);
+    });
+    layout.Finish();
+    return contents;
 }
 
 std::string CfgContents(const SourceInfo& info, int codePage) {
@@ -144,9 +140,7 @@ ImportStatus WriteImportedDictionary(const DictionaryBuilder& builder, const Imp
     if (ImportStatus error = CheckTargetIsFree(target)) {
         return error;
     }
-    DictionaryIndex index(KeyOrder(builder.CodePage() == kUtf16CodePage));
-    IndexEntries(builder, index);
-    return WriteIndex(index, builder.Info(), builder.CodePage(), target, fileSystem);
+    return WritePair(builder, target, fileSystem);
 }
 
 ImportStatus WriteImportedEntries(DictionaryBuilder& builder, const ImportTarget& target,
@@ -154,11 +148,8 @@ ImportStatus WriteImportedEntries(DictionaryBuilder& builder, const ImportTarget
     if (ImportStatus error = CheckTargetIsFree(target)) {
         return error;
     }
-    DictionaryIndex index(KeyOrder(builder.CodePage() == kUtf16CodePage));
-    EntryIndexer indexer(index);
-    builder.TakeEntries([&indexer](const BuiltEntry& entry) { indexer.Add(entry); });
-    indexer.Finish();
-    return WriteIndex(index, builder.Info(), builder.CodePage(), target, fileSystem);
+    builder.FinishAdding();
+    return WritePair(builder, target, fileSystem);
 }
 
 }  // namespace vokabix

@@ -38,8 +38,8 @@ ImportStatus CheckTargetIsFree(const ImportTarget& target);
 // target.force is set.
 ImportStatus WriteImportedDictionary(const DictionaryBuilder& builder, const ImportTarget& target,
                                      FileSystem& fileSystem);
-// The same, the builder's entries taken into the index as it grows (TakeEntries), so that
-// a flood of tiny entries is not held twice: the builder holds no entries afterwards.
+// The same once every entry is in: the builder's headword table goes back before the
+// entries are written (FinishAdding), and nothing may be added afterwards.
 ImportStatus WriteImportedEntries(DictionaryBuilder& builder, const ImportTarget& target,
                                   FileSystem& fileSystem);
 

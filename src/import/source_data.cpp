@@ -86,6 +86,12 @@ std::string_view SourceData::Bytes() const {
     return mapped_ ? mapped_->Bytes() : std::string_view(inflated_.data(), inflated_.size());
 }
 
+void SourceData::Forget(std::size_t bytes) const {
+    if (mapped_) {
+        mapped_->Forget(bytes);
+    }
+}
+
 std::variant<SourceData, ImportError> SourceData::Load(const std::filesystem::path& file,
                                                        FileSystem& fileSystem,
                                                        std::uint64_t limit) {

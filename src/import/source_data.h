@@ -18,6 +18,8 @@ namespace vokabix {
 class SourceData {
 public:
     std::string_view Bytes() const;
+    // The first bytes are read and will not be needed again: a mapped file's pages may go.
+    void Forget(std::size_t bytes) const;
 
     // Fails, naming the file, when it is missing, empty, its compressed data is broken or
     // inflates to more than limit bytes.

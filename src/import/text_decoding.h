@@ -25,6 +25,8 @@ public:
     bool Next(std::u16string& line);
     // Number of the line that Next returned last, from 1.
     std::size_t LineNumber() const { return lineNumber_; }
+    // The bytes read so far.
+    std::size_t Position() const { return position_; }
 
 private:
     std::size_t FindLineEnd() const;

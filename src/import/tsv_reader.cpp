@@ -7,13 +7,20 @@
 #include "import/text_decoding.h"
 
 namespace vokabix {
+namespace {
+
+// How far the reader goes between telling the source what it has read.
+constexpr std::size_t kForgetStep = std::size_t{4} << 20;
+
+}  // namespace
 
 ImportStatus ReadTsv(const std::filesystem::path& file, FileSystem& fileSystem, ImportSink& sink) {
     auto loaded = SourceData::Load(file, fileSystem, sink.TextLimit());
     if (auto* error = std::get_if<ImportError>(&loaded)) {
         return *error;
     }
-    const std::string_view bytes = std::get<SourceData>(loaded).Bytes();
+    const SourceData& source = std::get<SourceData>(loaded);
+    const std::string_view bytes = source.Bytes();
     const DetectedEncoding detected = DetectEncoding(bytes);
     if (detected.encoding == TextEncoding::Utf16Le && bytes.size() % 2 != 0) {
         return ByteError(file, bytes.size() - 1, "UTF-16 text ends in half a character");
@@ -22,7 +29,15 @@ ImportStatus ReadTsv(const std::filesystem::path& file, FileSystem& fileSystem, 
     LineReader reader(bytes.substr(detected.markSize), detected.encoding);
     std::u16string line;
     ImportEntry entry;
+    std::size_t forgotten = 0;
     while (!sink.Full() && reader.Next(line)) {
+        // Read once from start to end: a flood of tiny entries would otherwise hold the
+        // whole file beside what it became.
+        if (const std::size_t read = detected.markSize + reader.Position();
+            read - forgotten >= kForgetStep) {
+            source.Forget(read);
+            forgotten = read;
+        }
         if (OneLine(line).empty()) {
             continue;
         }

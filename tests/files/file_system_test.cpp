@@ -38,6 +38,23 @@ TEST_F(FileSystemTest, MapReadOnly_GivesTheWholeFile) {
     EXPECT_EQ(mapped->Bytes(), "x=y\r\n");
 }
 
+// Forgotten pages are only given back: reading them again brings the same bytes from the
+// file, for part of it, past a page's end and past the file's.
+TEST_F(FileSystemTest, MapReadOnly_ReadsForgottenBytesAgainFromTheFile) {
+    std::string contents;
+    for (int i = 0; contents.size() < 200000; ++i) {
+        contents += "w" + std::to_string(i) + "\tt\n";
+    }
+    Write("a.tsv", contents);
+    const auto mapped = fs_.MapReadOnly(folder_.path() / "a.tsv");
+    ASSERT_NE(mapped, nullptr);
+    ASSERT_EQ(mapped->Bytes(), contents);
+    for (const std::size_t forgotten : {std::size_t{70001}, contents.size() + 5000}) {
+        mapped->Forget(forgotten);
+        EXPECT_EQ(mapped->Bytes(), contents) << forgotten;
+    }
+}
+
 // A failed create or rename says why in the system's words; the next that succeeds
 // forgets it, and a failed clean-up does not replace it.
 TEST_F(FileSystemTest, LastFailureText_SaysWhyTheLastWriteFailed) {

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "dictionaries/dic_writer.h"
 #include "dictionaries/dictionary.h"
+#include "dictionaries/dictionary_index.h"
 #include "dictionaries/fake_file_system.h"
 #include "files/file_system.h"
 #include "fuzz/fuzz_check.h"
@@ -94,14 +96,19 @@ void CheckImport(SourceFormat format, std::string_view input) {
         return;
     }
     std::map<std::string, std::string> collected;
+    // The written order is the one the dictionary's own index keeps.
+    DictionaryIndex index(KeyOrder(codePage == kUtf16CodePage));
     for (std::size_t number = 0; number < builder.EntryCount(); ++number) {
         const BuiltEntry entry = builder.Entry(number);
         FUZZ_CHECK(collected.emplace(entry.headword, entry.translation).second);
+        index.Insert(entry.headword, entry.translation);
     }
+    const std::string contents = DicContents(builder);
+    FUZZ_CHECK(contents == DicFileContents(index, 0));
 
     FakeFileSystem files;
     const std::filesystem::path folder = "/dicts";
-    files.files[folder / "d.dic"] = DicContents(builder);
+    files.files[folder / "d.dic"] = contents;
     files.files[folder / "d.cfg"] = CfgContents(builder.Info(), codePage);
     Dictionary dictionary;
     dictionary.Load(u"d", folder, files, nullptr);

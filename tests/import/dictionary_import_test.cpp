@@ -192,7 +192,7 @@ TEST_F(DictionaryImportTest, Import_RefusesASourceBeyondTheTextLimitAndWritesNot
 TEST_F(DictionaryImportTest, Import_RefusesEntriesThatTakeMoreMemoryThanTheLimit) {
     constexpr std::uint64_t kLimit = 4 << 20;
     std::string flood;
-    for (int i = 0; i < 60000; ++i) {
+    for (int i = 0; i < 100000; ++i) {
         flood.append("w").append(std::to_string(i)).append("\tt\n");
     }
     WriteBytes(folder_.path() / "flood.tsv", flood);
@@ -208,7 +208,7 @@ TEST_F(DictionaryImportTest, Import_RefusesEntriesThatTakeMoreMemoryThanTheLimit
                                         kUtf16CodePage, RealFileSystem(), kLimit, 4 * kLimit);
     ASSERT_TRUE(std::holds_alternative<ImportSummary>(taken))
         << std::get<ImportError>(taken).message;
-    EXPECT_EQ(std::get<ImportSummary>(taken).entries, 60000u);
+    EXPECT_EQ(std::get<ImportSummary>(taken).entries, 100000u);
 }
 
 TEST_F(DictionaryImportTest, Import_TakesASourceJustBelowTheTextLimit) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "dictionaries/dic_writer.h"
+#include "dictionaries/dictionary_index.h"
 #include "dictionaries/fake_file_system.h"
 #include "import/import_test_support.h"
 #include "temp_folder.h"
@@ -46,6 +48,47 @@ TEST(DictionaryWriterTest, DicContents_NeverBeginsAnEightBitFileWithTheMarksByte
     EXPECT_EQ(DicContents(builder), "=\r\n" + TextToBytes(u"яюх=кот\r\n", 1251).bytes);
 }
 
+// The order the dictionary itself keeps is the oracle: headwords decided past the 8-byte
+// prefix, equal prefixes, case, a prefix of another, Cyrillic; given sorted (each new, no
+// sort), reversed and shuffled (sorted by the writer), and with a repeat after a sorted run,
+// which must still merge.
+TEST(DictionaryWriterTest, DicContents_KeepsTheDictionarysOwnKeyOrder) {
+    const std::vector<std::u16string> headwords = {
+        u"abcdefgh",   u"abcdefghb", u"abcdefgha", u"ABCDEFGHA", u"abcdefgh-", u"Abcdefgh",
+        u"abcdefghij", u"abcdefgi",  u"ёлка",      u"Ёлка",      u"елка",      u"ЕЛКА",
+        u"жжжжжжжжя",  u"жжжжжжжжЯ", u"жжжжжжжжа", u"a",         u"A",         u"zz"};
+    for (const int codePage : {kUtf16CodePage, 1251}) {
+        DictionaryIndex index(KeyOrder(codePage == kUtf16CodePage));
+        for (const std::u16string& headword : headwords) {
+            index.Insert(TextToBytes(headword, codePage).bytes,
+                         TextToBytes(u"t" + headword, codePage).bytes);
+        }
+        const std::string expected = DicFileContents(index, 0);
+        std::vector<std::u16string> sorted;
+        for (const DictEntry& entry : index) {
+            sorted.push_back(BytesToText(entry.Headword(), codePage));
+        }
+        const std::vector<std::u16string> reversed(sorted.rbegin(), sorted.rend());
+        const std::vector<std::u16string>* orders[] = {&headwords, &sorted, &reversed};
+        for (const std::vector<std::u16string>* given : orders) {
+            DictionaryBuilder builder(codePage);
+            for (const std::u16string& headword : *given) {
+                builder.Add({headword, {u"t" + headword}});
+            }
+            EXPECT_EQ(DicContents(builder), expected) << codePage;
+        }
+        DictionaryBuilder repeated(codePage);
+        for (const std::u16string& headword : sorted) {
+            repeated.Add({headword, {u"t" + headword}});
+        }
+        repeated.Add({sorted[1], {u"again"}});
+        EXPECT_EQ(repeated.EntryCount(), sorted.size()) << codePage;
+        EXPECT_EQ(repeated.Entry(1).translation,
+                  TextToBytes(u"t" + sorted[1] + u"\tagain", codePage).bytes)
+            << codePage;
+    }
+}
+
 TEST(DictionaryWriterTest, CfgContents_GivesEveryFieldInWindows1251) {
     const SourceInfo info{u"Пример", u"http://example.org", u"Маленький\nсловарь", "English"};
     EXPECT_EQ(CfgContents(info, kUtf16CodePage),
@@ -87,8 +130,8 @@ TEST_F(WriteImportedDictionaryTest, Write_PutsDicAndCfgIntoTheFolder) {
                   .bytes);
 }
 
-// Taking the entries into the index as it grows writes the same pair, merged entries and
-// all, and leaves the builder with none.
+// Writing once the builder's headword table is gone gives the same pair, merged entries and
+// all.
 TEST_F(WriteImportedDictionaryTest, WriteImportedEntries_WritesWhatTheBuilderHeld) {
     for (const int codePage : {kUtf16CodePage, 1251}) {
         DictionaryBuilder builder = SampleBuilder(codePage);
@@ -102,7 +145,6 @@ TEST_F(WriteImportedDictionaryTest, WriteImportedEntries_WritesWhatTheBuilderHel
         EXPECT_EQ(ReadAll(folder_.path() / "sample.dic"), dic) << codePage;
         EXPECT_NE(dic.find(TextToBytes(u"b=бэ\tби\r\n", codePage).bytes), std::string::npos);
         EXPECT_EQ(ReadAll(folder_.path() / "sample.cfg"), CfgContents(builder.Info(), codePage));
-        EXPECT_EQ(builder.EntryCount(), 0u) << codePage;
     }
 }
 
