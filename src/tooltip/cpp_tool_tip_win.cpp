@@ -10,6 +10,7 @@
 #include "tooltip/keep_clear_band.h"
 #include "tooltip/markup_parser.h"
 #include "tooltip/markup_plain_text.h"
+#include "tooltip/study_mark.h"
 #include "tooltip/tip_layout.h"
 
 namespace vokabix {
@@ -190,23 +191,26 @@ void CPPToolTip::ShowTipAt(TipPoint anchor, std::u16string_view markup,
                           .defaultFontSize = kDefaultFontSize,
                           .dpi = dpi};
     TipLayout layout = LayoutMarkup(nodes, styles_, fonts_, options);
-    const auto [direction, turn] = lineSide_.Choose(anchor, direction_, layout.width, layout.height,
-                                                    style, workArea, band, keepClear);
-    const int room = ContentHeightRoom(anchor, direction, layout.width, layout.height, style,
-                                       workArea, band, turn);
+    const int markRoom = studyMark_ ? StudyMarkRoom(dpi) : 0;
+    const auto [direction, turn] =
+        lineSide_.Choose(anchor, direction_, layout.width + markRoom, layout.height, style,
+                         workArea, band, keepClear);
+    const int room = ContentHeightRoom(anchor, direction, layout.width + markRoom, layout.height,
+                                       style, workArea, band, turn);
     if (layout.height > room) {
         // 0 would mean no limit.
         options.maxHeight = std::max(1, room);
         layout = LayoutMarkup(nodes, styles_, fonts_, options);
     }
-    const TipFrame frame =
-        PlaceTip(anchor, direction, layout.width, layout.height, style, workArea, band, turn);
+    const TipFrame frame = PlaceTip(anchor, direction, layout.width + markRoom, layout.height,
+                                    style, workArea, band, turn);
     lineSide_.Remember(keepClear, dpi, TipOpensBelow(frame.direction));
     if (!picture_.Compose(CaptureUnder(frame, look), frame, look, layout, fonts_)) {
         HideTip();
         return;
     }
     shownAt_ = frame.window;
+    AddStudyMarkTo(frame, look, dpi);
     coveredWorkArea_ = coveredWorkArea_ || CoversWorkArea(frame.window, workArea);
 
     const std::u16string text = PlainText(nodes);
@@ -221,6 +225,20 @@ void CPPToolTip::ShowTipAt(TipPoint anchor, std::u16string_view markup,
     if (autoHideMs_ > 0 && !(shownForTool_ && (toolFlags_ & kTipToolNoAutoHide))) {
         ::SetTimer(Handle(), kAutoHideTimer, autoHideMs_, nullptr);
     }
+}
+
+void CPPToolTip::AddStudyMarkTo(const TipFrame& frame, const TipLook& look, int dpi) {
+    shownMark_.reset();
+    if (!studyMark_) {
+        return;
+    }
+    const TipRect box = StudyMarkBox(frame.content, dpi);
+    picture_.AddStudyMark(box, look.borderColor);
+    const TipRect& window = frame.window;
+    shownMark_ = TipStudyMark{window,
+                              {window.left + box.left, window.top + box.top,
+                               window.left + box.right, window.top + box.bottom},
+                              StudyMarkSlack(dpi)};
 }
 
 // With a shadow the picture holds the screen under the whole window, so the corners beside
@@ -267,6 +285,7 @@ void CPPToolTip::HideTip() {
     }
     picture_.Clear();
     shownAt_.reset();
+    shownMark_.reset();
     shownForTool_ = false;
 }
 

@@ -37,6 +37,14 @@ struct TipKeepClear {
     friend bool operator==(const TipKeepClear&, const TipKeepClear&) = default;
 };
 
+// The shown tip and the study mark in its corner, in screen coordinates. The pointer on its
+// way to the mark may stray from the straight line by slack pixels.
+struct TipStudyMark {
+    TipRect tip;
+    TipRect mark;
+    int slack = 0;
+};
+
 // Where the tip opens relative to its anchor point.
 inline constexpr int kTipBelowRight = 0;
 inline constexpr int kTipBelowLeft = 1;
@@ -69,6 +77,8 @@ public:
     virtual void ShowTipAt(TipPoint anchor, std::u16string_view markup,
                            const TipKeepClear& keepClear) = 0;
     virtual void HideTip() = 0;
+    // Whether the next ShowTipAt draws the study mark.
+    virtual void SetTipStudyMark(bool on) = 0;
 
 protected:
     ~TipComponent() = default;

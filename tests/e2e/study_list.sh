@@ -3,8 +3,10 @@
 # rest on a word of capture_target.exe opens its tip; Insert, pressed once, keeps the word
 # in StudyList.txt of the user's data folder and the tip says so; switched off, Insert
 # closes the tip as any key does and nothing is kept. The dictionary window shows the
-# record in the study list's row, and Delete removes it from the file. Prints how soon
-# after the key the record is on disk. The exported notes and screenshots of the tip and
+# record in the study list's row, and Delete removes it from the file. A move onto the
+# mark in the tip's corner keeps the tip, and a click there keeps the word as the key does;
+# switched off, the tip has no mark. Prints how soon after the key and the click the record
+# is on disk. The exported notes and screenshots of the tip and
 # the window stay in build/e2e-artefacts/study_list.
 # Usage: tests/e2e/study_list.sh BUILD_DIR   (a build of the windows preset with tests;
 #        VOKABIX_DICT names a native vokabix-dict for the export, else it is skipped)
@@ -124,11 +126,63 @@ if show_study_list; then
 fi
 close_program
 
+# The mark of the default (silver) look at 100 %: a 13-pixel box whose right edge keeps the
+# content's margin (6 + 1 border) from the body, which ends 6 pixels (the shadow) before
+# the window; its plus is drawn in the border's colour.
+mark_colour='#C0C0D0'
+mark_centre() {
+    local x y w h
+    read -r x y w h <<<"$(tip_rect)"
+    [ -n "${h:-}" ] && echo "$((x + w - 20)) $((y + 11))"
+}
+# mark_pixels: how many pixels of the mark's colour the tip's top right corner holds.
+mark_pixels() {
+    local x y w h
+    read -r x y w h <<<"$(tip_rect)"
+    [ -n "${h:-}" ] || return
+    import -window root png:- 2>/dev/null |
+        convert png:- -crop "24x20+$((x + w - 32))+$((y + 1))" +repage \
+            -fill white -opaque "$mark_colour" -fill black +opaque white \
+            -format '%[fx:round(mean*w*h)]' info: 2>/dev/null
+}
+tip_hidden() { ! tip_on_screen; }
+
+begin "a move onto the tip's mark keeps the tip; one click there keeps the word and the tip says so"
+rm -f "$list"
+if start_program && rest_on_turn; then
+    marked=$(mark_pixels)
+    [ "${marked:-0}" -ge 40 ] || fail "the tip shows no mark at its top right corner ($marked pixels)"
+    read -r x y w h <<<"$(tip_rect)"
+    shot tip-with-mark "$((w + 20))x$((h + 20))+$((x - 10))+$((y - 10))"
+    read -r rest_x rest_y <<<"$(place edit-turn)"
+    read -r mark_x mark_y <<<"$(mark_centre)"
+    # One move by hand: over the target's text below the word, then onto the mark.
+    xdotool mousemove $((rest_x + (mark_x - rest_x) / 4)) $((rest_y + (mark_y - rest_y) / 4)) \
+        sleep 0.1 mousemove "$mark_x" "$mark_y"
+    wait_absent 3 1 tip_hidden ||
+        { fail "the tip closed on the way to its mark"; shot mark-tip-closed; }
+    pressed=$(e2e_now)
+    xdotool click 1
+    wait_until 10 list_holds "turn it off" || fail "no record in $list after the click"
+    echo "study_list: the record was on disk $((($(e2e_now) - pressed) / 1000000)) ms after the click"
+    wait_until 5 shown_tip_holds "Добавлено в список" ||
+        fail "the tip on screen did not say so: $(tip_text | tr '\n' '|'); $(where_tips_are)"
+    read -r x2 y2 w2 h2 <<<"$(tip_rect)"
+    [ "${x2:-}" = "$x" ] || fail "the tip moved from $x,$y to ${x2:-?},${y2:-?}"
+    [ -n "${h2:-}" ] && shot tip-added-by-mark "$((w2 + 20))x$((h2 + 20))+$((x2 - 10))+$((y2 - 10))"
+    [ "$(grep -c . "$list")" = 1 ] || fail "the list holds $(grep -c . "$list") records"
+fi
+close_program
+
 begin "switched off, Insert is an ordinary key: the tip closes and nothing is kept"
 set_dword StudyList 0
 e2e_on_cleanup 'wine reg delete "$key" /v StudyList /f >/dev/null 2>&1'
 rm -f "$list"
 if start_program && rest_on_turn; then
+    unmarked=$(mark_pixels)
+    [ "${unmarked:-99}" -le 2 ] || fail "the tip shows a mark while the list is off ($unmarked pixels)"
+    read -r x y w h <<<"$(tip_rect)"
+    shot tip-without-mark "$((w + 20))x$((h + 20))+$((x - 10))+$((y - 10))"
     xdotool key Insert
     wait_absent 5.5 0.5 tip_shown || fail "the tip stayed: $(tip_text | tr '\n' '|')"
     wait_absent 2 1 test -e "$list" || fail "a list was written: $(cat "$list")"
