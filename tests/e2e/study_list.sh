@@ -142,7 +142,7 @@ mark_pixels() {
     [ -n "${h:-}" ] || return
     import -window root png:- 2>/dev/null |
         convert png:- -crop "24x20+$((x + w - 32))+$((y + 1))" +repage \
-            -fill white -opaque "$mark_colour" -fill black +opaque white \
+            -fill black +opaque "$mark_colour" -fill white -opaque "$mark_colour" \
             -format '%[fx:round(mean*w*h)]' info: 2>/dev/null
 }
 tip_hidden() { ! tip_on_screen; }
