@@ -41,14 +41,16 @@ bool InRect(const TipRect& rect, hook::ScreenPoint point) {
 
 }  // namespace
 
-// The hull of the rest point and the widened tip is the tip itself and the triangles from
-// the point to each of its edges; a square of slack around the point covers the first
+// The hull of the rest point and the widened reach is the reach itself and the triangles
+// from the point to each of its edges; a square of slack around the point covers the first
 // reported move, which the narrow end of the hull may miss.
-bool OnTheWayToTip(hook::ScreenPoint rest, const TipRect& tip, int slack, hook::ScreenPoint point) {
-    if (tip.Empty()) {
+bool OnTheWayToMark(hook::ScreenPoint rest, const TipRect& reach, int slack,
+                    hook::ScreenPoint point) {
+    if (reach.Empty()) {
         return false;
     }
-    const TipRect wide{tip.left - slack, tip.top - slack, tip.right + slack, tip.bottom + slack};
+    const TipRect wide{reach.left - slack, reach.top - slack, reach.right + slack,
+                       reach.bottom + slack};
     if (InRect(wide, point) ||
         (std::abs(point.x - rest.x) <= slack && std::abs(point.y - rest.y) <= slack)) {
         return true;
@@ -198,7 +200,7 @@ void CaptureController::OnActivity(std::uint64_t window, std::int64_t lParam) {
         return;
     }
     if (window != 0 && KeepsTipForMove(hook::UnpackPoint(lParam))) {
-        // A rest on the way still reads what lies under it.
+        keptOnTheWay_ = true;
         targetWindow_ = window;
         targetPoint_ = hook::UnpackPoint(lParam);
         StartTimer(kRestTimer, kRestAfterMoveMs);
@@ -217,7 +219,7 @@ void CaptureController::OnActivity(std::uint64_t window, std::int64_t lParam) {
 // Only a tip that shows the study mark is worth reaching.
 bool CaptureController::KeepsTipForMove(hook::ScreenPoint point) {
     const std::optional<TipStudyMark> mark = view_.StudyMark();
-    return mark && OnTheWayToTip(tipPoint_, mark->tip, mark->slack, point);
+    return mark && OnTheWayToMark(tipPoint_, mark->reach, mark->slack, point);
 }
 
 // A press anywhere but on the mark ends the translation, as any other activity does.
@@ -261,6 +263,11 @@ void CaptureController::OnRest() {
     if (!active_ || targetWindow_ == 0) {
         return;
     }
+    // The pointer stopped on its way to the mark, but not on the tip: it reads here now, and
+    // a word that is not there must not leave the old tip on show.
+    if (keptOnTheWay_ && !system_.IsOwnProcessWindow(targetWindow_)) {
+        EndTranslation();
+    }
     if (settings_.JustWithCtrl != 0 && !system_.IsCtrlDown()) {
         return;
     }
@@ -298,6 +305,7 @@ void CaptureController::OnDoubleClickDelay() {
 }
 
 void CaptureController::EndTranslation() {
+    keptOnTheWay_ = false;
     richTextAwaited_ = false;
     if (automationAwaited_) {
         automationAwaited_ = false;

@@ -21,9 +21,11 @@ inline constexpr std::uint32_t kStudyKey = 0x2D;
 // The longest sentence the study list keeps, in UTF-16 units.
 inline constexpr std::size_t kStudySentenceUnits = 300;
 
-// Whether the pointer at point is over the tip shown for the rest point, or in the corridor
-// from that point to the tip, both widened by slack: on its way to the tip's study mark.
-bool OnTheWayToTip(hook::ScreenPoint rest, const TipRect& tip, int slack, hook::ScreenPoint point);
+// Whether the pointer at point is over reach (the part of the tip shown for the rest point
+// that leads to its study mark) or in the corridor from that point to it, both widened by
+// slack: on its way to the mark.
+bool OnTheWayToMark(hook::ScreenPoint rest, const TipRect& reach, int slack,
+                    hook::ScreenPoint point);
 
 // The state machine of CHook: what each hook report, timer and switch does.
 class CaptureController {
@@ -86,6 +88,8 @@ private:
     hook::ScreenPoint targetPoint_;
     // The point the tip on show was read at.
     hook::ScreenPoint tipPoint_;
+    // A move since then kept the tip, on the way to its study mark.
+    bool keptOnTheWay_ = false;
     bool keyTriggerArmed_ = true;
     // A WM_TIMER already queued when its timer was stopped is ignored.
     bool restPending_ = false;

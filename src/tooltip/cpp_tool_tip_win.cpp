@@ -232,13 +232,15 @@ void CPPToolTip::AddStudyMarkTo(const TipFrame& frame, const TipLook& look, int 
     if (!studyMark_) {
         return;
     }
-    const TipRect box = StudyMarkBox(frame.content, dpi);
+    const bool below = TipOpensBelow(frame.direction);
+    const TipRect box = StudyMarkBox(frame.content, below, dpi);
     picture_.AddStudyMark(box, look.borderColor);
     const TipRect& window = frame.window;
-    shownMark_ = TipStudyMark{window,
-                              {window.left + box.left, window.top + box.top,
-                               window.left + box.right, window.top + box.bottom},
-                              StudyMarkSlack(dpi)};
+    const TipRect mark{window.left + box.left, window.top + box.top, window.left + box.right,
+                       window.top + box.bottom};
+    const TipRect reach = below ? TipRect{window.left, window.top, window.right, mark.bottom}
+                                : TipRect{window.left, mark.top, window.right, window.bottom};
+    shownMark_ = TipStudyMark{reach, mark, StudyMarkSlack(dpi)};
 }
 
 // With a shadow the picture holds the screen under the whole window, so the corners beside

@@ -17,9 +17,10 @@ int StudyMarkRoom(int dpi) {
     return ScaleToDpi(kMarkSize + kMarkGap, dpi);
 }
 
-TipRect StudyMarkBox(const TipRect& content, int dpi) {
+TipRect StudyMarkBox(const TipRect& content, bool tipBelow, int dpi) {
     const int size = ScaleToDpi(kMarkSize, dpi);
-    return {content.right - size, content.top, content.right, content.top + size};
+    const int top = tipBelow ? content.top : content.bottom - size;
+    return {content.right - size, top, content.right, top + size};
 }
 
 int StudyMarkSlack(int dpi) {

@@ -37,10 +37,12 @@ struct TipKeepClear {
     friend bool operator==(const TipKeepClear&, const TipKeepClear&) = default;
 };
 
-// The shown tip and the study mark in its corner, in screen coordinates. The pointer on its
-// way to the mark may stray from the straight line by slack pixels.
+// The study mark in the shown tip's corner, in screen coordinates. On its way to the mark
+// the pointer crosses reach, the tip's rows from its edge nearest the line read to the
+// mark's far side, and may stray from the straight line by slack pixels; beyond them lies
+// the text the tip covers.
 struct TipStudyMark {
-    TipRect tip;
+    TipRect reach;
     TipRect mark;
     int slack = 0;
 };

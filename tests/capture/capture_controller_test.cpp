@@ -664,31 +664,31 @@ TEST(CaptureController, StudyListSwitchedOffNotesNothing) {
 struct CorridorCase {
     std::string name;
     hook::ScreenPoint rest;
-    TipRect tip;
+    TipRect reach;
     hook::ScreenPoint point;
     bool kept;
 };
 
-TEST(CaptureController, TheWayFromTheRestPointToTheTipKeepsIt) {
+TEST(CaptureController, TheWayFromTheRestPointToTheMarksReachKeepsTheTip) {
     constexpr TipRect kBelowRight{110, 120, 310, 220};
     constexpr TipRect kAboveLeft{200, 300, 450, 480};
     constexpr int kSlack = 8;
     const CorridorCase cases[] = {
-        {"OverTheTip", {100, 100}, kBelowRight, {200, 170}, true},
+        {"OverTheReach", {100, 100}, kBelowRight, {200, 170}, true},
         {"StraightTowardItsCorner", {100, 100}, kBelowRight, {105, 110}, true},
         {"TowardItsFarCorner", {100, 100}, kBelowRight, {250, 160}, true},
         {"FirstReportedMoveNearTheRest", {100, 100}, kBelowRight, {96, 105}, true},
-        {"WithinTheSlackBesideTheTip", {100, 100}, kBelowRight, {317, 170}, true},
+        {"WithinTheSlackBesideTheReach", {100, 100}, kBelowRight, {317, 170}, true},
         {"JustPastTheSlack", {100, 100}, kBelowRight, {319, 170}, false},
-        {"AwayFromTheTip", {100, 100}, kBelowRight, {100, 80}, false},
+        {"AwayFromTheReach", {100, 100}, kBelowRight, {100, 80}, false},
         {"LeftOfTheWay", {100, 100}, kBelowRight, {60, 150}, false},
-        {"BeyondTheTip", {100, 100}, kBelowRight, {400, 300}, false},
+        {"BeyondTheReach", {100, 100}, kBelowRight, {400, 300}, false},
         {"UpToATipAbove", {500, 500}, kAboveLeft, {470, 490}, true},
         {"RightOfATipAbove", {500, 500}, kAboveLeft, {520, 490}, false},
-        {"NoTipNoWay", {100, 100}, TipRect{}, {100, 100}, false},
+        {"NoReachNoWay", {100, 100}, TipRect{}, {100, 100}, false},
     };
     for (const CorridorCase& tested : cases) {
-        EXPECT_EQ(OnTheWayToTip(tested.rest, tested.tip, kSlack, tested.point), tested.kept)
+        EXPECT_EQ(OnTheWayToMark(tested.rest, tested.reach, kSlack, tested.point), tested.kept)
             << tested.name;
     }
 }
@@ -699,25 +699,29 @@ struct MarkCase {
     std::vector<std::string> log;
 };
 
-// A tip below right of the word read at 10,20, its mark in the top right corner.
-const TipStudyMark kMark{{16, 36, 216, 136}, {200, 40, 212, 52}, 8};
+// A tip below right of the word read at 10,20, its mark in the top right corner: the rows
+// down to the mark's bottom lead there, the tip goes on down to 136.
+const TipStudyMark kMark{{16, 36, 216, 52}, {200, 40, 212, 52}, 8};
 
 TEST(CaptureController, PointerOnItsWayToTheStudyMarkKeepsTheTipAndItsPressAdds) {
     const std::vector<std::string> shown = Then(kEnd, kCaptureEdit);
     const MarkCase cases[] = {
         {"MovesOverTextTowardTheMarkThenOverTheTip",
-         {Move(kEdit, 30, 50), Move(kOwnWindow, 120, 60), Move(kOwnWindow, 205, 45),
+         {Move(kEdit, 30, 50), Move(kOwnWindow, 120, 45), Move(kOwnWindow, 205, 45),
           LeftPress(205, 45)},
          Then(shown, {"study"})},
-        {"PressOverTheTipElsewhereEndsIt",
-         {Move(kOwnWindow, 100, 100), LeftPress(100, 100)},
+        {"MoveOverTheTipBelowTheReachEndsIt", {Move(kOwnWindow, 100, 100)}, Then(shown, kEnd)},
+        {"PressOverTheReachBesideTheMarkEndsIt",
+         {Move(kOwnWindow, 120, 45), LeftPress(120, 45)},
          Then(shown, kEnd)},
         {"PressBesideTheMarkEndsIt", {LeftPress(212, 45)}, Then(shown, kEnd)},
         {"MoveAwayFromTheTipEndsIt", {Move(kEdit, 10, 0)}, Then(shown, kEnd)},
-        {"RestOnTheWayReadsThereWithoutEndingFirst",
+        {"RestOnTheWayEndsTheTipAndReadsThere",
          {Move(kEdit, 30, 50), Wait(500)},
-         Then(shown, {"capture 700 at 30,50", "translate [word] line 10-30"})},
-        {"RestOverTheTipReadsNothing", {Move(kOwnWindow, 120, 60), Wait(500)}, shown},
+         Then(Then(shown, kEnd), {"capture 700 at 30,50", "translate [word] line 10-30"})},
+        {"RestOverTheTipReadsNothingAndKeepsIt",
+         {Move(kEdit, 30, 50), Move(kOwnWindow, 120, 45), Wait(500), LeftPress(205, 45)},
+         Then(shown, {"study"})},
         {"AfterTheTipEndsAPressOnTheMarkIsOnlyActivity",
          {Move(kEdit, 600, 600), LeftPress(205, 45)},
          Then(Then(shown, kEnd), kEnd)},

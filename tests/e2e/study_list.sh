@@ -5,9 +5,9 @@
 # closes the tip as any key does and nothing is kept. The dictionary window shows the
 # record in the study list's row, and Delete removes it from the file. A move onto the
 # mark in the tip's corner keeps the tip, and a click there keeps the word as the key does;
-# switched off, the tip has no mark. Prints how soon after the key and the click the record
-# is on disk. The exported notes and screenshots of the tip and
-# the window stay in build/e2e-artefacts/study_list.
+# switched off, the tip has no mark and a move onto it hides it. Prints how soon after the
+# key and the click the record is on disk. The exported notes and screenshots of the tips
+# and the window stay in build/e2e-artefacts/study_list.
 # Usage: tests/e2e/study_list.sh BUILD_DIR   (a build of the windows preset with tests;
 #        VOKABIX_DICT names a native vokabix-dict for the export, else it is skipped)
 set -uo pipefail
@@ -126,22 +126,35 @@ if show_study_list; then
 fi
 close_program
 
-# The mark of the default (silver) look at 100 %: a 13-pixel box whose right edge keeps the
-# content's margin (6 + 1 border) from the body, which ends 6 pixels (the shadow) before
-# the window; its plus is drawn in the border's colour.
+# The mark of the default (silver) look at 100 %: a 13-pixel box in the tip's right corner
+# nearest the line (the top one of a tip below the word, the bottom one of a tip above),
+# inside the content's margin (4 or 6, and 1 of border) of the body, which ends 6 pixels
+# (the shadow) before the window; drawn in the border's colour. mark_box: its left and top.
 mark_colour='#C0C0D0'
-mark_centre() {
-    local x y w h
-    read -r x y w h <<<"$(tip_rect)"
-    [ -n "${h:-}" ] && echo "$((x + w - 20)) $((y + 11))"
-}
-# mark_pixels: how many pixels of the mark's colour the tip's top right corner holds.
-mark_pixels() {
-    local x y w h
+mark_box() {
+    local x y w h rest_x rest_y
     read -r x y w h <<<"$(tip_rect)"
     [ -n "${h:-}" ] || return
+    read -r rest_x rest_y <<<"$(place edit-turn)"
+    if [ "$y" -gt "$rest_y" ]; then
+        echo "$((x + w - 26)) $((y + 5))"
+    else
+        echo "$((x + w - 26)) $((y + h - 24))"
+    fi
+}
+mark_centre() {
+    local left top
+    read -r left top <<<"$(mark_box)"
+    [ -n "${top:-}" ] && echo "$((left + 6)) $((top + 6))"
+}
+# mark_pixels: how many pixels of the mark's colour lie around the mark's place, inside
+# the tip's border.
+mark_pixels() {
+    local left top
+    read -r left top <<<"$(mark_box)"
+    [ -n "${top:-}" ] || return
     import -window root png:- 2>/dev/null |
-        convert png:- -crop "24x20+$((x + w - 32))+$((y + 1))" +repage \
+        convert png:- -crop "24x20+$((left - 6))+$((top - 3))" +repage \
             -fill black +opaque "$mark_colour" -fill white -opaque "$mark_colour" \
             -format '%[fx:round(mean*w*h)]' info: 2>/dev/null
 }
@@ -186,6 +199,13 @@ if start_program && rest_on_turn; then
     xdotool key Insert
     wait_absent 5.5 0.5 tip_shown || fail "the tip stayed: $(tip_text | tr '\n' '|')"
     wait_absent 2 1 test -e "$list" || fail "a list was written: $(cat "$list")"
+fi
+
+begin "switched off, a move onto the tip hides it"
+if [ -n "$program_pid" ] && rest_on_turn; then
+    read -r x y w h <<<"$(tip_rect)"
+    xdotool mousemove $((x + w / 2)) $((y + h / 2))
+    wait_absent 5.5 0.5 tip_shown || fail "the tip stayed under the cursor: $(tip_text | tr '\n' '|')"
 fi
 [ -n "$program_pid" ] && close_program
 e2e_finish
