@@ -159,14 +159,29 @@ mark_pixels() {
             -format '%[fx:round(mean*w*h)]' info: 2>/dev/null
 }
 tip_hidden() { ! tip_on_screen; }
+# shot_tip NAME: a screenshot of the visible tip and 10 pixels around it.
+shot_tip() {
+    local x y w h
+    read -r x y w h <<<"$(tip_rect)"
+    [ -n "${h:-}" ] && shot "$1" "$((w + 20))x$((h + 20))+$((x - 10))+$((y - 10))"
+}
+# expect_mark 1|0 NAME: the visible tip shows the mark, or shows none; its screenshot NAME.
+expect_mark() {
+    local pixels
+    pixels=$(mark_pixels)
+    if [ "$1" = 1 ]; then
+        [ "${pixels:-0}" -ge 40 ] || fail "the tip shows no mark in its corner (${pixels:-no} pixels)"
+    else
+        [ "${pixels:-99}" -le 2 ] || fail "the tip shows a mark while the list is off ($pixels pixels)"
+    fi
+    shot_tip "$2"
+}
 
 begin "a move onto the tip's mark keeps the tip; one click there keeps the word and the tip says so"
 rm -f "$list"
 if start_program && rest_on_turn; then
-    marked=$(mark_pixels)
-    [ "${marked:-0}" -ge 40 ] || fail "the tip shows no mark at its top right corner ($marked pixels)"
-    read -r x y w h <<<"$(tip_rect)"
-    shot tip-with-mark "$((w + 20))x$((h + 20))+$((x - 10))+$((y - 10))"
+    expect_mark 1 tip-with-mark
+    read -r x y _ <<<"$(tip_rect)"
     read -r rest_x rest_y <<<"$(place edit-turn)"
     read -r mark_x mark_y <<<"$(mark_centre)"
     # One move by hand: over the target's text below the word, then onto the mark.
@@ -180,9 +195,9 @@ if start_program && rest_on_turn; then
     echo "study_list: the record was on disk $((($(e2e_now) - pressed) / 1000000)) ms after the click"
     wait_until 5 shown_tip_holds "Добавлено в список" ||
         fail "the tip on screen did not say so: $(tip_text | tr '\n' '|'); $(where_tips_are)"
-    read -r x2 y2 w2 h2 <<<"$(tip_rect)"
+    read -r x2 y2 _ <<<"$(tip_rect)"
     [ "${x2:-}" = "$x" ] || fail "the tip moved from $x,$y to ${x2:-?},${y2:-?}"
-    [ -n "${h2:-}" ] && shot tip-added-by-mark "$((w2 + 20))x$((h2 + 20))+$((x2 - 10))+$((y2 - 10))"
+    shot_tip tip-added-by-mark
     [ "$(grep -c . "$list")" = 1 ] || fail "the list holds $(grep -c . "$list") records"
 fi
 close_program
@@ -192,10 +207,7 @@ set_dword StudyList 0
 e2e_on_cleanup 'wine reg delete "$key" /v StudyList /f >/dev/null 2>&1'
 rm -f "$list"
 if start_program && rest_on_turn; then
-    unmarked=$(mark_pixels)
-    [ "${unmarked:-99}" -le 2 ] || fail "the tip shows a mark while the list is off ($unmarked pixels)"
-    read -r x y w h <<<"$(tip_rect)"
-    shot tip-without-mark "$((w + 20))x$((h + 20))+$((x - 10))+$((y - 10))"
+    expect_mark 0 tip-without-mark
     xdotool key Insert
     wait_absent 5.5 0.5 tip_shown || fail "the tip stayed: $(tip_text | tr '\n' '|')"
     wait_absent 2 1 test -e "$list" || fail "a list was written: $(cat "$list")"
