@@ -1,5 +1,7 @@
 #include "capture/capture_controller_logic.h"
 
+#include <cstdlib>
+
 #include "capture/program_list.h"
 #include "capture/rich_text_record.h"
 #include "lookup/word_extraction.h"
@@ -17,7 +19,53 @@ std::int16_t WheelRotation(std::uint64_t wParam) {
     return static_cast<std::int16_t>((wParam >> 16) & 0xFFFF);
 }
 
+using Corner = hook::ScreenPoint;
+
+// Twice the signed area of a, b, c: positive when c lies left of the line from a to b.
+std::int64_t Cross(Corner a, Corner b, Corner c) {
+    return (std::int64_t{b.x} - a.x) * (std::int64_t{c.y} - a.y) -
+           (std::int64_t{b.y} - a.y) * (std::int64_t{c.x} - a.x);
+}
+
+bool InTriangle(Corner a, Corner b, Corner c, Corner p) {
+    const std::int64_t ab = Cross(a, b, p);
+    const std::int64_t bc = Cross(b, c, p);
+    const std::int64_t ca = Cross(c, a, p);
+    return (ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0);
+}
+
+bool InRect(const TipRect& rect, hook::ScreenPoint point) {
+    return point.x >= rect.left && point.x < rect.right && point.y >= rect.top &&
+           point.y < rect.bottom;
+}
+
 }  // namespace
+
+// The hull of the rest point and the widened reach is the reach itself and the triangles
+// from the point to each of its edges; a square of slack around the point covers the first
+// reported move, which the narrow end of the hull may miss.
+bool OnTheWayToMark(hook::ScreenPoint rest, const TipRect& reach, int slack,
+                    hook::ScreenPoint point) {
+    if (reach.Empty()) {
+        return false;
+    }
+    const TipRect wide{reach.left - slack, reach.top - slack, reach.right + slack,
+                       reach.bottom + slack};
+    if (InRect(wide, point) ||
+        (std::abs(point.x - rest.x) <= slack && std::abs(point.y - rest.y) <= slack)) {
+        return true;
+    }
+    const Corner corners[] = {{wide.left, wide.top},
+                              {wide.right, wide.top},
+                              {wide.right, wide.bottom},
+                              {wide.left, wide.bottom}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (InTriangle(rest, corners[i], corners[(i + 1) % 4], point)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 // Processes silenced by an earlier run may still be named in the shared section.
 void CaptureController::SwitchOn() {
@@ -54,6 +102,9 @@ bool CaptureController::OnReport(std::uint32_t message, std::uint64_t wParam, st
         case hook::HM_STUDY:
             view_.AddToStudyList();
             return true;
+        case hook::HM_PRESS:
+            OnPress(hook::UnpackPoint(lParam));
+            return true;
         default:
             return false;
     }
@@ -89,7 +140,7 @@ void CaptureController::OnRichText(std::uint64_t dataId, std::span<const std::by
     CandidateList candidates;
     extractCandidates(*request, candidates);
     NoteSourceOf(*request, targetWindow_);
-    view_.TranslateCandidates(candidates, ParseRichTextWordBox(data));
+    Translate(candidates, ParseRichTextWordBox(data));
 }
 
 void CaptureController::OnAutomationText(const SourceText& read) {
@@ -101,7 +152,7 @@ void CaptureController::OnAutomationText(const SourceText& read) {
     if (read.request) {
         extractCandidates(*read.request, candidates);
     }
-    view_.TranslateCandidates(candidates, read.line);
+    Translate(candidates, read.line);
 }
 
 void CaptureController::OnTranslateSelectionKey() {
@@ -130,7 +181,7 @@ void CaptureController::TranslateWindowSelection(std::uint64_t window) {
     }
     if (!candidates.empty()) {
         NoteSourceOf(*request, window);
-        view_.TranslateCandidates(candidates, std::nullopt);
+        Translate(candidates, std::nullopt);
     }
 }
 
@@ -148,6 +199,13 @@ void CaptureController::OnActivity(std::uint64_t window, std::int64_t lParam) {
     if (modifier && !keyTriggerArmed_) {
         return;
     }
+    if (window != 0 && KeepsTipForMove(hook::UnpackPoint(lParam))) {
+        keptOnTheWay_ = true;
+        targetWindow_ = window;
+        targetPoint_ = hook::UnpackPoint(lParam);
+        StartTimer(kRestTimer, kRestAfterMoveMs);
+        return;
+    }
     EndTranslation();
     if (window != 0) {
         targetWindow_ = window;
@@ -156,6 +214,22 @@ void CaptureController::OnActivity(std::uint64_t window, std::int64_t lParam) {
     } else if (modifier) {
         StartTimer(kRestTimer, kRestAfterModifierMs);
     }
+}
+
+// Only a tip that shows the study mark is worth reaching.
+bool CaptureController::KeepsTipForMove(hook::ScreenPoint point) {
+    const std::optional<TipStudyMark> mark = view_.StudyMark();
+    return mark && OnTheWayToMark(tipPoint_, mark->reach, mark->slack, point);
+}
+
+// A press anywhere but on the mark ends the translation, as any other activity does.
+void CaptureController::OnPress(hook::ScreenPoint point) {
+    const std::optional<TipStudyMark> mark = view_.StudyMark();
+    if (mark && InRect(mark->mark, point)) {
+        view_.AddToStudyList();
+        return;
+    }
+    OnActivity(0, hook::kActivityOther);
 }
 
 void CaptureController::OnDoubleClick(std::uint64_t window, std::int64_t lParam) {
@@ -189,6 +263,11 @@ void CaptureController::OnRest() {
     if (!active_ || targetWindow_ == 0) {
         return;
     }
+    // The pointer stopped on its way to the mark, but not on the tip: it reads here now, and
+    // a word that is not there must not leave the old tip on show.
+    if (keptOnTheWay_ && !system_.IsOwnProcessWindow(targetWindow_)) {
+        EndTranslation();
+    }
     if (settings_.JustWithCtrl != 0 && !system_.IsCtrlDown()) {
         return;
     }
@@ -210,7 +289,12 @@ void CaptureController::OnRest() {
         extractCandidates(*read.request, candidates);
         NoteSourceOf(*read.request, targetWindow_);
     }
-    view_.TranslateCandidates(candidates, read.line);
+    Translate(candidates, read.line);
+}
+
+void CaptureController::Translate(const CandidateList& candidates, std::optional<TipRect> line) {
+    tipPoint_ = targetPoint_;
+    view_.TranslateCandidates(candidates, line);
 }
 
 void CaptureController::OnDoubleClickDelay() {
@@ -221,6 +305,7 @@ void CaptureController::OnDoubleClickDelay() {
 }
 
 void CaptureController::EndTranslation() {
+    keptOnTheWay_ = false;
     richTextAwaited_ = false;
     if (automationAwaited_) {
         automationAwaited_ = false;

@@ -21,6 +21,12 @@ inline constexpr std::uint32_t kStudyKey = 0x2D;
 // The longest sentence the study list keeps, in UTF-16 units.
 inline constexpr std::size_t kStudySentenceUnits = 300;
 
+// Whether the pointer at point is over reach (the part of the tip shown for the rest point
+// that leads to its study mark) or in the corridor from that point to it, both widened by
+// slack: on its way to the mark.
+bool OnTheWayToMark(hook::ScreenPoint rest, const TipRect& reach, int slack,
+                    hook::ScreenPoint point);
+
 // The state machine of CHook: what each hook report, timer and switch does.
 class CaptureController {
 public:
@@ -36,7 +42,8 @@ public:
     void SwitchOff();
     bool IsActive() const { return active_; }
 
-    // HM_ACTIVITY, HM_DOUBLECLICK, HM_WHEEL, HM_ARROW or HM_STUDY; false for other messages.
+    // HM_ACTIVITY, HM_DOUBLECLICK, HM_WHEEL, HM_ARROW, HM_STUDY or HM_PRESS; false for other
+    // messages.
     bool OnReport(std::uint32_t message, std::uint64_t wParam, std::int64_t lParam);
     void OnTimer(std::uint32_t id);
     // The WM_COPYDATA answer to a rich text request.
@@ -54,6 +61,9 @@ public:
 
 private:
     void OnActivity(std::uint64_t window, std::int64_t lParam);
+    bool KeepsTipForMove(hook::ScreenPoint point);
+    void OnPress(hook::ScreenPoint point);
+    void Translate(const CandidateList& candidates, std::optional<TipRect> line);
     void OnDoubleClick(std::uint64_t window, std::int64_t lParam);
     void OnWheel(std::uint64_t wParam);
     void OnArrow(std::uint64_t key);
@@ -76,6 +86,10 @@ private:
     bool active_ = false;
     std::uint64_t targetWindow_ = 0;
     hook::ScreenPoint targetPoint_;
+    // The point the tip on show was read at.
+    hook::ScreenPoint tipPoint_;
+    // A move since then kept the tip, on the way to its study mark.
+    bool keptOnTheWay_ = false;
     bool keyTriggerArmed_ = true;
     // A WM_TIMER already queued when its timer was stopped is ignored.
     bool restPending_ = false;

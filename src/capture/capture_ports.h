@@ -77,6 +77,8 @@ public:
     // word and the program's executable name.
     virtual void NoteSource(std::u16string sentence, std::u16string program) = 0;
     virtual void AddToStudyList() = 0;
+    // None while no tip with a study mark is on show.
+    virtual std::optional<TipStudyMark> StudyMark() = 0;
 };
 
 class SelectionSource {

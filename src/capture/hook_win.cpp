@@ -79,9 +79,13 @@ private:
 // presentation sees it: the two call each other through it.
 class PresenterBridge final : public TranslationView, public CaptureControls {
 public:
-    PresenterBridge(const TranslationResults& results, HookSystem& system,
+    PresenterBridge(const TranslationResults& results, HookSystem& system, const CPPToolTip& tip,
                     TranslationPresenter& presenter, CaptureController& controller)
-        : results_(results), system_(system), presenter_(presenter), controller_(controller) {}
+        : results_(results),
+          system_(system),
+          tip_(tip),
+          presenter_(presenter),
+          controller_(controller) {}
 
     void TranslateCandidates(const CandidateList& candidates,
                              std::optional<TipRect> line) override {
@@ -95,6 +99,9 @@ public:
         presenter_.NoteSource(std::move(sentence), std::move(program));
     }
     void AddToStudyList() override { presenter_.AddToStudyList(); }
+    std::optional<TipStudyMark> StudyMark() override {
+        return presenter_.Shown() ? tip_.ShownStudyMark() : std::nullopt;
+    }
 
     void SetNavigationMode(bool on) override { system_.SetData(hook::SD_NAVIGATION, on ? 1 : 0); }
     void StopDoubleClickTimer() override { controller_.StopDoubleClickTimer(); }
@@ -103,6 +110,7 @@ public:
 private:
     const TranslationResults& results_;
     HookSystem& system_;
+    const CPPToolTip& tip_;
     TranslationPresenter& presenter_;
     CaptureController& controller_;
 };
@@ -121,7 +129,7 @@ struct CHook::Parts {
           wordLog(files, programFolder),
           // The presenter and the controller, built below, call each other only once
           // messages arrive, after this constructor has finished.
-          bridge(results, system, presenter, controller),
+          bridge(results, system, tip, presenter, controller),
           presenter(tip, results, cursor, &bridge, settings, wordLog, &studyList),
           automation(settings, window),
           source(log, &automation),

@@ -240,6 +240,8 @@ Verdict OnQueuedMessage(SharedState& state, int code, std::uint32_t removal,
         case msg::kMouseWheel:
             return OnNavigationInput(state, platform, HM_WHEEL, message.wParam, message.lParam);
         case msg::kLeftButtonDown:
+            Report(state, platform, HM_PRESS, 0, PackPoint(message.point));
+            return Verdict::PassOn;
         case msg::kRightButtonDown:
             ReportOtherActivity(state, platform);
             return Verdict::PassOn;

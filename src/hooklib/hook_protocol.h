@@ -18,6 +18,9 @@ inline constexpr std::uint32_t HM_WHEEL = kWmUser + 2;
 inline constexpr std::uint32_t HM_ARROW = kWmUser + 3;
 // The study key went down while a tip asked for it.
 inline constexpr std::uint32_t HM_STUDY = kWmUser + 4;
+// The left button went down; lParam is the packed screen point. What lies under it is the
+// receiver's to decide.
+inline constexpr std::uint32_t HM_PRESS = kWmUser + 5;
 
 // lParam of HM_ACTIVITY with wParam 0.
 inline constexpr std::int64_t kActivityOther = 0;

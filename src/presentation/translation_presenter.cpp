@@ -90,16 +90,23 @@ void TranslationPresenter::AddToStudyList() {
     if (!shown) {
         return;
     }
-    ShowTranslation(shown->word, shown->translation, shown->icon,
-                    static_cast<std::uint32_t>(currentIndex_ + 1),
-                    static_cast<std::uint32_t>(results_.Count()), StudyNoteMarkup(outcome));
+    // The pointer may have gone to the tip's mark: the tip stays where it was.
+    ShowTranslationFor(shownFor_, shown->word, shown->translation, shown->icon,
+                       static_cast<std::uint32_t>(currentIndex_ + 1),
+                       static_cast<std::uint32_t>(results_.Count()), StudyNoteMarkup(outcome));
 }
 
 void TranslationPresenter::ShowTranslation(std::u16string_view word,
                                            std::u16string_view translation, std::uint32_t icon,
                                            std::uint32_t number, std::uint32_t count,
                                            std::u16string_view note) {
-    const TipPoint cursor = cursor_.CursorPosition();
+    ShowTranslationFor(cursor_.CursorPosition(), word, translation, icon, number, count, note);
+}
+
+void TranslationPresenter::ShowTranslationFor(TipPoint cursor, std::u16string_view word,
+                                              std::u16string_view translation, std::uint32_t icon,
+                                              std::uint32_t number, std::uint32_t count,
+                                              std::u16string_view note) {
     TipPoint anchor = cursor;
     if (tip_.tip.GetTipDirection() == kTipBelowRight && !tip_.tip.IsTipBalloon()) {
         anchor.x += kBelowRightShiftX;
@@ -116,6 +123,9 @@ void TranslationPresenter::ShowTranslation(std::u16string_view word,
         return;
     }
     tip_.shown = true;
+    shownFor_ = cursor;
+    // The mark adds what the study key adds, so it is drawn only where the key works.
+    tip_.tip.SetTipStudyMark(!translation.empty() && StudyKeyWanted());
     tip_.tip.ShowTipAt(anchor, markup, {cursor, line_});
 }
 

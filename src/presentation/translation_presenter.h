@@ -53,6 +53,9 @@ public:
 
 private:
     bool StudyKeyWanted() const;
+    void ShowTranslationFor(TipPoint cursor, std::u16string_view word,
+                            std::u16string_view translation, std::uint32_t icon,
+                            std::uint32_t number, std::uint32_t count, std::u16string_view note);
     // Handles the empty list both steps share; false when there is nothing to step.
     bool PrepareStep();
 
@@ -67,6 +70,8 @@ private:
     std::u16string program_;
     std::size_t currentIndex_ = 0;
     std::optional<TipRect> line_;
+    // The cursor the tip on show was placed for.
+    TipPoint shownFor_;
 };
 
 }  // namespace vokabix

@@ -8,6 +8,7 @@
 #include "tooltip/cursor_image_win.h"
 #include "tooltip/markup_parser.h"
 #include "tooltip/markup_plain_text.h"
+#include "tooltip/study_mark.h"
 #include "tooltip/tip_plan.h"
 
 namespace vokabix {
@@ -153,8 +154,9 @@ void CPPToolTip::ShowTipAt(TipPoint anchor, std::u16string_view markup,
     }
     const std::vector<MarkupNode> nodes = ParseMarkup(markup);
     const HMONITOR monitor = ::MonitorFromPoint({anchor.x, anchor.y}, MONITOR_DEFAULTTONEAREST);
-    const TipPlace place{anchor, keepClear, WorkAreaOf(monitor), MonitorDpi(monitor),
-                         cursorImages_.Current()};
+    const TipPlace place{
+        anchor,    keepClear, WorkAreaOf(monitor), MonitorDpi(monitor), cursorImages_.Current(),
+        studyMark_};
     const TipPlan plan = PlanTip(nodes, styles_, fonts_, look_, direction_, place, lineSide_);
     const TipFrame& frame = plan.frame;
     const TipLook& look = plan.look;
@@ -163,6 +165,7 @@ void CPPToolTip::ShowTipAt(TipPoint anchor, std::u16string_view markup,
         return;
     }
     shownAt_ = frame.window;
+    AddStudyMarkTo(frame, look, place.dpi);
     coveredWorkArea_ = coveredWorkArea_ || plan.coversWorkArea;
 
     const std::u16string text = PlainText(nodes);
@@ -177,6 +180,22 @@ void CPPToolTip::ShowTipAt(TipPoint anchor, std::u16string_view markup,
     if (autoHideMs_ > 0 && !(shownForTool_ && (toolFlags_ & kTipToolNoAutoHide))) {
         ::SetTimer(Handle(), kAutoHideTimer, autoHideMs_, nullptr);
     }
+}
+
+void CPPToolTip::AddStudyMarkTo(const TipFrame& frame, const TipLook& look, int dpi) {
+    shownMark_.reset();
+    if (!studyMark_) {
+        return;
+    }
+    const bool below = TipOpensBelow(frame.direction);
+    const TipRect box = StudyMarkBox(frame.content, below, dpi);
+    picture_.AddStudyMark(box, look.borderColor);
+    const TipRect& window = frame.window;
+    const TipRect mark{window.left + box.left, window.top + box.top, window.left + box.right,
+                       window.top + box.bottom};
+    const TipRect reach = below ? TipRect{window.left, window.top, window.right, mark.bottom}
+                                : TipRect{window.left, mark.top, window.right, window.bottom};
+    shownMark_ = TipStudyMark{reach, mark, StudyMarkSlack(dpi)};
 }
 
 // A region costs the window system a round of its own, and the outline changes with every
@@ -225,6 +244,7 @@ void CPPToolTip::HideTip() {
     }
     picture_.Clear();
     shownAt_.reset();
+    shownMark_.reset();
     shownForTool_ = false;
 }
 

@@ -66,6 +66,9 @@ public:
     void ShowTipAt(TipPoint anchor, std::u16string_view markup,
                    const TipKeepClear& keepClear) override;
     void HideTip() override;
+    void SetTipStudyMark(bool on) override { studyMark_ = on; }
+    // The mark of the tip on show; none while no tip or no mark is shown.
+    const std::optional<TipStudyMark>& ShownStudyMark() const { return shownMark_; }
 
     void SetTipToolFlags(unsigned flags) { toolFlags_ = flags; }
     // Called with a link's target when it is clicked; links take clicks only where the
@@ -101,6 +104,7 @@ private:
     bool Within(POINT a, POINT b) const;
     std::vector<std::uint32_t> CaptureUnder(const TipFrame& frame, const TipLook& look) const;
     void SetRegionFor(const TipFrame& frame, const TipLook& look);
+    void AddStudyMarkTo(const TipFrame& frame, const TipLook& look, int dpi);
 
     DiagnosticLog& log_;
     HWND parent_ = nullptr;
@@ -112,6 +116,8 @@ private:
     GdiFontMetrics fonts_;
     TipPicture picture_;
     std::optional<TipRect> shownAt_;
+    bool studyMark_ = false;
+    std::optional<TipStudyMark> shownMark_;
     bool coveredWorkArea_ = false;
     std::optional<TipOutline>
         regionOutline_;  // the outline of the window's region; none: no region

@@ -37,6 +37,16 @@ struct TipKeepClear {
     friend bool operator==(const TipKeepClear&, const TipKeepClear&) = default;
 };
 
+// The study mark in the shown tip's corner, in screen coordinates. On its way to the mark
+// the pointer crosses reach, the tip's rows from its edge nearest the line read to the
+// mark's far side, and may stray from the straight line by slack pixels; beyond them lies
+// the text the tip covers.
+struct TipStudyMark {
+    TipRect reach;
+    TipRect mark;
+    int slack = 0;
+};
+
 // Where the tip opens relative to its anchor point.
 inline constexpr int kTipBelowRight = 0;
 inline constexpr int kTipBelowLeft = 1;
@@ -69,6 +79,8 @@ public:
     virtual void ShowTipAt(TipPoint anchor, std::u16string_view markup,
                            const TipKeepClear& keepClear) = 0;
     virtual void HideTip() = 0;
+    // Whether the next ShowTipAt draws the study mark.
+    virtual void SetTipStudyMark(bool on) = 0;
 
 protected:
     ~TipComponent() = default;

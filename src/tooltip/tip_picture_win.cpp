@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <span>
 
+#include "tooltip/study_mark_win.h"
+
 namespace vokabix {
 namespace {
 
@@ -156,6 +158,16 @@ void TipPicture::Paint(HDC target) const {
     const MemoryDc dc(target);
     const SelectObjectScope selected(dc.get(), bitmap_.get());
     ::BitBlt(target, 0, 0, width_, height_, dc.get(), 0, 0, SRCCOPY);
+}
+
+void TipPicture::AddStudyMark(const TipRect& box, TipColor color) {
+    if (!bitmap_) {
+        return;
+    }
+    const MemoryDc dc(nullptr);
+    const SelectObjectScope selected(dc.get(), bitmap_.get());
+    DrawStudyMark(dc.get(), box, color);
+    ::GdiFlush();
 }
 
 UniqueRegion WindowRegion(const TipFrame& frame, bool balloon, const TipShadow& shadow) {

@@ -24,6 +24,8 @@ public:
     bool Compose(std::vector<std::uint32_t> background, const TipFrame& frame, const TipLook& look,
                  const TipLayout& layout, GdiFontMetrics& fonts);
     void Paint(HDC target) const;
+    // Draws the study mark over the composed picture, at a window box.
+    void AddStudyMark(const TipRect& box, TipColor color);
     // The outline and its shadow, in window coordinates.
     UniqueRegion Region() const;
     const std::vector<std::uint32_t>& Background() const { return background_; }

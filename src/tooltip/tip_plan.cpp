@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "tooltip/study_mark.h"
+
 namespace vokabix {
 namespace {
 
@@ -46,18 +48,19 @@ TipPlan PlanTip(const std::vector<MarkupNode>& nodes, const StyleSheet& styles, 
                           .defaultFontSize = kDefaultFontSize,
                           .dpi = place.dpi};
     plan.layout = LayoutMarkup(nodes, styles, fonts, options);
+    const int markRoom = place.studyMark ? StudyMarkRoom(place.dpi) : 0;
     const auto [side, turn] =
-        lineSide.Choose(place.anchor, direction, plan.layout.width, plan.layout.height, style,
-                        place.workArea, band, place.keepClear);
-    const int room = ContentHeightRoom(place.anchor, side, plan.layout.width, plan.layout.height,
-                                       style, place.workArea, band, turn);
+        lineSide.Choose(place.anchor, direction, plan.layout.width + markRoom, plan.layout.height,
+                        style, place.workArea, band, place.keepClear);
+    const int room = ContentHeightRoom(place.anchor, side, plan.layout.width + markRoom,
+                                       plan.layout.height, style, place.workArea, band, turn);
     if (plan.layout.height > room) {
         // 0 would mean no limit.
         options.maxHeight = std::max(1, room);
         plan.layout = LayoutMarkup(nodes, styles, fonts, options);
     }
-    plan.frame = PlaceTip(place.anchor, side, plan.layout.width, plan.layout.height, style,
-                          place.workArea, band, turn);
+    plan.frame = PlaceTip(place.anchor, side, plan.layout.width + markRoom, plan.layout.height,
+                          style, place.workArea, band, turn);
     lineSide.Remember(place.keepClear, place.dpi, TipOpensBelow(plan.frame.direction));
     plan.coversWorkArea = CoversWorkArea(plan.frame.window, place.workArea);
     return plan;

@@ -20,6 +20,8 @@ struct TipPlace {
     TipRect workArea;
     int dpi = kBaseDpi;
     CursorImage cursor;
+    // The tip keeps room beside its first line for the study mark.
+    bool studyMark = false;
 };
 
 // Everything a tip window needs to show one tip, in the monitor's device pixels.

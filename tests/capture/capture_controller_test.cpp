@@ -116,9 +116,12 @@ public:
     explicit FakeView(std::vector<std::string>& log) : log_(log) {}
 
     bool shownWithoutResults = false;
+    // The mark a translation shows, until it is hidden.
+    std::optional<TipStudyMark> markWhenShown;
 
     void TranslateCandidates(const CandidateList& candidates,
                              std::optional<TipRect> line) override {
+        shown_ = true;
         std::string entry = "translate";
         for (const WordCandidate& candidate : candidates) {
             entry += " [" + Narrow(candidate.text) + "]";
@@ -128,7 +131,10 @@ public:
         }
         log_.push_back(entry);
     }
-    void HideTranslation() override { log_.push_back("hide"); }
+    void HideTranslation() override {
+        shown_ = false;
+        log_.push_back("hide");
+    }
     void NextResult() override { log_.push_back("next"); }
     void PreviousResult() override { log_.push_back("previous"); }
     bool IsShownWithoutResults() override { return shownWithoutResults; }
@@ -136,9 +142,13 @@ public:
         log_.push_back("source [" + Narrow(sentence) + "] " + Narrow(program));
     }
     void AddToStudyList() override { log_.push_back("study"); }
+    std::optional<TipStudyMark> StudyMark() override {
+        return shown_ ? markWhenShown : std::nullopt;
+    }
 
 private:
     std::vector<std::string>& log_;
+    bool shown_ = false;
 };
 
 class FakeSelection final : public SelectionSource {
@@ -171,6 +181,9 @@ Step Move(std::uint64_t window, std::int32_t x, std::int32_t y) {
 Step Press() {
     return {Step::Report, hook::HM_ACTIVITY, 0, hook::kActivityOther};
 }
+Step LeftPress(std::int32_t x, std::int32_t y) {
+    return {Step::Report, hook::HM_PRESS, 0, hook::PackPoint({x, y})};
+}
 Step CtrlOrShift() {
     return {Step::Report, hook::HM_ACTIVITY, 0, hook::kActivityCtrlOrShift};
 }
@@ -202,7 +215,8 @@ Step Off() {
 
 const std::vector<std::string> kEnd = {"hide", "navigation 0", "studykey 0"};
 
-std::vector<std::string> Then(std::vector<std::string> a, const std::vector<std::string>& b) {
+template <typename Item>
+std::vector<Item> Then(std::vector<Item> a, const std::vector<Item>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
@@ -490,7 +504,7 @@ TEST(CaptureController, OtherMessagesAreNotReports) {
     Rig rig;
     rig.log.clear();
 
-    EXPECT_FALSE(rig.controller.OnReport(hook::kWmUser + 5, kEdit, 0));
+    EXPECT_FALSE(rig.controller.OnReport(hook::HM_PRESS + 1, kEdit, 0));
     rig.controller.OnTimer(102);
     rig.controller.OnTimer(kRestTimer);
 
@@ -645,6 +659,95 @@ TEST(CaptureController, StudyListSwitchedOffNotesNothing) {
     rig.Run(Wait(500));
 
     EXPECT_EQ(rig.log, Then(kEnd, kCaptureEdit));
+}
+
+struct CorridorCase {
+    std::string name;
+    hook::ScreenPoint rest;
+    TipRect reach;
+    hook::ScreenPoint point;
+    bool kept;
+};
+
+TEST(CaptureController, TheWayFromTheRestPointToTheMarksReachKeepsTheTip) {
+    constexpr TipRect kBelowRight{110, 120, 310, 220};
+    constexpr TipRect kAboveLeft{200, 300, 450, 480};
+    constexpr int kSlack = 8;
+    const CorridorCase cases[] = {
+        {"OverTheReach", {100, 100}, kBelowRight, {200, 170}, true},
+        {"StraightTowardItsCorner", {100, 100}, kBelowRight, {105, 110}, true},
+        {"TowardItsFarCorner", {100, 100}, kBelowRight, {250, 160}, true},
+        {"FirstReportedMoveNearTheRest", {100, 100}, kBelowRight, {96, 105}, true},
+        {"WithinTheSlackBesideTheReach", {100, 100}, kBelowRight, {317, 170}, true},
+        {"JustPastTheSlack", {100, 100}, kBelowRight, {319, 170}, false},
+        {"AwayFromTheReach", {100, 100}, kBelowRight, {100, 80}, false},
+        {"LeftOfTheWay", {100, 100}, kBelowRight, {60, 150}, false},
+        {"BeyondTheReach", {100, 100}, kBelowRight, {400, 300}, false},
+        {"UpToATipAbove", {500, 500}, kAboveLeft, {470, 490}, true},
+        {"RightOfATipAbove", {500, 500}, kAboveLeft, {520, 490}, false},
+        {"NoReachNoWay", {100, 100}, TipRect{}, {100, 100}, false},
+    };
+    for (const CorridorCase& tested : cases) {
+        EXPECT_EQ(OnTheWayToMark(tested.rest, tested.reach, kSlack, tested.point), tested.kept)
+            << tested.name;
+    }
+}
+
+struct MarkCase {
+    std::string name;
+    std::vector<Step> steps;
+    std::vector<std::string> log;
+};
+
+// A tip below right of the word read at 10,20, its mark in the top right corner: the rows
+// down to the mark's bottom lead there, the tip goes on down to 136.
+const TipStudyMark kMark{{16, 36, 216, 52}, {200, 40, 212, 52}, 8};
+
+TEST(CaptureController, PointerOnItsWayToTheStudyMarkKeepsTheTipAndItsPressAdds) {
+    const std::vector<std::string> shown = Then(kEnd, kCaptureEdit);
+    const MarkCase cases[] = {
+        {"MovesOverTextTowardTheMarkThenOverTheTip",
+         {Move(kEdit, 30, 50), Move(kOwnWindow, 120, 45), Move(kOwnWindow, 205, 45),
+          LeftPress(205, 45)},
+         Then(shown, {"study"})},
+        {"MoveOverTheTipBelowTheReachEndsIt", {Move(kOwnWindow, 100, 100)}, Then(shown, kEnd)},
+        {"PressOverTheReachBesideTheMarkEndsIt",
+         {Move(kOwnWindow, 120, 45), LeftPress(120, 45)},
+         Then(shown, kEnd)},
+        {"PressBesideTheMarkEndsIt", {LeftPress(212, 45)}, Then(shown, kEnd)},
+        {"MoveAwayFromTheTipEndsIt", {Move(kEdit, 10, 0)}, Then(shown, kEnd)},
+        {"RestOnTheWayEndsTheTipAndReadsThere",
+         {Move(kEdit, 30, 50), Wait(500)},
+         Then(Then(shown, kEnd), {"capture 700 at 30,50", "translate [word] line 10-30"})},
+        {"RestOverTheTipReadsNothingAndKeepsIt",
+         {Move(kEdit, 30, 50), Move(kOwnWindow, 120, 45), Wait(500), LeftPress(205, 45)},
+         Then(shown, {"study"})},
+        {"AfterTheTipEndsAPressOnTheMarkIsOnlyActivity",
+         {Move(kEdit, 600, 600), LeftPress(205, 45)},
+         Then(Then(shown, kEnd), kEnd)},
+    };
+    for (const MarkCase& tested : cases) {
+        // The view alone decides whether a mark is drawn.
+        Rig rig;
+        rig.view.markWhenShown = kMark;
+        rig.log.clear();
+        for (const Step& step : Then({Move(kEdit, 10, 20), Wait(500)}, tested.steps)) {
+            rig.Run(step);
+        }
+        EXPECT_EQ(rig.log, tested.log) << tested.name;
+    }
+}
+
+TEST(CaptureController, WithoutAMarkEveryMoveAndPressEndsTheTipAsBefore) {
+    for (const Step& tested :
+         {Move(kEdit, 30, 50), Move(kOwnWindow, 205, 45), LeftPress(205, 45)}) {
+        Rig rig;
+        rig.log.clear();
+        for (const Step& step : {Move(kEdit, 10, 20), Wait(500), tested}) {
+            rig.Run(step);
+        }
+        EXPECT_EQ(rig.log, Then(Then(kEnd, kCaptureEdit), kEnd));
+    }
 }
 
 }  // namespace

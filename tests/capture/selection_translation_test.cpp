@@ -186,6 +186,7 @@ public:
     bool IsShownWithoutResults() override { return false; }
     void NoteSource(std::u16string, std::u16string) override {}
     void AddToStudyList() override {}
+    std::optional<TipStudyMark> StudyMark() override { return std::nullopt; }
 
 private:
     std::vector<std::string>& log_;

@@ -329,6 +329,33 @@ TEST_F(StudyPresenterTest, SwitchedOffNeitherAsksForTheKeyNorKeeps) {
     EXPECT_TRUE(list_.Entries().empty());
 }
 
+// A press on the tip's mark: the pointer is over the tip by then, and the tip that says
+// the result was kept stays where it was.
+TEST_F(StudyPresenterTest, MarkIsDrawnWithAResultAndTheConfirmationStaysInPlace) {
+    ShowTurn();
+    EXPECT_TRUE(tip_.studyMark);
+
+    cursor_.position = {180, 230};
+    presenter.AddToStudyList();
+    EXPECT_EQ(tip_.calls, (Calls{"ShowTipAt(100, 200)"}));
+    EXPECT_EQ(tip_.shownKeepClear.point, (TipPoint{100, 200}));
+    EXPECT_TRUE(tip_.studyMark);
+
+    results_.prepared.clear();
+    presenter.TranslateCandidates({{u"zzz", {}}});
+    EXPECT_FALSE(tip_.studyMark) << "nothing found: nothing to keep";
+}
+
+TEST_F(StudyPresenterTest, NoMarkWhereNothingIsKept) {
+    settings_.StudyList = 0;
+    ShowTurn();
+    EXPECT_FALSE(tip_.studyMark) << "switched off";
+
+    settings_.StudyList = 1;
+    Translate({u"turn"});
+    EXPECT_FALSE(tip_.studyMark) << "a presenter without a study list";
+}
+
 TEST_F(StudyPresenterTest, NothingIsKeptWhileNoTipIsShown) {
     ShowTurn();
     presenter.HideTranslation();

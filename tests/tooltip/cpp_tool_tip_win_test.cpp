@@ -14,6 +14,7 @@
 #include "settings/settings.h"
 #include "tooltip/cursor_image_win.h"
 #include "tooltip/keep_clear_band.h"
+#include "tooltip/study_mark.h"
 #include "tooltip/tip_look.h"
 
 namespace vokabix {
@@ -374,6 +375,55 @@ TEST_F(CPPToolTipTest, OnlyTheBalloonWithoutAShadowHasARegion) {
             tip_.HideTip();
         }
     }
+}
+
+// The mark sits in the room it adds, right of the text, in the corner nearest the line
+// read, drawn in the border's colour; a tip without it is as wide as before and names no
+// mark. The way to it crosses the tip's rows from that edge to the mark.
+TEST_F(CPPToolTipTest, StudyMarkTakesItsOwnRoomInTheCornerNearestTheLine) {
+    settings_.ToolTipColors = 1;
+    settings_.ToolTipBalloon = 0;
+    ApplyTooltipLook(settings_, tip_);
+    const RECT plain = ShowAt(200, 200);
+    EXPECT_FALSE(tip_.ShownStudyMark());
+    tip_.HideTip();
+
+    tip_.SetTipStudyMark(true);
+    const TipColor border = 0xD0C0C0;
+    // Above the line in the middle of the screen; below it at the top, with no room above.
+    for (const int y : {300, 20}) {
+        SCOPED_TRACE(y);
+        const RECT marked = ShowAt(200, y);
+        SaveScreenshot(marked, ArtifactFolder() / ("study-mark-" + std::to_string(y) + ".bmp"));
+        ASSERT_TRUE(tip_.ShownStudyMark());
+        const TipStudyMark mark = *tip_.ShownStudyMark();
+        const bool below = marked.top > y;
+        EXPECT_EQ(below, y == 20);
+        EXPECT_EQ((marked.right - marked.left) - (plain.right - plain.left), StudyMarkRoom(96));
+        EXPECT_EQ(mark.reach,
+                  below ? (TipRect{marked.left, marked.top, marked.right, mark.mark.bottom})
+                        : (TipRect{marked.left, mark.mark.top, marked.right, marked.bottom}));
+        EXPECT_EQ(mark.mark.Width(), 13);
+        EXPECT_LT(mark.reach.Height(), (marked.bottom - marked.top) / 2);
+        // The content keeps its margin on the right: what the plain tip's content held
+        // ends that far left of the plain tip's edge, and the mark starts beyond it.
+        const int margin = marked.right - mark.mark.right;
+        EXPECT_GT(mark.mark.left - marked.left, (plain.right - plain.left) - margin)
+            << "right of where the text ends";
+        const int middleY = (mark.mark.top + mark.mark.bottom) / 2;
+        EXPECT_EQ(ScreenPixel(mark.mark.left, middleY), border);
+        EXPECT_EQ(ScreenPixel((mark.mark.left + mark.mark.right) / 2, middleY), border)
+            << "the plus";
+        EXPECT_NE(ScreenPixel(mark.mark.left + 2, mark.mark.top + 2), border);
+        tip_.HideTip();
+        EXPECT_FALSE(tip_.ShownStudyMark());
+    }
+
+    tip_.SetTipStudyMark(false);
+    const RECT again = ShowAt(200, 200);
+    EXPECT_EQ(again.right - again.left, plain.right - plain.left);
+    EXPECT_FALSE(tip_.ShownStudyMark());
+    tip_.HideTip();
 }
 
 // The dictionary window's hints get no look of the user's: they are filled with the

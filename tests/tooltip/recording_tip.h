@@ -49,10 +49,13 @@ public:
         shownKeepClear = keepClear;
     }
     void HideTip() override { calls.push_back("HideTip()"); }
+    void SetTipStudyMark(bool on) override { studyMark = on; }
 
     std::vector<std::string> calls;
     std::u16string shownMarkup;
     TipKeepClear shownKeepClear;
+    // Kept apart from the calls: it goes with every show.
+    bool studyMark = false;
 
 private:
     static std::string Hex(TipColor color) {

@@ -8,6 +8,7 @@
 #include "fixed_font_metrics.h"
 #include "text/utf8.h"
 #include "tooltip/markup_parser.h"
+#include "tooltip/study_mark.h"
 
 namespace vokabix {
 namespace {
@@ -33,8 +34,8 @@ class TipPlanTest : public testing::Test {
 protected:
     TipPlan Plan(const std::vector<MarkupNode>& nodes, int direction, const TipKeepClear& keep,
                  int dpi = 96, const TipLook& look = LightShadowRectangle(),
-                 const TipRect& workArea = kScreen) {
-        const TipPlace place{keep.point, keep, workArea, dpi, kIBeam};
+                 const TipRect& workArea = kScreen, bool studyMark = false) {
+        const TipPlace place{keep.point, keep, workArea, dpi, kIBeam, studyMark};
         const TipPlan plan = PlanTip(nodes, styles_, metrics_, look, direction, place, lineSide_);
         const TipRect band = KeepClearBand(keep, kIBeam, dpi);
         EXPECT_FALSE(Contains(plan.frame.window, keep.point.x, keep.point.y));
@@ -43,7 +44,8 @@ protected:
         EXPECT_LE(plan.frame.window.bottom, workArea.bottom);
         EXPECT_GE(plan.frame.window.left, workArea.left);
         EXPECT_LE(plan.frame.window.right, workArea.right);
-        EXPECT_EQ(plan.frame.content.Width(), plan.layout.width);
+        EXPECT_EQ(plan.frame.content.Width(),
+                  plan.layout.width + (studyMark ? StudyMarkRoom(dpi) : 0));
         EXPECT_EQ(plan.frame.content.Height(), plan.layout.height);
         return plan;
     }
@@ -139,6 +141,25 @@ TEST_F(TipPlanTest, NearTheRightEdgeTheTipTurnsLeftOfTheAnchor) {
     const TipPlan plan = Plan(Article("net", 2), kTipBelowRight, keep);
     EXPECT_LE(plan.frame.window.left + plan.frame.body.right, 1270);
     EXPECT_EQ(plan.frame.direction, kTipBelowLeft);
+}
+
+// The study mark's room widens the content beside the text at every DPI, also where the
+// tip has to turn at the screen's edge.
+TEST_F(TipPlanTest, TheStudyMarkWidensTheContentBesideTheText) {
+    for (const int dpi : {96, 144}) {
+        for (const int anchorX : {400, 1270}) {
+            SCOPED_TRACE("dpi " + std::to_string(dpi) + " x " + std::to_string(anchorX));
+            const TipKeepClear keep{{anchorX, 356}, TipRect{20, 350, 1275, 365}};
+            const std::vector<MarkupNode> article = Article("boat", 3);
+            const TipPlan plain = Plan(article, kTipBelowRight, keep, dpi);
+            lineSide_ = {};
+            const TipPlan marked =
+                Plan(article, kTipBelowRight, keep, dpi, LightShadowRectangle(), kScreen, true);
+            EXPECT_EQ(marked.layout.width, plain.layout.width);
+            EXPECT_EQ(marked.frame.window.Width(), plain.frame.window.Width() + StudyMarkRoom(dpi));
+            lineSide_ = {};
+        }
+    }
 }
 
 }  // namespace
