@@ -82,7 +82,12 @@ bool StudyList::Save() {
     for (const StudyEntry& entry : entries_) {
         contents += FormatStudyRecord(entry) + "\r\n";
     }
-    return ReplaceFileContents(files_, file_, contents);
+    if (!ReplaceFileContents(files_, file_, contents)) {
+        failureText_ = files_.LastFailureText();
+        return false;
+    }
+    failureText_.clear();
+    return true;
 }
 
 }  // namespace vokabix

@@ -41,6 +41,8 @@ public:
     bool Remove(std::size_t index);
     const std::vector<StudyEntry>& Entries() const { return entries_; }
     const std::filesystem::path& File() const { return file_; }
+    // The system's words for the last write that failed; empty when it gave none.
+    const std::string& FailureText() const { return failureText_; }
 
 private:
     bool Save();
@@ -50,6 +52,7 @@ private:
     Clock now_;
     std::vector<std::string> unreadLines_;
     std::vector<StudyEntry> entries_;
+    std::string failureText_;
 };
 
 }  // namespace vokabix

@@ -94,6 +94,22 @@ std::u16string CollapsedSpaces(std::u16string_view text) {
     return out;
 }
 
+std::string AnkiField(const std::string& field) {
+    if (field.find_first_of("\t\"\r\n") == std::string::npos) {
+        return field;
+    }
+    std::string out = "\"";
+    for (const char c : field) {
+        out += c;
+        if (c == '"') {
+            out += '"';
+        }
+    }
+    return out + "\"";
+}
+
+}  // namespace
+
 std::string HtmlEscaped(std::u16string_view text) {
     std::string out;
     for (const char c : Utf16ToUtf8(text)) {
@@ -113,22 +129,6 @@ std::string HtmlEscaped(std::u16string_view text) {
     }
     return out;
 }
-
-std::string AnkiField(const std::string& field) {
-    if (field.find_first_of("\t\"\r\n") == std::string::npos) {
-        return field;
-    }
-    std::string out = "\"";
-    for (const char c : field) {
-        out += c;
-        if (c == '"') {
-            out += '"';
-        }
-    }
-    return out + "\"";
-}
-
-}  // namespace
 
 std::string FormatStudyRecord(const StudyEntry& entry) {
     std::string line;

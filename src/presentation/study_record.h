@@ -43,4 +43,7 @@ std::u16string FirstTranslationLine(std::u16string_view translation);
 // Text is HTML-escaped; a field with a tab, quote or line break is quoted, quotes doubled.
 std::string AnkiNotes(const std::vector<StudyEntry>& entries);
 
+// text in UTF-8 with &, < and > as character references, to be shown as markup.
+std::string HtmlEscaped(std::u16string_view text);
+
 }  // namespace vokabix

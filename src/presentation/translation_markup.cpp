@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "presentation/study_record.h"
+#include "text/utf8.h"
+
 namespace vokabix {
 namespace {
 
@@ -28,7 +31,7 @@ std::u16string TranslationMarkup(std::u16string_view word, std::u16string_view t
     return markup;
 }
 
-std::u16string StudyNoteMarkup(StudyAddition outcome) {
+std::u16string StudyNoteMarkup(StudyAddition outcome, std::string_view failureText) {
     switch (outcome) {
         case StudyAddition::Added:
             return u"<span class=count>Добавлено в список для изучения</span>";
@@ -37,7 +40,11 @@ std::u16string StudyNoteMarkup(StudyAddition outcome) {
         case StudyAddition::NotSaved:
             break;
     }
-    return u"<span class=count>Список для изучения не сохранён</span>";
+    std::u16string note = u"<span class=count>Список для изучения не сохранён";
+    if (!failureText.empty()) {
+        note += u" (" + Utf8ToUtf16(HtmlEscaped(Utf8ToUtf16(failureText))) + u")";
+    }
+    return note + u"</span>";
 }
 
 std::u16string NotFoundMarkup(std::u16string_view word) {

@@ -14,8 +14,9 @@ namespace vokabix {
 std::u16string TranslationMarkup(std::u16string_view word, std::u16string_view translation,
                                  std::uint32_t icon, std::uint32_t number, std::uint32_t count);
 
-// The line under a translation that says what became of adding it to the study list.
-std::u16string StudyNoteMarkup(StudyAddition outcome);
+// The line under a translation that says what became of adding it to the study list, with
+// the system's words for a failed write.
+std::u16string StudyNoteMarkup(StudyAddition outcome, std::string_view failureText = {});
 
 std::u16string NotFoundMarkup(std::u16string_view word);
 

@@ -93,7 +93,8 @@ void TranslationPresenter::AddToStudyList() {
     // The pointer may have gone to the tip's mark: the tip stays where it was.
     ShowTranslationFor(shownFor_, shown->word, shown->translation, shown->icon,
                        static_cast<std::uint32_t>(currentIndex_ + 1),
-                       static_cast<std::uint32_t>(results_.Count()), StudyNoteMarkup(outcome));
+                       static_cast<std::uint32_t>(results_.Count()),
+                       StudyNoteMarkup(outcome, studyList_->FailureText()));
 }
 
 void TranslationPresenter::ShowTranslation(std::u16string_view word,

@@ -1,6 +1,7 @@
 #include "windows/dictionary_window_logic.h"
 
 #include "text/code_page.h"
+#include "text/utf8.h"
 #include "windows/search_field_rules.h"
 
 namespace vokabix {
@@ -29,7 +30,8 @@ constexpr char16_t kConfirmRemoveBefore[] = u"Удалить \"";
 constexpr char16_t kConfirmRemoveAfter[] = u"\" из списка для изучения?";
 constexpr char16_t kStudyListNotSavedBefore[] =
     u"Не удалось сохранить изменения:\r\n\u2022 список для изучения \u00AB";
-constexpr char16_t kStudyListNotSavedAfter[] = u"\u00BB\r\nЗапись не удалена.";
+constexpr char16_t kStudyListNotSavedEnd[] = u"\u00BB";
+constexpr char16_t kStudyListNotSavedAfter[] = u"\r\nЗапись не удалена.";
 
 }  // namespace
 
@@ -333,10 +335,14 @@ void DictionaryWindowLogic::DeleteStudyRecord() {
         return;
     }
     if (!studyList_.Remove(*record)) {
-        log_.Write("study list", "a record was not removed: the list file could not be written");
-        ports_.ShowMessage(
-            kStudyListNotSavedBefore + studyList_.File().u16string() + kStudyListNotSavedAfter,
-            MessageButtons::OkExclamation);
+        const std::string& why = studyList_.FailureText();
+        log_.Write("study list", "a record was not removed: the list file could not be written" +
+                                     (why.empty() ? std::string() : " (" + why + ")"));
+        ports_.ShowMessage(kStudyListNotSavedBefore + studyList_.File().u16string() +
+                               kStudyListNotSavedEnd +
+                               (why.empty() ? std::u16string() : u" \u2014 " + Utf8ToUtf16(why)) +
+                               kStudyListNotSavedAfter,
+                           MessageButtons::OkExclamation);
         return;
     }
     // The records after it moved up one place.

@@ -309,14 +309,18 @@ TEST_F(StudyPresenterTest, KeptFormIsTheShownResultsOwn) {
     EXPECT_EQ(list_.Entries()[0].form, u"ёлках");
 }
 
-TEST_F(StudyPresenterTest, FailedWriteIsSaidInTheTip) {
+TEST_F(StudyPresenterTest, FailedWriteIsSaidInTheTipWithTheSystemsWords) {
     ShowTurn();
     disk_.failingWrites.insert("/data/StudyList.txt");
 
     presenter.AddToStudyList();
-
     EXPECT_TRUE(list_.Entries().empty());
     EXPECT_EQ(Counter(), "Список для изучения не сохранён");
+
+    disk_.failureText = "No space left on <device>";
+    presenter.AddToStudyList();
+    EXPECT_TRUE(list_.Entries().empty());
+    EXPECT_EQ(Counter(), "Список для изучения не сохранён (No space left on &lt;device&gt;)");
 }
 
 TEST_F(StudyPresenterTest, SwitchedOffNeitherAsksForTheKeyNorKeeps) {

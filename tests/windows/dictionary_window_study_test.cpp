@@ -154,14 +154,16 @@ TEST_F(DictionaryWindowStudyList, FailedDeleteKeepsTheRecordAndIsToldAndLogged) 
     window_.ClickRow(2);
     const std::string before = OnDisk();
     files_.failingWrites.insert(studyFile_);
+    files_.failureText = "Access denied";
     window_.answers = {true};
     logic_.Delete();
 
     ASSERT_EQ(window_.messages.size(), 2u);
     EXPECT_EQ(window_.messages[1],
-              u"Не удалось сохранить изменения:\r\n• список для изучения «/data/StudyList.txt»\r\n"
-              u"Запись не удалена.");
-    EXPECT_EQ(log_.lines.size(), 1u);
+              u"Не удалось сохранить изменения:\r\n• список для изучения «/data/StudyList.txt» — "
+              u"Access denied\r\nЗапись не удалена.");
+    ASSERT_EQ(log_.lines.size(), 1u);
+    EXPECT_NE(log_.lines[0].find("(Access denied)"), std::string::npos);
     EXPECT_EQ(OnDisk(), before);
     EXPECT_EQ(Rows().size(), 3u);
     EXPECT_EQ(window_.selectedRow, 2u);
