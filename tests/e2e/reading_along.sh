@@ -266,10 +266,11 @@ for dpi in 96 144; do
                 [ $((right - left)) -le $((600 + 40)) ] ||
                     fail "the tip is $((right - left)) pixels wide"
                 text_lines="$(tip_text | wc -l)"
-                expected_lines="$("$e2e_root/build/native/tools/vokabix-lookup" --dicts "$program/Dicts" \
-                    --at 4 "we take" 2>/dev/null | wc -l)"
-                last_line="$("$e2e_root/build/native/tools/vokabix-lookup" --dicts "$program/Dicts" \
-                    --at 4 "we take" 2>/dev/null | awk 'NF' | tail -1 | sed 's/^• //')"
+                # The oracle keeps no index files in the user's cache.
+                article="$("$e2e_root/build/native/tools/vokabix-lookup" --no-index-cache \
+                    --dicts "$program/Dicts" --at 4 "we take" 2>/dev/null)"
+                expected_lines="$(wc -l <<<"$article")"
+                last_line="$(awk 'NF' <<<"$article" | tail -1 | sed 's/^• //')"
                 echo "take: window text $text_lines lines, article $expected_lines lines," \
                     "last \"$last_line\"" >>"$figures"
                 [[ "$(tip_text)" == *"$last_line"* ]] ||
