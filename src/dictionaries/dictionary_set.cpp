@@ -31,9 +31,23 @@ std::vector<std::u16string> DictionaryFiles(const std::vector<std::filesystem::p
     return names;
 }
 
-std::vector<std::u16string> ReadOrder(const std::filesystem::path& folder, FileSystem& fileSystem) {
-    const auto mapped = fileSystem.MapReadOnly(folder / std::filesystem::path(kOrderFileName));
-    return mapped ? ReadOrderLines(mapped->Bytes()) : std::vector<std::u16string>{};
+struct OrderRead {
+    std::vector<std::u16string> lines;
+    // Present but not read, with the system's words (maybe none).
+    std::optional<std::string> unread;
+};
+
+OrderRead ReadOrder(const std::filesystem::path& folder, FileSystem& fileSystem) {
+    const std::filesystem::path path = folder / std::filesystem::path(kOrderFileName);
+    if (const auto mapped = fileSystem.MapReadOnly(path)) {
+        return {ReadOrderLines(mapped->Bytes()), std::nullopt};
+    }
+    std::string why = fileSystem.LastFailureText();
+    // An empty file maps to nothing as a missing one does.
+    if (fileSystem.ReadSmallFile(path, 1) || !fileSystem.Exists(path)) {
+        return {};
+    }
+    return {{}, std::move(why)};
 }
 
 FileWriteOutcome FailureOf(const FileReplacement& replacement) {
@@ -84,7 +98,6 @@ void DictionarySet::Load(const std::filesystem::path& folder, FileSystem& fileSy
     Release();
     folder_ = folder;
     fileSystem_ = &fileSystem;
-    orderChanged_ = true;
     // A writer killed past its commit point left the rest of its moves to us.
     journal_ = FinishInterruptedReplacement(fileSystem, folder);
     // One pass over the folder for every dictionary and its companions: a folder may hold
@@ -99,7 +112,11 @@ void DictionarySet::Load(const std::filesystem::path& folder, FileSystem& fileSy
         waiting[LowerCaseKey(listed[i])].push_back(i);
     }
     std::vector<bool> taken(listed.size(), false);
-    for (const std::u16string& line : ReadOrder(folder, fileSystem)) {
+    OrderRead order = ReadOrder(folder, fileSystem);
+    // The user's order stays on disk until the user changes it.
+    orderUnread_ = std::move(order.unread);
+    orderChanged_ = !orderUnread_;
+    for (const std::u16string& line : order.lines) {
         const auto match = waiting.find(LowerCaseKey(line));
         if (match != waiting.end() && !match->second.empty()) {
             const std::size_t i = match->second.front();
@@ -265,6 +282,7 @@ SaveReport DictionarySet::FinishSave(PreparedSave& save) {
     }
     if (save.order_ && save.orderOutcome_.failure == FileFailure::None) {
         orderChanged_ = false;
+        orderUnread_.reset();
     }
     if (save.order_) {
         report.orderFailure = save.orderOutcome_.failure;
@@ -292,9 +310,11 @@ SaveReport DictionarySet::SaveAndClose() {
                 {dictionary->Name(), outcome.failure, std::move(outcome.text)});
         }
     }
-    FileWriteOutcome order = WriteOrder(OrderContents());
-    report.orderFailure = order.failure;
-    report.orderFailureText = std::move(order.text);
+    if (orderChanged_ || !orderUnread_) {
+        FileWriteOutcome order = WriteOrder(OrderContents());
+        report.orderFailure = order.failure;
+        report.orderFailureText = std::move(order.text);
+    }
     Release();
     // Closed: a second save must not write an empty order file over the one just saved.
     fileSystem_ = nullptr;

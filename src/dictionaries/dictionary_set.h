@@ -89,6 +89,9 @@ public:
     const std::filesystem::path& Folder() const { return folder_; }
     // Why Load set aside the journal it found in the folder instead of following it.
     const std::optional<std::string>& JournalRefusal() const { return journal_.refusal; }
+    // The system's words (maybe none) when Load found an order file it could not read; the
+    // set then leaves that file as it is until the order is changed.
+    const std::optional<std::string>& OrderUnread() const { return orderUnread_; }
 
     // Grouped by candidate from the front of the list, then by dictionary in set order.
     // With variants, a second pass in the same order appends what the spelling variants
@@ -133,6 +136,7 @@ private:
     // The order file is written at the first save after a load, as a load may have found
     // dictionaries that it does not list, and after every move.
     bool orderChanged_ = false;
+    std::optional<std::string> orderUnread_;
 };
 
 }  // namespace vokabix

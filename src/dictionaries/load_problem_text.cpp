@@ -30,6 +30,10 @@ std::vector<std::string> LoadProblemLines(const DictionarySet& set) {
     if (set.JournalRefusal()) {
         lines.push_back(*set.JournalRefusal());
     }
+    if (set.OrderUnread()) {
+        lines.push_back("order: the file could not be read" + WithReason(*set.OrderUnread()) +
+                        "; the dictionaries keep the folder's order and the file is kept as it is");
+    }
     for (std::size_t i = 0; i < set.Count(); ++i) {
         const Dictionary& dictionary = *set.At(i);
         for (const std::string& problem :

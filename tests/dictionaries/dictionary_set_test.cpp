@@ -136,6 +136,37 @@ TEST_F(DictionarySetTest, OrderLineOverTheLimitIsPassedOver) {
     EXPECT_EQ(SetNames(), (Names{u"c", u"b", u"a"}));
 }
 
+// An order file that is there but cannot be read holds the user's order: no save writes the
+// folder's order over it, until the user moves a dictionary; an empty one is no such file.
+TEST_F(DictionarySetTest, AnUnreadOrderFileIsKeptUntilTheOrderIsChanged) {
+    File("a.dic", "x=1\r\n");
+    File("b.dic", "y=2\r\n");
+    File("order", "b.dic\r\ngone.dic\r\na.dic\r\n");
+    files_.unmappable.insert(folder_ / "order");
+    files_.failureText = "Input/output error";
+    Load();
+    EXPECT_EQ(SetNames(), (Names{u"a", u"b"}));
+    EXPECT_EQ(set_.OrderUnread(), std::optional<std::string>("Input/output error"));
+    EXPECT_FALSE(set_.HasUnsavedChanges());
+    set_.At(0)->AddHeadword("z");
+    EXPECT_TRUE(set_.SaveChanges().Succeeded());
+    EXPECT_TRUE(set_.SaveAndClose().Succeeded());
+    EXPECT_EQ(OrderFile(), "b.dic\r\ngone.dic\r\na.dic\r\n");
+    EXPECT_EQ(files_.files.at(folder_ / "a.dic"), "x=1\r\nz=\r\n");
+
+    Load();
+    set_.MoveDown(0);
+    EXPECT_TRUE(set_.SaveAndClose().Succeeded());
+    EXPECT_EQ(OrderFile(), "b.dic\r\na.dic\r\n");
+
+    files_.unmappable.clear();
+    File("order", "");
+    Load();
+    EXPECT_FALSE(set_.OrderUnread());
+    EXPECT_TRUE(set_.SaveAndClose().Succeeded());
+    EXPECT_EQ(OrderFile(), "a.dic\r\nb.dic\r\n");
+}
+
 TEST_F(DictionarySetTest, NameKeepsEverythingBeforeTheLastDot) {
     File("x.y.dic", "a=1\r\n");
     File("x.y.cfg", "title=Companion");

@@ -62,6 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
                         {"b.dic"},
                         "",
                         {"b: the file could not be read; it is left out"}},
+        LoadProblemCase{"an unreadable order file, with the system's reason",
+                        {{"a.dic", "w=1\r\n"}, {"order", "a.dic\r\n"}},
+                        {"order"},
+                        "Permission denied",
+                        {"order: the file could not be read (Permission denied); the dictionaries "
+                         "keep the folder's order and the file is kept as it is"}},
         LoadProblemCase{"a .cfg over the size of one",
                         {{"b.dic", "w=2\r\n"}, {"b.cfg", std::string(kMaxConfigBytes, ' ')}},
                         {},
