@@ -259,9 +259,20 @@ value_of() {
             awk -v name="$1" '$1 == name { $1 = ""; sub(/^ +/, ""); print }')"
         [ -n "$answer" ] && break
         [ "$attempt" -lt 3 ] && ! wine reg query "${2:-$key}" >/dev/null 2>&1 &&
-            echo "  rig: reg query printed nothing, asked again"
+            echo "  rig: reg query printed nothing, asked again" >&2
     done
     echo "$answer"
+}
+# key_listing [KEY]: reg query's listing of the key's values, asked again (and said) only
+# when it printed nothing at all: Wine prints its own words for a missing key.
+key_listing() {
+    local listing="" attempt
+    for attempt in 1 2 3; do
+        listing="$(wine reg query "${1:-$key}" 2>/dev/null | tr -d '\r')"
+        [ -n "$listing" ] && break
+        [ "$attempt" -lt 3 ] && echo "  rig: reg query of the key printed nothing, asked again" >&2
+    done
+    echo "$listing"
 }
 value_is() { [ "$(value_of "$1" "${3:-$key}")" = "$2" ]; }
 expect_value() {

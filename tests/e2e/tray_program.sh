@@ -19,7 +19,7 @@ exported() {
 
 expect_saved_defaults_and_order() {
     local count
-    count="$(wine reg query "$key" 2>/dev/null | tr -d '\r' | grep -c 'REG_')"
+    count="$(key_listing | grep -c 'REG_')"
     [ "$count" = 28 ] || fail "$count values saved, expected 28"
     expect_value ToolTipFontSize "REG_DWORD 0xf"
     expect_value LookupVariants "REG_DWORD 0x1"
