@@ -250,29 +250,22 @@ probe() { wine "$build/e2e/vx_probe.exe" "$@" 2>/dev/null | tr -d '\r'; }
 # set_dword NAME VALUE [KEY]: a REG_DWORD of the program's settings.
 set_dword() { wine reg add "${3:-$key}" /v "$1" /t REG_DWORD /d "$2" /f >/dev/null 2>&1; }
 
-# value_of NAME [KEY]: "TYPE DATA" of a registry value, empty when it is missing. A wine
-# process now and then dies before it prints (a rig fault): an empty answer is asked again.
-value_of() {
-    local answer="" attempt
-    for attempt in 1 2 3; do
-        answer="$(wine reg query "${2:-$key}" /v "$1" 2>/dev/null | tr -d '\r' |
-            awk -v name="$1" '$1 == name { $1 = ""; sub(/^ +/, ""); print }')"
-        [ -n "$answer" ] && break
-        [ "$attempt" -lt 3 ] && ! wine reg query "${2:-$key}" >/dev/null 2>&1 &&
-            echo "  rig: reg query printed nothing, asked again" >&2
-    done
-    echo "$answer"
-}
-# key_listing [KEY]: reg query's listing of the key's values, asked again (and said) only
-# when it printed nothing at all: Wine prints its own words for a missing key.
+# key_listing [KEY]: reg query's listing of the key, or Wine's own words for a missing key.
+# A wine process now and then dies before it prints anything (a rig fault): only then is
+# it asked again, and said so.
 key_listing() {
     local listing="" attempt
     for attempt in 1 2 3; do
-        listing="$(wine reg query "${1:-$key}" 2>/dev/null | tr -d '\r')"
+        # A key without values prints only its CR LF.
+        listing="$(wine reg query "${1:-$key}" 2>/dev/null)"
         [ -n "$listing" ] && break
         [ "$attempt" -lt 3 ] && echo "  rig: reg query of the key printed nothing, asked again" >&2
     done
-    echo "$listing"
+    tr -d '\r' <<<"$listing"
+}
+# value_of NAME [KEY]: "TYPE DATA" of a registry value, empty when it is missing.
+value_of() {
+    key_listing "${2:-$key}" | awk -v name="$1" '$1 == name { $1 = ""; sub(/^ +/, ""); print }'
 }
 value_is() { [ "$(value_of "$1" "${3:-$key}")" = "$2" ]; }
 expect_value() {

@@ -18,24 +18,15 @@ folder="$WINEPREFIX/drive_c/Переносной Vokabix"
 e2e_on_cleanup 'wine reg delete "$run_key" /v Vokabix /f >/dev/null 2>&1; chattr -i "$folder/vokabix.ini" 2>/dev/null; rm -rf "$folder"'
 
 checked_is() { [ "$(probe checked "$1")" = "$2" ]; }
-# key_answer KEY: "present" or "absent" as reg query says it (its exit, and its own words
-# for a missing key); fails when it gave neither, as when its wine process dies before it
-# answers (a rig fault).
-key_answer() {
-    local said
-    if said="$(wine reg query "$1" 2>&1)"; then
-        echo present
-    elif [[ "$said" == *"Unable to find the specified registry key"* ]]; then
-        echo absent
-    else
-        return 1
-    fi
-}
-# key_state KEY: the answer; asked once more only when there was none, and said so.
+# key_state KEY: "present" or "absent" as reg query's listing says it.
 key_state() {
-    key_answer "$1" && return
-    echo "  rig: reg query of $1 gave no answer, asked again" >&2
-    key_answer "$1"
+    local listing
+    listing="$(key_listing "$1")"
+    if [[ "$listing" == *"Unable to find the specified registry key"* ]]; then
+        echo absent
+    elif [ -n "$listing" ]; then
+        echo present
+    fi
 }
 ini_line_is() { tr -d '\r' <"$folder/vokabix.ini" 2>/dev/null | grep -qx "$1"; }
 
